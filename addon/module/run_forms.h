@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+// The names of the menu commands that the lookups open their forms with.
+namespace velonte::run_form {
+
+inline constexpr std::string_view Paesi = "RunFormPaesi";
+inline constexpr std::string_view Spese = "RunFormSpese";
+inline constexpr std::string_view Zone = "RunFormZone";
+inline constexpr std::string_view Autisti = "RunFormAutisti";
+inline constexpr std::string_view Automezzi = "RunFormAutomezzi";
+inline constexpr std::string_view Linee = "RunFormLinee";
+inline constexpr std::string_view Porti = "RunFormPorti";
+inline constexpr std::string_view BolletteConsegna = "RunFormBolletteConsegna";
+inline constexpr std::string_view Distinte = "RunFormDistinte";
+
+}  // namespace velonte::run_form

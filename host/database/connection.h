@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/values/data_value.h"
+#include "host/values/error.h"
+
+namespace velonte {
+
+class SqlException : public Error {
+public:
+    using Error::Error;
+};
+
+using Cells = std::span<const Cell>;
+
+// The cells last only for the call, and the handler must not use the connection.
+using RowHandler = std::function<void(Cells row)>;
+
+// One user's line to a database engine. Statements mark each parameter with `?` and quote their names
+// with double quotes; they are prepared once. Every failure is a SqlException.
+class Connection {
+public:
+    virtual ~Connection() = default;
+
+    virtual void Query(const std::string& sql, Cells parameters, const RowHandler& onRow) = 0;
+
+    // Returns the number of rows written.
+    virtual std::int64_t Execute(const std::string& sql, Cells parameters) = 0;
+
+    // Runs a query that came from outside the program, refusing anything but one statement that only
+    // reads. Returns the names of its columns.
+    virtual std::vector<std::string> QueryReadOnly(const std::string& sql, Cells parameters,
+                                                   const RowHandler& onRow) = 0;
+
+    // Opens a transaction as the only writer, waiting up to 30 seconds for its turn.
+    virtual void BeginWrite() = 0;
+    virtual void Commit() = 0;
+    virtual void Rollback() noexcept = 0;
+
+    // A lock that other connections see, and that dies with this one. It is never waited for, and taking
+    // it again while holding it succeeds without counting.
+    virtual bool TryLock(std::int64_t lock) = 0;
+    virtual void Unlock(std::int64_t lock) noexcept = 0;
+
+    virtual std::vector<std::string> TableNames() = 0;
+    virtual std::vector<std::string> ColumnNames(const std::string& table) = 0;
+
+    // Where the engines' SQL differs.
+    virtual std::string ColumnType(DataType type) const = 0;
+    virtual std::string TableOptions() const = 0;
+    // Matches the column with one parameter, ignoring case; a backslash escapes.
+    virtual std::string LikeCondition(const std::string& column) const = 0;
+};
+
+// The location is a file name. A missing file is created.
+std::unique_ptr<Connection> OpenConnection(const std::string& location);
+
+}  // namespace velonte

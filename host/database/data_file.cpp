@@ -1,0 +1,104 @@
+#include "host/database/data_file.h"
+
+#include <algorithm>
+
+#include "host/database/module_files.h"
+#include "host/database/rows.h"
+#include "host/values/format.h"
+#include "host/values/text.h"
+
+namespace velonte {
+namespace {
+
+std::optional<Date> ReadDate(std::string_view text, Date today) {
+    constexpr std::string_view TodayMark = "@today";
+    if (!text.starts_with(TodayMark)) return ParseIsoDate(text);
+    text.remove_prefix(TodayMark.size());
+    const auto days = text.empty() ? 0 : ParseInteger(text);
+    if (!days) return std::nullopt;
+    const int year = YearOf(today);
+    return std::clamp(AddDays(today, static_cast<int>(*days)), MakeDate(year, 1, 1), MakeDate(year, 12, 31));
+}
+
+bool ReadValue(DataValue& value, std::string text, Date today) {
+    if (text.empty()) return true;
+    constexpr std::string_view YearMark = "@year";
+    if (const auto mark = text.find(YearMark); mark != std::string::npos) {
+        text.replace(mark, YearMark.size(), std::to_string(YearOf(today)));
+    }
+    if (auto* dateValue = dynamic_cast<DateValue*>(&value)) {
+        const auto date = ReadDate(text, today);
+        if (date) *dateValue = *date;
+        return date.has_value();
+    }
+    if (auto* stringValue = dynamic_cast<StringValue*>(&value)) return (*stringValue = text) == text;
+    return value.ParseText(text);
+}
+
+// Takes the lines of one section.
+class SectionReader {
+public:
+    SectionReader(const TableSchema& table, Date today) : row_(table.create()), today_(today) {}
+
+    void Read(std::string_view line) {
+        const std::size_t equals = line.find('=');
+        if (heading_.empty() && equals != std::string_view::npos) {
+            Set(Trim(line.substr(0, equals)), line.substr(equals + 1));
+            isSingleRow_ = true;
+        } else if (heading_.empty()) {
+            heading_ = Split(line, '|');
+        } else {
+            const auto fields = Split(line, '|');
+            if (fields.size() > heading_.size()) throw Error("ci sono più valori che colonne");
+            row_->Clear();
+            for (std::size_t i = 0; i < fields.size(); ++i) Set(Trim(heading_[i]), fields[i]);
+            Insert(*row_);
+        }
+    }
+
+    void Finish() const {
+        if (isSingleRow_) Insert(*row_);
+    }
+
+private:
+    void Set(std::string_view name, std::string_view text) {
+        const Column* column = row_->Schema().FindColumn(name);
+        if (!column) throw Error(HostFormatText("la colonna %s non esiste", name));
+        if (!ReadValue(row_->Value(*column), std::string(Trim(text)), today_)) {
+            throw Error(HostFormatText("'%s' non è un valore valido per %s", Trim(text), name));
+        }
+    }
+
+    std::unique_ptr<SqlRecord> row_;
+    Date today_;
+    std::vector<std::string_view> heading_;
+    bool isSingleRow_ = false;
+};
+
+}  // namespace
+
+void LoadDataFile(const std::string& path, const TableSchema& table, Date today) {
+    const std::string content = ReadTextFile(path);
+    const std::string title = "[" + table.name + "]";
+    if (content.find(title) == std::string::npos) return;
+    std::optional<SectionReader> section;
+    int lineNumber = 0;
+    try {
+        for (std::string_view line : Split(content, '\n')) {
+            ++lineNumber;
+            line = Trim(line);
+            if (line.starts_with('[')) {
+                if (section) section->Finish();
+                section.reset();
+                if (line == title) section.emplace(table, today);
+            } else if (section && !line.empty() && !line.starts_with('#')) {
+                section->Read(line);
+            }
+        }
+        if (section) section->Finish();
+    } catch (const Error& error) {
+        throw Error(HostFormatText("%s, riga %s: %s", path, lineNumber, error.what()));
+    }
+}
+
+}  // namespace velonte

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "host/database/database.h"
+#include "host/database/record.h"
+
+namespace velonte {
+
+// Tells everybody else, other forms of the same user included, that a row is being worked on. It stops
+// no write by itself. It is never waited for, and ends with this object or with the process.
+class RecordLock {
+public:
+    // Nothing when somebody else holds the lock of the row with the record's key.
+    static std::optional<RecordLock> TryAcquire(const SqlRecord& record);
+
+    // What to tell the clerk then.
+    static std::string GetLockMessage();
+
+    RecordLock(RecordLock&& other) noexcept;
+    RecordLock& operator=(RecordLock&& other) noexcept;
+    ~RecordLock();
+
+    // Takes the lock again if a lost connection dropped it. False when somebody else got it meanwhile.
+    [[nodiscard]] bool Confirm() const;
+
+private:
+    RecordLock(Database& database, std::int64_t id) : database_(&database), id_(id) {}
+
+    Database* database_;
+    std::int64_t id_;
+};
+
+}  // namespace velonte

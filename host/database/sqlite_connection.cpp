@@ -1,0 +1,257 @@
+#include "host/database/sqlite_connection.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <unordered_map>
+
+#include "host/values/text.h"
+
+namespace velonte {
+namespace {
+
+constexpr int WriterWaitMilliseconds = 30'000;
+constexpr int RetryMilliseconds = 2;
+constexpr std::size_t MostCachedStatements = 1000;
+constexpr mode_t OwnerOnly = 0600;
+
+struct Release {
+    void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Release>;
+
+// SQLite's own waiting backs off to a tenth of a second, and starves a clerk among busy colleagues.
+int WaitForTurn(void* /*context*/, int attempts) {
+    if (attempts >= WriterWaitMilliseconds / RetryMilliseconds) return 0;
+    sqlite3_sleep(RetryMilliseconds);
+    return 1;
+}
+
+// SQLite's own LIKE ignores the case of plain letters only.
+void FoldCase(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const std::string upper = UpperCase(text ? text : "");
+    sqlite3_result_text64(context, upper.data(), upper.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+int AllowOnlyReading(void* /*context*/, int action, const char*, const char*, const char*, const char*) {
+    const bool reads = action == SQLITE_SELECT || action == SQLITE_READ || action == SQLITE_FUNCTION ||
+                       action == SQLITE_RECURSIVE;
+    return reads ? SQLITE_OK : SQLITE_DENY;
+}
+
+int Bind(sqlite3_stmt* statement, int position, const Cell& cell) {
+    if (const auto* whole = std::get_if<std::int64_t>(&cell))
+        return sqlite3_bind_int64(statement, position, *whole);
+    if (const auto* number = std::get_if<double>(&cell))
+        return sqlite3_bind_double(statement, position, *number);
+    if (const auto* text = std::get_if<std::string_view>(&cell)) {
+        return sqlite3_bind_text64(statement, position, text->empty() ? "" : text->data(), text->size(),
+                                   SQLITE_STATIC, SQLITE_UTF8);
+    }
+    return sqlite3_bind_null(statement, position);
+}
+
+Cell CellOf(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return std::int64_t{sqlite3_value_int64(value)};
+        case SQLITE_FLOAT:
+            return sqlite3_value_double(value);
+        default:
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            return std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value)));
+    }
+}
+
+int OpenForOwner(const std::string& path, int flags) {
+    return open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | flags, OwnerOnly);
+}
+
+class SqliteConnection final : public Connection {
+public:
+    explicit SqliteConnection(const std::string& path) : path_(std::filesystem::absolute(path)) {
+        if (const int file = OpenForOwner(path_, O_EXCL); file >= 0) close(file);
+        sqlite3* handle = nullptr;
+        const int result =
+            sqlite3_open_v2(path_.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        database_.reset(handle);
+        Check(result);
+        sqlite3_busy_handler(handle, WaitForTurn, nullptr);
+        Check(sqlite3_create_function(handle, "fold_case", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                      FoldCase, nullptr, nullptr));
+        Execute("PRAGMA synchronous = FULL", {});
+    }
+
+    ~SqliteConnection() override {
+        if (lockFile_ >= 0) close(lockFile_);
+    }
+
+    void Query(const std::string& sql, Cells parameters, const RowHandler& onRow) override {
+        Run(Prepared(sql), parameters, onRow);
+    }
+
+    std::int64_t Execute(const std::string& sql, Cells parameters) override {
+        Run(Prepared(sql), parameters, [](Cells) {});
+        return sqlite3_changes64(database_.get());
+    }
+
+    std::vector<std::string> QueryReadOnly(const std::string& sql, Cells parameters,
+                                           const RowHandler& onRow) override {
+        sqlite3_stmt* handle = nullptr;
+        const char* rest = nullptr;
+        sqlite3_set_authorizer(database_.get(), AllowOnlyReading, nullptr);
+        const int result = sqlite3_prepare_v2(database_.get(), sql.c_str(), -1, &handle, &rest);
+        const Statement statement(handle);
+        const std::string failure = result == SQLITE_OK ? "" : Explain(result);
+        sqlite3_set_authorizer(database_.get(), nullptr, nullptr);
+        if (!failure.empty()) throw SqlException(failure);
+        if (!handle || !Trim(rest).empty() || !sqlite3_stmt_readonly(handle)) {
+            throw SqlException("È ammessa una sola interrogazione, di sola lettura.");
+        }
+        Run(handle, parameters, onRow);
+        std::vector<std::string> names;
+        for (int column = 0; column < sqlite3_column_count(handle); ++column) {
+            names.emplace_back(sqlite3_column_name(handle, column));
+        }
+        return names;
+    }
+
+    void BeginWrite() override {
+        if (!inWalMode_) EnterWalMode();
+        Execute("BEGIN IMMEDIATE", {});
+    }
+
+    void Commit() override { Execute("COMMIT", {}); }
+
+    void Rollback() noexcept override {
+        sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
+    bool TryLock(std::int64_t lock) override {
+        if (lockFile_ < 0)
+            lockFile_ = OpenForOwner(std::filesystem::weakly_canonical(path_).string() + "-locks", 0);
+        if (lockFile_ >= 0 && SetLock(lock, F_WRLCK)) return true;
+        if (lockFile_ >= 0 && (errno == EAGAIN || errno == EACCES)) return false;
+        throw SqlException(std::string("Impossibile bloccare il record: ") + std::strerror(errno));
+    }
+
+    void Unlock(std::int64_t lock) noexcept override { SetLock(lock, F_UNLCK); }
+
+    std::vector<std::string> TableNames() override {
+        return Names("SELECT name FROM sqlite_master WHERE type = 'table'", {});
+    }
+
+    std::vector<std::string> ColumnNames(const std::string& table) override {
+        const Cell name = table;
+        return Names("SELECT name FROM pragma_table_info(?) ORDER BY cid", {&name, 1});
+    }
+
+    std::string ColumnType(DataType type) const override {
+        switch (type) {
+            case DataType::String:
+            case DataType::Date:
+                return "TEXT";
+            case DataType::Integer:
+            case DataType::Long:
+            case DataType::Bool:
+            case DataType::Enum:
+                return "INTEGER";
+            default:
+                return "REAL";
+        }
+    }
+
+    std::string TableOptions() const override { return "WITHOUT ROWID"; }
+
+    std::string LikeCondition(const std::string& column) const override {
+        return "fold_case(" + column + ") LIKE fold_case(?) ESCAPE '\\'";
+    }
+
+private:
+    std::string Explain(int result) const {
+        switch (result) {
+            case SQLITE_BUSY:
+                return "Il database è occupato da un altro utente. Riprovare tra poco.";
+            case SQLITE_NOTADB:
+                return "Il file " + path_ + " non è il database di un'azienda.";
+            case SQLITE_CANTOPEN:
+                return "Impossibile aprire il file " + path_ + ".";
+            default:
+                return std::string("Errore del database: ") + sqlite3_errmsg(database_.get());
+        }
+    }
+
+    void Check(int result) const {
+        if (result != SQLITE_OK && result != SQLITE_DONE) throw SqlException(Explain(result));
+    }
+
+    sqlite3_stmt* Prepared(const std::string& sql) {
+        if (const auto known = statements_.find(sql); known != statements_.end()) return known->second.get();
+        if (statements_.size() >= MostCachedStatements) statements_.clear();
+        sqlite3_stmt* handle = nullptr;
+        Check(sqlite3_prepare_v3(database_.get(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &handle,
+                                 nullptr));
+        return statements_.emplace(sql, Statement(handle)).first->second.get();
+    }
+
+    void Run(sqlite3_stmt* statement, Cells parameters, const RowHandler& onRow) {
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> rewind(statement, sqlite3_reset);
+        int position = 0;
+        for (const Cell& parameter : parameters) Check(Bind(statement, ++position, parameter));
+        int result = 0;
+        while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+            row_.resize(static_cast<std::size_t>(sqlite3_column_count(statement)));
+            int column = 0;
+            for (Cell& cell : row_) cell = CellOf(sqlite3_column_value(statement, column++));
+            onRow(row_);
+        }
+        Check(result);
+    }
+
+    std::vector<std::string> Names(const std::string& sql, Cells parameters) {
+        std::vector<std::string> names;
+        Query(sql, parameters, [&](Cells row) { names.emplace_back(std::get<std::string_view>(row[0])); });
+        return names;
+    }
+
+    // Left until the first write, so that a file which turns out not to be ours is not converted. SQLite
+    // does not always wait for its turn here.
+    void EnterWalMode() {
+        int result = SQLITE_OK;
+        int attempts = 0;
+        do {
+            result = sqlite3_exec(database_.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        } while (result == SQLITE_BUSY && WaitForTurn(nullptr, attempts++));
+        Check(result);
+        inWalMode_ = true;
+    }
+
+    // Each lock is one byte of the lock file, held by this open file and not by the whole process.
+    bool SetLock(std::int64_t lock, short type) const {
+        const flock range{.l_type = type, .l_whence = SEEK_SET, .l_start = lock, .l_len = 1};
+        return fcntl(lockFile_, F_OFD_SETLK, &range) == 0;
+    }
+
+    std::string path_;
+    std::unique_ptr<sqlite3, Release> database_;
+    std::unordered_map<std::string, Statement> statements_;
+    std::vector<Cell> row_;
+    int lockFile_ = -1;
+    bool inWalMode_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Connection> OpenSqlite(const std::string& path) {
+    if (path.empty()) throw SqlException("Manca il nome del database.");
+    return std::make_unique<SqliteConnection>(path);
+}
+
+}  // namespace velonte

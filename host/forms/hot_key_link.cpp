@@ -1,0 +1,44 @@
+#include "host/forms/hot_key_link.h"
+
+namespace velonte {
+
+bool HotKeyLink::LookUpValue(const DataValue& code) {
+    found_ = false;
+    if (code.IsBlank()) {
+        GetRecord().Clear();
+        return false;
+    }
+    TableCursor query(GetRecord());
+    DefineQuery(query.Where(GetLinkedValue(), code));
+    found_ = query.ReadFirst();
+    return found_;
+}
+
+std::vector<HotKeyLink::Choice> HotKeyLink::Search(SearchBy searchBy, std::string_view text) {
+    const DataValue& code = GetLinkedValue();
+    const StringValue* description = GetDescription();
+    TableCursor query(GetRecord());
+    if (code.GetDataType() != DataType::String) {
+        const auto lowest = code.Clone();
+        if (!lowest->ParseText(text)) return {};
+        query.Where(code, Comparison::AtLeast, *lowest).OrderBy(code);
+    } else if (searchBy == SearchBy::Description && description) {
+        query.WhereLike(*description, "%" + EscapeLike(text) + "%").OrderBy(*description);
+    } else {
+        query.WhereLike(code, EscapeLike(text) + "%").OrderBy(code);
+    }
+    DefineQuery(query.Limit(MostChoices));
+
+    const auto held = GetRecord().Clone();
+    std::vector<Choice> choices;
+    while (query.Next()) choices.push_back({code.FormatText(), Summary()});
+    GetRecord().CopyFrom(*held);
+    return choices;
+}
+
+std::string HotKeyLink::Summary() {
+    const StringValue* description = GetDescription();
+    return description ? description->Get() : "";
+}
+
+}  // namespace velonte
