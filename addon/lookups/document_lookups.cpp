@@ -1,0 +1,38 @@
+#include "addon/lookups/document_lookups.h"
+
+#include "addon/module/run_forms.h"
+#include "host/values/text.h"
+
+namespace velonte {
+namespace {
+
+std::string Summarize(std::initializer_list<const DataValue*> values) {
+    std::vector<std::string> texts;
+    for (const DataValue* value : values) {
+        if (!value->IsBlank()) texts.push_back(value->FormatText());
+    }
+    return Join(texts, " - ");
+}
+
+}  // namespace
+
+HKLOrbBollette::HKLOrbBollette() : Lookup(run_form::BolletteConsegna, &TOrbBollette::IdBolletta) {}
+
+void HKLOrbBollette::DefineQuery(TableCursor& query) {
+    query.Where(Record.Anno, year_).Where(Record.Ritiro, pickups_);
+    if (unlistedOnly_) query.Where(Record.IdDistinta, Comparison::AtMost, 0);
+}
+
+std::string HKLOrbBollette::Summary() {
+    return Summarize({&Record.Data, &Record.MittRagSoc, &Record.DestRagSoc, &Record.DestCitta});
+}
+
+HKLOrbDistinte::HKLOrbDistinte() : Lookup(run_form::Distinte, &TOrbDistinte::IdDistinta) {}
+
+void HKLOrbDistinte::DefineQuery(TableCursor& query) { query.Where(Record.Anno, year_); }
+
+std::string HKLOrbDistinte::Summary() {
+    return Summarize({&Record.Data, &Record.CodiceLinea, &Record.CodiceAutista, &Record.Descrizione});
+}
+
+}  // namespace velonte

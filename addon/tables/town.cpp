@@ -1,0 +1,16 @@
+#include "addon/tables/town.h"
+
+namespace velonte {
+
+void TOrbPaesi::Describe(Columns& columns) {
+    columns.Key("Codice", Codice, 8).Code();
+    columns.Key("Descrizione", Descrizione, 50);
+    columns.Stored("Zona", Zona, 8).Code();
+    columns.Stored("ZonaDiversa", ZonaDiversa, 8).Code().Since(39);
+    columns.Stored("Inoltro", Inoltro).Since(11);
+    columns.Index(Zona, Codice);
+    columns.Index(Descrizione);
+    columns.RekeyedAt(24);
+}
+
+}  // namespace velonte

@@ -1,0 +1,18 @@
+#include "addon/tables/waybill_charge.h"
+
+namespace velonte {
+
+void TOrbBolletteSpese::Describe(Columns& columns) {
+    columns.Key("Anno", Anno);
+    columns.Key("IdBolletta", IdBolletta);
+    columns.Key("Ritiro", Ritiro).Since(19);
+    columns.Key("Riga", Riga);
+    columns.Stored("CodiceSpesa", CodiceSpesa, 8);
+    columns.Stored("Percentuale", Percentuale);
+    columns.Stored("Importo", Importo);
+
+    columns.Local("CodiceSpesaDescrizione", CodiceSpesaDescrizione, 50);
+    columns.RekeyedAt(19);
+}
+
+}  // namespace velonte
