@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "host/database/item_texts.h"
 #include "host/database/record.h"
 #include "host/values/text.h"
 
@@ -43,6 +44,8 @@ Column& Columns::Stored(std::string_view name, const DataValue& value, int lengt
 }
 
 Column& Columns::Local(std::string_view name, const DataValue& value, int length) {
+    if (const auto* choice = dynamic_cast<const EnumValue*>(&value))
+        RememberItemTexts(choice->GetEnumeration());
     return schema_.columns.emplace_back(Column{.name = std::string(name),
                                                .quotedName = QuoteName(name),
                                                .type = value.GetDataType(),

@@ -10,6 +10,12 @@ namespace velonte {
 // One call of a report function from a layout. The function may answer in its arguments as well as in
 // its result.
 struct ReportRequest {
+    // An argument that the layout left out reads as empty, and what is answered in it is dropped.
+    Operand& Argument(std::size_t position) {
+        if (position >= arguments.size()) arguments.resize(position + 1);
+        return arguments[position];
+    }
+
     std::string name;
     int id = 0;
     std::vector<Operand> arguments;
@@ -33,7 +39,18 @@ struct RenderedReport {
     std::string layout;
     std::string title;
     bool landscape = false;
+    // A whole document, which tells its title and orientation too.
     std::string html;
 };
+
+inline constexpr std::string_view LandscapeMark = R"(<meta name="orientation" content="landscape">)";
+
+// Fills a layout, named like "report\\Zone.wrm", from the current database and the form's functions.
+// Throws Error, naming the file and the line, for a layout that is missing or broken.
+RenderedReport RenderReport(const std::string& moduleFolder, const std::string& layoutName,
+                            ReportFunctions& functions);
+
+// Reads no data. Throws Error as RenderReport does.
+std::string LayoutTitle(const std::string& moduleFolder, const std::string& layoutName);
 
 }  // namespace velonte
