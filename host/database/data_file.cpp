@@ -43,8 +43,7 @@ public:
     void Read(std::string_view line) {
         const std::size_t equals = line.find('=');
         if (heading_.empty() && equals != std::string_view::npos) {
-            Set(Trim(line.substr(0, equals)), line.substr(equals + 1));
-            isSingleRow_ = true;
+            singleRow_.push_back(&Set(Trim(line.substr(0, equals)), line.substr(equals + 1)));
         } else if (heading_.empty()) {
             heading_ = Split(line, '|');
         } else {
@@ -57,22 +56,28 @@ public:
     }
 
     void Finish() const {
-        if (isSingleRow_) Insert(*row_);
+        if (singleRow_.empty()) return;
+        const auto stored = row_->Clone();
+        if (!velonte::Read(*stored)) return Insert(*row_);
+        const auto changed = stored->Clone();
+        for (const Column* column : singleRow_) changed->Value(*column).Assign(row_->Value(*column));
+        Update(*changed, *stored);
     }
 
 private:
-    void Set(std::string_view name, std::string_view text) {
+    const Column& Set(std::string_view name, std::string_view text) {
         const Column* column = row_->Schema().FindColumn(name);
         if (!column) throw Error(HostFormatText("la colonna %s non esiste", name));
         if (!ReadValue(row_->Value(*column), std::string(Trim(text)), today_)) {
             throw Error(HostFormatText("'%s' non è un valore valido per %s", Trim(text), name));
         }
+        return *column;
     }
 
     std::unique_ptr<SqlRecord> row_;
     Date today_;
     std::vector<std::string_view> heading_;
-    bool isSingleRow_ = false;
+    std::vector<const Column*> singleRow_;
 };
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include "host/erp/fiscal_counters.h"
+
+#include "host/values/text.h"
+
+namespace velonte {
+
+void FiscalCounterRecord::Describe(Columns& columns) {
+    columns.Key("Code", Code, CodeLength).Code();
+    columns.Key("Year", Year);
+    columns.Stored("Suffix", Suffix, CodeLength);
+    columns.Stored("LastDate", LastDate);
+    columns.Stored("LastNumber", LastNumber);
+}
+
+std::string FiscalCounterRecord::NumberText(int number) const {
+    constexpr std::size_t Digits = 6;
+    const std::string text = PadWithZeros(std::to_string(number), Digits) + Suffix.Get();
+    return std::string(FirstCharacters(text, FiscalNumberLength));
+}
+
+FiscalSeries FiscalSeries::OfReceiptBook(std::string_view code, int year) {
+    return {SchemaOf<ReceiptBookNumberRecord>(), code, year};
+}
+
+FiscalSeries FiscalSeries::OfVatRegister(std::string_view code, int year) {
+    return {SchemaOf<VatRegisterNumberRecord>(), code, year};
+}
+
+std::unique_ptr<FiscalCounterRecord> FiscalSeries::Unused() const {
+    std::unique_ptr<FiscalCounterRecord> counter(
+        static_cast<FiscalCounterRecord*>(table_->create().release()));
+    SetKey(*counter, {code_, year_});
+    return counter;
+}
+
+// A counter that is back where every series starts loses its row.
+void FiscalSeries::ChangeCounter(const std::function<void(FiscalCounterRecord&)>& edit) const {
+    Transaction transaction;
+    transaction.Begin();
+    const auto counter = Unused();
+    const bool hasRow = Read(*counter);
+    const auto asRead = counter->Clone();
+    edit(*counter);
+    if (!counter->Holds(*asRead)) {
+        if (!hasRow) {
+            Insert(*counter);
+        } else if (counter->Holds(*Unused())) {
+            Delete(*counter);
+        } else {
+            Update(*counter, *asRead);
+        }
+    }
+    transaction.Commit();
+}
+
+std::string FiscalSeries::Propose() const {
+    const auto counter = Unused();
+    std::ignore = Read(*counter);
+    return counter->NumberText(counter->LastNumber += 1);
+}
+
+std::string FiscalSeries::Take(const DateValue& date) const {
+    std::string number;
+    ChangeCounter([&](FiscalCounterRecord& counter) {
+        number = counter.NumberText(counter.LastNumber += 1);
+        counter.LastDate = date;
+    });
+    return number;
+}
+
+void FiscalSeries::PassUsedNumbers(const NumberHolder& holder) const {
+    ChangeCounter([&](FiscalCounterRecord& counter) {
+        while (const auto date = holder(counter.NumberText(counter.LastNumber + 1))) {
+            counter.LastNumber += 1;
+            counter.LastDate = *date;
+        }
+    });
+}
+
+void FiscalSeries::GiveBack(std::string_view number, const NumberHolder& holder) const {
+    ChangeCounter([&](FiscalCounterRecord& counter) {
+        if (counter.LastNumber <= 0 || counter.NumberText(counter.LastNumber) != number) return;
+        counter.LastNumber += -1;
+        counter.LastDate = holder(counter.NumberText(counter.LastNumber)).value_or(DateValue());
+    });
+}
+
+}  // namespace velonte
