@@ -57,7 +57,8 @@ public:
     virtual std::string LikeCondition(const std::string& column) const = 0;
 };
 
-// The location is a file name. A missing file is created.
+// The location is a postgresql:// address, which may hold a password and so is never to be shown, or
+// else the name of a file. A missing file is created.
 std::unique_ptr<Connection> OpenConnection(const std::string& location);
 
 }  // namespace velonte

@@ -87,7 +87,7 @@ TableCursor& TableCursor::WhereIn(const DataValue& column, const std::vector<Ope
 
 TableCursor& TableCursor::WhereLike(const DataValue& column, std::string_view pattern) {
     AddCondition(Database::Current().GetConnection().LikeCondition(record_.ColumnOf(column).quotedName));
-    parameters_.emplace_back(WellFormed(pattern));
+    parameters_.emplace_back(pattern);
     return *this;
 }
 
@@ -176,8 +176,10 @@ void TableCursor::Fill(Cells row) {
 }
 
 bool TableCursor::Run() {
-    RowSpool& rows = rows_.emplace();
+    rows_.reset();
+    RowSpool rows;
     Query(limit_, [&](Cells row) { rows.Add(row); });
+    rows_ = std::move(rows);
     return MoveTo(0);
 }
 

@@ -1,5 +1,7 @@
 #include "host/database/database.h"
 
+#include "host/database/engine.h"
+
 namespace velonte {
 namespace {
 
@@ -25,7 +27,13 @@ Database& Database::Current() {
 void Database::MakeCurrent() { current = this; }
 
 void Database::Query(const std::string& sql, Cells parameters, const RowHandler& onRow) {
-    connection_->Query(sql, parameters, onRow);
+    RequireSoundTransaction();
+    try {
+        connection_->Query(sql, parameters, onRow);
+    } catch (const SqlException&) {
+        transactionLost_ = IsWriting();
+        throw;
+    }
 }
 
 std::int64_t Database::Write(const std::string& sql, Cells parameters) {
@@ -36,6 +44,10 @@ std::int64_t Database::Write(const std::string& sql, Cells parameters) {
         return written;
     }
     BeginWriting();
+    return Execute(sql, parameters);
+}
+
+std::int64_t Database::Execute(const std::string& sql, Cells parameters) {
     try {
         return connection_->Execute(sql, parameters);
     } catch (const SqlException&) {
@@ -50,15 +62,15 @@ void Database::BeginWriting() {
         if (begunLevels_ == 0) {
             connection_->BeginWrite();
         } else {
-            connection_->Execute(Savepoint(begunLevels_), {});
+            Execute(Savepoint(begunLevels_), {});
         }
     }
 }
 
-// After a failed write the engine may have dropped the whole transaction, so nothing more is written
+// After a failed statement the engine may have dropped the whole transaction, so nothing more is done
 // until a rollback has succeeded.
 void Database::RequireSoundTransaction() const {
-    if (transactionLost_) throw SqlException("L'operazione è stata annullata da un errore del database.");
+    if (transactionLost_) throw TransactionLost();
 }
 
 void Database::CommitLevel() {

@@ -37,6 +37,7 @@ private:
     friend class Transaction;
     friend class RecordLock;
 
+    std::int64_t Execute(const std::string& sql, Cells parameters);
     void CommitLevel();
     void RollBackLevel() noexcept;
     void RequireSoundTransaction() const;

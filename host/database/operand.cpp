@@ -1,5 +1,7 @@
 #include "host/database/operand.h"
 
+#include "host/values/text.h"
+
 namespace velonte {
 
 Operand::Operand(const Cell& cell) {
@@ -13,6 +15,8 @@ Operand::Operand(const Cell& cell) {
         },
         cell);
 }
+
+Operand::Operand(std::string_view text) : held_(WellFormed(text)) {}
 
 Cell Operand::ToCell() const {
     return std::visit([](const auto& content) { return Cell(content); }, held_);

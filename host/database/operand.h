@@ -10,9 +10,9 @@ public:
     Operand() = default;
     explicit Operand(const Cell& cell);
     Operand(const DataValue& value) : Operand(value.ToCell()) {}
-    Operand(std::string_view text) : held_(std::string(text)) {}
-    Operand(const std::string& text) : held_(text) {}
-    Operand(const char* text) : held_(std::string(text)) {}
+    Operand(std::string_view text);
+    Operand(const std::string& text) : Operand(std::string_view(text)) {}
+    Operand(const char* text) : Operand(std::string_view(text)) {}
     Operand(std::integral auto number) : held_(static_cast<std::int64_t>(number)) {}
     Operand(std::floating_point auto number) : held_(static_cast<double>(number)) {}
     Operand(Date date) : held_(FormatIsoDate(date)) {}

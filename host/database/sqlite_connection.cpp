@@ -8,14 +8,13 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include "host/database/engine.h"
 #include "host/values/text.h"
 
 namespace velonte {
 namespace {
 
-constexpr int WriterWaitMilliseconds = 30'000;
 constexpr int RetryMilliseconds = 2;
-constexpr std::size_t MostCachedStatements = 1000;
 constexpr mode_t OwnerOnly = 0600;
 
 struct Release {
@@ -26,7 +25,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, Release>;
 
 // SQLite's own waiting backs off to a tenth of a second, and starves a clerk among busy colleagues.
 int WaitForTurn(void* /*context*/, int attempts) {
-    if (attempts >= WriterWaitMilliseconds / RetryMilliseconds) return 0;
+    if (std::chrono::milliseconds(attempts * RetryMilliseconds) >= WriterWait) return 0;
     sqlite3_sleep(RetryMilliseconds);
     return 1;
 }
@@ -84,6 +83,8 @@ public:
         database_.reset(handle);
         Check(result);
         sqlite3_busy_handler(handle, WaitForTurn, nullptr);
+        // Otherwise a misspelt name in double quotes is taken for a text.
+        Check(sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr));
         Check(sqlite3_create_function(handle, "fold_case", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                       FoldCase, nullptr, nullptr));
         Execute("PRAGMA synchronous = FULL", {});
@@ -145,12 +146,12 @@ public:
     void Unlock(std::int64_t lock) noexcept override { SetLock(lock, F_UNLCK); }
 
     std::vector<std::string> TableNames() override {
-        return Names("SELECT name FROM sqlite_master WHERE type = 'table'", {});
+        return QueryTexts(*this, "SELECT name FROM sqlite_master WHERE type = 'table'", {});
     }
 
     std::vector<std::string> ColumnNames(const std::string& table) override {
         const Cell name = table;
-        return Names("SELECT name FROM pragma_table_info(?) ORDER BY cid", {&name, 1});
+        return QueryTexts(*this, "SELECT name FROM pragma_table_info(?) ORDER BY cid", {&name, 1});
     }
 
     std::string ColumnType(DataType type) const override {
@@ -178,7 +179,7 @@ private:
     std::string Explain(int result) const {
         switch (result) {
             case SQLITE_BUSY:
-                return "Il database è occupato da un altro utente. Riprovare tra poco.";
+                return DatabaseBusy().what();
             case SQLITE_NOTADB:
                 return "Il file " + path_ + " non è il database di un'azienda.";
             case SQLITE_CANTOPEN:
@@ -213,12 +214,6 @@ private:
             onRow(row_);
         }
         Check(result);
-    }
-
-    std::vector<std::string> Names(const std::string& sql, Cells parameters) {
-        std::vector<std::string> names;
-        Query(sql, parameters, [&](Cells row) { names.emplace_back(std::get<std::string_view>(row[0])); });
-        return names;
     }
 
     // Left until the first write, so that a file which turns out not to be ours is not converted. SQLite

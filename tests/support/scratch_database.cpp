@@ -3,8 +3,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+
+#include "host/database/connection.h"
 
 namespace velonte {
+namespace {
+
+std::string ServerAddress() {
+    const char* address = std::getenv("VELONTE_TEST_POSTGRES");
+    return address ? address : "";
+}
+
+void Administer(const std::string& sql) { OpenConnection(ServerAddress())->Execute(sql, {}); }
+
+}  // namespace
 
 ScratchFolder::ScratchFolder() : path_(std::filesystem::temp_directory_path() / "velonte-XXXXXX") {
     if (!mkdtemp(path_.data())) throw std::runtime_error("cannot create " + path_);
@@ -18,6 +31,41 @@ ScratchFolder::~ScratchFolder() {
 std::string ScratchFolder::Write(const std::string& name, const std::string& content) const {
     std::ofstream(Path(name), std::ios::binary) << content;
     return Path(name);
+}
+
+ScratchDatabase::ScratchDatabase() {
+    if (IsPostgres()) Administer("CREATE DATABASE \"" + Name() + '"');
+}
+
+ScratchDatabase::~ScratchDatabase() {
+    try {
+        if (IsPostgres()) Administer("DROP DATABASE \"" + Name() + "\" WITH (FORCE)");
+    } catch (const SqlException& error) {
+        std::cerr << error.what() << '\n';
+    }
+}
+
+bool ScratchDatabase::IsPostgres() { return !ServerAddress().empty(); }
+
+std::string ScratchDatabase::Location() const {
+    if (!IsPostgres()) return folder_.Path("company.db");
+    const std::string server = ServerAddress();
+    return server + (server.find('?') == std::string::npos ? "?" : "&") + "dbname=" + Name();
+}
+
+void ScratchDatabase::StopServer() const {
+    Administer("ALTER DATABASE \"" + Name() + "\" ALLOW_CONNECTIONS false");
+    Administer("SELECT pg_terminate_backend(pid, 30000) FROM pg_stat_activity WHERE datname = '" + Name() +
+               "'");
+}
+
+void ScratchDatabase::StartServer() const {
+    Administer("ALTER DATABASE \"" + Name() + "\" ALLOW_CONNECTIONS true");
+}
+
+// No other test has a folder of this name.
+std::string ScratchDatabase::Name() const {
+    return std::filesystem::path(folder_.Path("")).parent_path().filename();
 }
 
 }  // namespace velonte

@@ -21,13 +21,25 @@ private:
     std::string path_;
 };
 
-// The place of an empty database for one test, removed afterwards.
+// The place of an empty database for one test, removed afterwards. It is on the PostgreSQL server that
+// scripts/with-postgres names in the environment, or else a SQLite file.
 class ScratchDatabase {
 public:
+    ScratchDatabase();
+    ~ScratchDatabase();
+
+    static bool IsPostgres();
+
     // For OpenConnection and --database.
-    std::string Location() const { return folder_.Path("company.db"); }
+    std::string Location() const;
+
+    // On PostgreSQL only. For this database the server goes away, dropping every connection, and comes back.
+    void StopServer() const;
+    void StartServer() const;
 
 private:
+    std::string Name() const;
+
     ScratchFolder folder_;
 };
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "host/database/connection.h"
+
+namespace velonte {
+
+// Stands in front of a real connection, counts its statements, and can make one of them fail unsent.
+// Beginning, committing and taking a lock count too; rolling back and unlocking cannot fail.
+class FailingConnection final : public Connection {
+public:
+    explicit FailingConnection(std::unique_ptr<Connection> real) : real_(std::move(real)) {}
+
+    // Starts the count afresh. The statement with this number, from 1, will fail; with 0 none will.
+    void FailAt(int statement);
+    int Statements() const { return statements_; }
+    bool HasFailed() const { return failAt_ > 0 && statements_ >= failAt_; }
+
+    void Query(const std::string& sql, Cells parameters, const RowHandler& onRow) override {
+        Counted().Query(sql, parameters, onRow);
+    }
+    std::int64_t Execute(const std::string& sql, Cells parameters) override {
+        return Counted().Execute(sql, parameters);
+    }
+    std::vector<std::string> QueryReadOnly(const std::string& sql, Cells parameters,
+                                           const RowHandler& onRow) override {
+        return Counted().QueryReadOnly(sql, parameters, onRow);
+    }
+    void BeginWrite() override { Counted().BeginWrite(); }
+    void Commit() override { Counted().Commit(); }
+    void Rollback() noexcept override { real_->Rollback(); }
+    bool TryLock(std::int64_t lock) override { return Counted().TryLock(lock); }
+    void Unlock(std::int64_t lock) noexcept override { real_->Unlock(lock); }
+    std::vector<std::string> TableNames() override { return Counted().TableNames(); }
+    std::vector<std::string> ColumnNames(const std::string& table) override {
+        return Counted().ColumnNames(table);
+    }
+    std::string ColumnType(DataType type) const override { return real_->ColumnType(type); }
+    std::string TableOptions() const override { return real_->TableOptions(); }
+    std::string LikeCondition(const std::string& column) const override {
+        return real_->LikeCondition(column);
+    }
+
+private:
+    Connection& Counted();
+
+    std::unique_ptr<Connection> real_;
+    int statements_ = 0;
+    int failAt_ = 0;
+};
+
+}  // namespace velonte
