@@ -80,7 +80,9 @@ TableCursor& TableCursor::WhereBetween(const DataValue& column, Operand lowest, 
 
 TableCursor& TableCursor::WhereIn(const DataValue& column, const std::vector<Operand>& values) {
     const std::string& name = record_.ColumnOf(column).quotedName;
-    AddCondition(values.empty() ? "1 = 0" : name + " IN (" + Placeholders(values.size()) + ")");
+    const std::string listed = values.empty() ? "1 = 0" : name + " IN (" + Placeholders(values.size()) + ")";
+    const bool hasEmptyDate = std::ranges::any_of(values, &Operand::IsNull);
+    AddCondition(hasEmptyDate ? "(" + name + " IS NULL OR " + listed + ")" : listed);
     parameters_.insert(parameters_.end(), values.begin(), values.end());
     return *this;
 }

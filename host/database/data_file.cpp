@@ -44,6 +44,8 @@ public:
         const std::size_t equals = line.find('=');
         if (heading_.empty() && equals != std::string_view::npos) {
             singleRow_.push_back(&Set(Trim(line.substr(0, equals)), line.substr(equals + 1)));
+        } else if (!singleRow_.empty()) {
+            throw Error("manca il segno =");
         } else if (heading_.empty()) {
             heading_ = Split(line, '|');
         } else {

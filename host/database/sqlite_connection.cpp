@@ -77,6 +77,9 @@ class SqliteConnection final : public Connection {
 public:
     explicit SqliteConnection(const std::string& path) : path_(std::filesystem::absolute(path)) {
         if (const int file = OpenForOwner(path_, O_EXCL); file >= 0) close(file);
+        // SQLite takes a file of one byte for an empty one, and would write over it.
+        if (std::error_code unreadable; std::filesystem::file_size(path_, unreadable) == 1)
+            Check(SQLITE_NOTADB);
         sqlite3* handle = nullptr;
         const int result =
             sqlite3_open_v2(path_.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);

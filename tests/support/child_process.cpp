@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <list>
 
 namespace velonte {
 namespace {
@@ -48,6 +49,19 @@ int ChildProcess::Wait(int options) {
     if (id_ == Ended || waitpid(id_, &status, options) != id_) throw std::logic_error("the process is gone");
     if (!WIFSTOPPED(status)) id_ = Ended;
     return status;
+}
+
+void AllAtOnce(int processes, const std::function<void()>& work) {
+    std::list<ChildProcess> children;
+    for (int count = 0; count < processes; ++count) {
+        ChildProcess& child = children.emplace_back([&] {
+            ChildProcess::Pause();
+            work();
+        });
+        ASSERT_TRUE(child.WaitForPause());
+    }
+    for (const ChildProcess& child : children) child.Resume();
+    for (ChildProcess& child : children) EXPECT_TRUE(child.Succeeds());
 }
 
 }  // namespace velonte

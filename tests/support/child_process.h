@@ -31,4 +31,7 @@ private:
     pid_t id_;
 };
 
+// Starts the same work in several processes at the same moment, and expects each to succeed.
+void AllAtOnce(int processes, const std::function<void()>& work);
+
 }  // namespace velonte

@@ -34,7 +34,7 @@ std::string ScratchFolder::Write(const std::string& name, const std::string& con
 }
 
 ScratchDatabase::ScratchDatabase() {
-    if (IsPostgres()) Administer("CREATE DATABASE \"" + Name() + '"');
+    if (IsPostgres()) Administer("CREATE DATABASE \"" + Name() + "\" STRATEGY FILE_COPY");
 }
 
 ScratchDatabase::~ScratchDatabase() {

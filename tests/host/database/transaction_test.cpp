@@ -1,0 +1,82 @@
+#include "host/database/record_lock.h"
+#include "tests/host/database/depot.h"
+#include "tests/support/failing_connection.h"
+
+namespace velonte::depot {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Transactions = Depot;
+
+const std::string BadRead = R"(SELECT "Missing" FROM "Parcels")";
+const std::string BadWrite = R"(INSERT INTO "Parcels" ("Id") VALUES (NULL))";
+
+TEST_F(Transactions, AnInnerOneRollsBackAloneAndCommitsOnlyWithTheOuter) {
+    {
+        Transaction abandoned;
+        Transaction inner;
+        AddParcel(9);
+        inner.Commit();
+    }
+    Transaction outer;
+    EXPECT_FALSE(database.IsWriting());
+    AddParcel(1);
+    {
+        Transaction inner;
+        AddParcel(2);
+        EXPECT_THROW(database.Write(BadWrite), SqlException);
+    }
+    AddParcel(3);
+    EXPECT_THAT(AsColleague([] { return Ids(); }), IsEmpty());
+    outer.Commit();
+    EXPECT_THAT(AsColleague([] { return Ids(); }), ElementsAre(1, 3));
+}
+
+TEST_F(Transactions, ASwallowedFailureStillPreventsTheCommit) {
+    const std::function<void()> failures[] = {[&] { database.Write(BadWrite); },
+                                              [&] { database.Query(BadRead, {}, [](Cells) {}); }};
+    for (const auto& fail : failures) {
+        Transaction transaction;
+        AddParcel(1);
+        EXPECT_THROW(fail(), SqlException);
+        EXPECT_THROW(AddParcel(2), SqlException);
+        EXPECT_THROW(transaction.Commit(), SqlException);
+    }
+    EXPECT_THAT(Ids(), IsEmpty());
+}
+
+TEST_F(Transactions, ALockGivenUpAfterAFailureIsFree) {
+    const Parcel parcel = AddParcel(1);
+    {
+        Transaction transaction;
+        const auto lock = RecordLock::TryAcquire(parcel);
+        EXPECT_THROW(database.Write(BadWrite), SqlException);
+    }
+    EXPECT_TRUE(AsColleague([&] { return RecordLock::TryAcquire(parcel).has_value(); }));
+}
+
+TEST_F(Transactions, WhicheverStatementFailsNothingIsLeftAndARetrySucceeds) {
+    auto connection = std::make_unique<FailingConnection>(OpenConnection(scratch.Location()));
+    FailingConnection& faults = *connection;
+    Database failing(std::move(connection));
+    const auto save = [] {
+        Transaction transaction;
+        AddParcel(1);
+        Change(WithKey<Parcel>(1), [](Parcel& parcel) { parcel.Paid = true; });
+        transaction.Commit();
+    };
+    save();
+    const int statements = faults.Statements();
+    ASSERT_GT(statements, 4);
+    for (int statement = 1; statement <= statements; ++statement) {
+        Delete(WithKey<Parcel>(1));
+        faults.FailAt(statement);
+        EXPECT_THROW(save(), SqlException) << statement;
+        EXPECT_THAT(Ids(), IsEmpty()) << statement;
+        save();
+    }
+}
+
+}  // namespace
+}  // namespace velonte::depot
