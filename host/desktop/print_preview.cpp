@@ -49,6 +49,8 @@ void PrintPreview::AddCommands(QToolBar& bar) {
     const auto add = [&](const QString& text, QStyle::StandardPixmap icon, const QKeySequence& keys,
                          auto run) {
         QAction* action = bar.addAction(style()->standardIcon(icon), text, this, run);
+        // The keys go on working when a narrow window hides the button.
+        addAction(action);
         action->setShortcut(keys);
         action->setToolTip(text + " (" + keys.toString(QKeySequence::NativeText) + ")");
         return action;

@@ -58,14 +58,14 @@ private:
     std::string html_;
 };
 
-std::string FullTitle(const Layout& layout, const RowScope& scope) {
-    std::string title = layout.title + " ";
-    const auto append = [&](const std::string& text) { title += text; };
+std::string FillReference(const Layout& layout, const RowScope& scope) {
+    std::string reference;
+    const auto append = [&](const std::string& text) { reference += text; };
     const auto refusePart = [](const std::string&, const RowScope&) {
         throw Error("qui non è ammessa una parte.");
     };
     Template(layout.reference).Fill(scope, {append, append, refusePart});
-    return std::string(Trim(title));
+    return reference;
 }
 
 Layout ReadTitledLayout(const std::string& moduleFolder, const std::string& layoutName) {
@@ -83,8 +83,11 @@ RenderedReport RenderReport(const std::string& moduleFolder, const std::string& 
     RowSet data{.columns = {"title", "today"}, .rows = {{.values = {layout.title, Today()}}}};
     ReadRowSources(layout.sources, data, nullptr, functions);
     const RowScope scope(data, 0, nullptr);
+    const std::string reference = FillReference(layout, scope);
+    data.columns.emplace_back("reference");
+    data.rows[0].values.emplace_back(reference);
 
-    RenderedReport report{layoutName, FullTitle(layout, scope), layout.landscape};
+    RenderedReport report{layoutName, std::string(Trim(layout.title + " " + reference)), layout.landscape};
     report.html = HostFormatText(
         "<!DOCTYPE html>\n<html><head><meta "
         "charset=\"utf-8\">%s<title>%s</title></head>\n<body>\n%s</body></html>\n",

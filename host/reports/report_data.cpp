@@ -79,6 +79,7 @@ Operand RowScope::Value(std::string_view path) const {
     const auto [first, rest] = SplitPath(path);
     const ReportRow& row = set_.rows[index_];
     if (path == "position" && !set_.name.empty()) return index_ + 1;
+    if (path == "first" && !set_.name.empty()) return index_ == 0;
     if (const auto column = FindColumn(set_, path)) return row.values[*column];
     if (const RowSet* nested = FindNested(row, first)) return ValueWithin(*nested, rest);
     // Inside a set, its name stands for the row at hand.

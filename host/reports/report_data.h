@@ -33,7 +33,7 @@ public:
     // Nothing when the path names a value.
     const RowSet* Rows(std::string_view path) const;
 
-    // "Column", "position", "Set.Column" (of its first row), "Set.count" or "Set.sum.Column".
+    // "Column", "position", "first", "Set.Column" (of its first row), "Set.count" or "Set.sum.Column".
     Operand Value(std::string_view path) const;
 
 private:
