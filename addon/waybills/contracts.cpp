@@ -63,7 +63,8 @@ std::string OnlyZoneOf(const ContractKey& contract) {
     TOrbContrattiZone band;
     if (!RowsOf(contract, band).ReadFirst()) return "";
     const std::string zone = band.CodiceZona.Get();
-    const bool hasOthers = RowsOf(contract, band).Where(band.CodiceZona, Comparison::Greater, zone).ReadFirst();
+    const bool hasOthers =
+        RowsOf(contract, band).Where(band.CodiceZona, Comparison::Greater, zone).ReadFirst();
     return hasOthers ? "" : zone;
 }
 

@@ -161,7 +161,8 @@ Freight PriceProgressively(const Tariff& tariff, const Shipment& shipment) {
         quantity = scaled;
         amount += remaining * WithForwarding(band->price, *band, shipment);
     }
-    return WithSurchargeAndMinimum(LumpSum(shipment.agreedTariff.value_or(amount), quantity), *band, shipment);
+    return WithSurchargeAndMinimum(LumpSum(shipment.agreedTariff.value_or(amount), quantity), *band,
+                                   shipment);
 }
 
 }  // namespace
@@ -184,7 +185,8 @@ std::optional<Freight> PriceFreight(const Tariff& tariff, const Shipment& shipme
         case Flat:
             return PriceOnFirstBand(tariff.bands.front().price, tariff, shipment);
         case PercentOfValue:
-            return PriceOnFirstBand(shipment.value * tariff.bands.front().percentOfValue / 100, tariff, shipment);
+            return PriceOnFirstBand(shipment.value * tariff.bands.front().percentOfValue / 100, tariff,
+                                    shipment);
         case ProgressiveByTaxableWeight:
         case ProgressiveByVolume:
             return PriceProgressively(tariff, shipment);

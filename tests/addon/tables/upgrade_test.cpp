@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <list>
+#include <map>
+
+#include "addon/module/identity.h"
+#include "addon/tables/contract_band.h"
+#include "addon/tables/registration.h"
+#include "addon/tables/town.h"
+#include "addon/tables/waybill.h"
+#include "addon/tables/waybill_charge.h"
+#include "addon/tables/waybill_parcel.h"
+#include "host/database/cursor.h"
+#include "host/database/table_definition.h"
+#include "tests/support/scratch_database.h"
+
+namespace velonte {
+namespace {
+
+// The table as the first release had it.
+TableSchema FirstDefinition(const TableSchema& table) {
+    const std::map<std::string, std::string> laterKeyColumns = {
+        {"VlnBolletteSpese", "Ritiro"}, {"VlnBolletteColli", "Ritiro"}, {"VlnPaesi", "Descrizione"}};
+
+    TableSchema first = table;
+    first.columns.resize(table.storedCount);
+    if (const auto later = laterKeyColumns.find(table.name); later != laterKeyColumns.end()) {
+        std::ranges::stable_partition(first.columns,
+                                      [&](const Column& column) { return column.name != later->second; });
+        --first.keyCount;
+        first.indexes.resize(std::min<std::size_t>(first.indexes.size(), 1));
+    }
+    std::erase_if(first.columns, [](const Column& column) { return column.since > 1; });
+    first.storedCount = first.columns.size();
+    first.defaultRows.clear();
+    return first;
+}
+
+class Upgrade : public testing::Test {
+protected:
+    Upgrade() {
+        RegisterOrbTables(catalog);
+        DatabaseCatalog firstRelease;
+        firstRelease.RegisterModule({.name = std::string(LibraryName), .release = 1});
+        std::list<TableSchema> definitions;
+        for (const TableSchema* table : catalog.Tables()) {
+            firstRelease.RegisterTable(definitions.emplace_back(FirstDefinition(*table)));
+        }
+        firstRelease.Install(Company::New, Today());
+
+        for (
+            const char* rows : {
+                R"("VlnBollette" ("Anno", "IdBolletta", "Ritiro", "Nolo") VALUES (1999, 7, 0, 12.5), (1999, 7, 1, 0))",
+                R"("VlnBolletteSpese" ("Anno", "IdBolletta", "Riga", "Importo") VALUES (1999, 7, 1, 3.5))",
+                R"("VlnBolletteColli" ("Anno", "IdBolletta", "Ritiro", "Collo", "Peso") VALUES (1999, 7, 1, 1, 40))",
+                R"("VlnContrattiZone" ("CodiceCliente", "CodiceZona", "Riga", "Prezzo") VALUES ('C1', 'MI', 1, 9))",
+                R"("VlnPaesi" ("Codice", "Descrizione", "Zona") VALUES ('47121', 'Forlì', 'FC'))",
+            }) {
+            database.Write(std::string("INSERT INTO ") + rows);
+        }
+    }
+
+    void ExpectUpgraded() {
+        ExpectPresentColumns();
+        ExpectRowsKept();
+        ExpectPresentKeys();
+    }
+
+    void ExpectPresentColumns() {
+        for (const TableSchema* table : catalog.Tables()) {
+            std::vector<std::string> names;
+            for (const Column& column : table->Stored()) names.push_back(column.name);
+            EXPECT_THAT(database.GetConnection().ColumnNames(table->name),
+                        testing::UnorderedElementsAreArray(names));
+            EXPECT_EQ(Find<CatalogRecord>(table->name).value().Release, DatabaseRelease);
+        }
+    }
+
+    static void ExpectRowsKept() {
+        for (const bool pickup : {false, true}) {
+            const TOrbBollette waybill = Find<TOrbBollette>(1999, 7, pickup).value();
+            EXPECT_EQ(waybill.Nolo, pickup ? 0 : 12.5);
+            EXPECT_TRUE(waybill.SegueFattura);
+            EXPECT_TRUE(waybill.PesoTassatoAuto);
+            EXPECT_FALSE(waybill.ContrattoStandard);
+            EXPECT_TRUE(waybill.ConsEffettiva.IsBlank());
+        }
+        EXPECT_EQ(Find<TOrbBolletteSpese>(1999, 7, false, 1).value().Importo, 3.5);
+        EXPECT_EQ(Find<TOrbBolletteColli>(1999, 7, true, 1).value().Peso, 40);
+        EXPECT_EQ(Find<TOrbPaesi>("47121", "Forlì").value().Zona, "FC");
+        TOrbContrattiZone band;
+        EXPECT_TRUE(TableCursor(band).Where(band.TipoInoltro, TipoInoltro::InTariff).ReadFirst());
+        EXPECT_EQ(band.Prezzo, 9);
+    }
+
+    template <class Record>
+    static void ExpectTakenOnce(const Record& row) {
+        EXPECT_NO_THROW(Insert(row)) << Record::TableName;
+        EXPECT_THROW(Insert(row), DuplicateKey) << Record::TableName;
+    }
+
+    // The first release would have refused each of these rows as a duplicate.
+    void ExpectPresentKeys() {
+        ExpectTakenOnce(WithKey<TOrbBolletteSpese>(1999, 7, true, 1));
+        ExpectTakenOnce(WithKey<TOrbBolletteColli>(1999, 7, false, 1));
+        ExpectTakenOnce(WithKey<TOrbPaesi>("47121", "Villanova"));
+        // Dropping an index is the one way to ask every engine whether it is there.
+        for (const std::string index : {"VlnPaesi_2", "VlnPaesi_3", "VlnZone_2"}) {
+            EXPECT_NO_THROW(database.Write("DROP INDEX " + QuoteName(index))) << index;
+        }
+    }
+
+    ScratchDatabase scratch;
+    Database database{OpenConnection(scratch.Location())};
+    DatabaseCatalog catalog;
+};
+
+TEST_F(Upgrade, BringsTheFirstReleaseUpToDateAndKeepsItsRows) {
+    ASSERT_EQ(catalog.Tables().size(), 19);
+    catalog.Install(Company::New, Today());
+    ExpectUpgraded();
+}
+
+TEST_F(Upgrade, FinishesOneThatStoppedHalfWay) {
+    // It stopped between adding a column and filling it, and no release was recorded.
+    for (const TableSchema* table : catalog.Tables()) UpgradeTable(*table, 1, 36);
+    TOrbBollette waybill;
+    TableCursor(waybill).UpdateAll({{waybill.SegueFattura, false}});
+
+    catalog.Install(Company::New, Today());
+    ExpectUpgraded();
+}
+
+TEST_F(Upgrade, DoesNotRepeatTheStepsOfReleasesAlreadyReached) {
+    UpgradeTable(SchemaOf<TOrbBollette>(), 1, 36);
+    Change(WithKey<CatalogRecord>(TOrbBollette::TableName), [](CatalogRecord& entry) { entry.Release = 36; });
+    TOrbBollette waybill;
+    TableCursor(waybill).UpdateAll({{waybill.SegueFattura, false}});
+
+    catalog.Install(Company::New, Today());
+    waybill = Find<TOrbBollette>(1999, 7, false).value();
+    EXPECT_FALSE(waybill.SegueFattura);
+    EXPECT_TRUE(waybill.PesoTassatoAuto);
+}
+
+}  // namespace
+}  // namespace velonte
