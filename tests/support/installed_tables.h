@@ -2,6 +2,7 @@
 
 #include "addon/tables/registration.h"
 #include "host/database/database.h"
+#include "host/erp/core_tables.h"
 #include "tests/support/scratch_database.h"
 
 namespace velonte {
@@ -11,6 +12,7 @@ class InstalledTables {
 public:
     explicit InstalledTables(Company company = Company::New) {
         DatabaseCatalog catalog;
+        RegisterCoreTables(catalog);
         RegisterOrbTables(catalog);
         catalog.Install(company, MakeDate(2005, 3, 15));
     }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "addon/tables/charge.h"
 #include "addon/tables/driver.h"
 #include "addon/tables/freight_term.h"
 #include "addon/tables/line.h"
@@ -8,6 +9,7 @@
 #include "addon/tables/vehicle.h"
 #include "addon/tables/zone.h"
 #include "host/database/cursor.h"
+#include "host/erp/masters.h"
 #include "tests/support/installed_tables.h"
 
 namespace velonte {
@@ -20,15 +22,17 @@ std::vector<Record> AllRows() {
     return ReadAll(rows, row);
 }
 
-// Every code in that column names a row of the master table.
-template <class Master, class Record>
-void ExpectKnownCodes(StringValue Record::*column) {
-    const std::vector<Record> rows = AllRows<Record>();
-    EXPECT_FALSE(rows.empty()) << Record::TableName;
-    for (const Record& row : rows) {
-        EXPECT_TRUE((row.*column).IsBlank() || Find<Master>(row.*column))
-            << Record::TableName << row.KeyText();
+// Each column is in use, and every code in it names a row of the master table.
+template <class Master, class Record, class... Others>
+void ExpectKnownCodes(StringValue Record::*column, Others... others) {
+    bool used = false;
+    for (const Record& row : AllRows<Record>()) {
+        if ((row.*column).IsBlank()) continue;
+        used = true;
+        EXPECT_TRUE(Find<Master>(row.*column)) << row.*column << " is not in " << Master::TableName;
     }
+    EXPECT_TRUE(used) << Record::TableName << " names none of " << Master::TableName;
+    (ExpectKnownCodes<Master>(others), ...);
 }
 
 TEST(StartingRows, ANewCompanyHasSettingsFreightTermsAndItalyButNoSample) {
@@ -55,6 +59,30 @@ TEST(StartingRows, TheSampleNamesOnlyCodesThatExist) {
     ExpectKnownCodes<TOrbZone>(&TOrbPaesi::ZonaDiversa);
     ExpectKnownCodes<TOrbLinee>(&TOrbAutisti::CodiceLinea);
     ExpectKnownCodes<TOrbAutisti>(&TOrbAutomezzi::CodiceAutista);
+    ExpectKnownCodes<AgentRecord>(&TOrbAutisti::Agente);
+    ExpectKnownCodes<JobOrderRecord>(&TOrbLinee::Commessa);
+    ExpectKnownCodes<CostCentreRecord>(&TOrbLinee::Centro);
+    ExpectKnownCodes<ItemRecord>(&TOrbSpese::CodiceArticolo);
+}
+
+TEST(StartingRows, TheSettingsAndFreightTermsNameWhatTheErpStartsWith) {
+    InstalledTables tables;
+    using Settings = TOrbParametri;
+    ExpectKnownCodes<ItemRecord>(&Settings::Nolo, &Settings::NoloConcordato, &Settings::AddGest,
+                                 &Settings::DirFisso, &Settings::DirFissoFattura, &Settings::IAC,
+                                 &Settings::Provvigioni, &Settings::AddebitoRitiro,
+                                 &Settings::AddebitoGiacenza, &Settings::SpAnticipate,
+                                 &Settings::ImpFissoFattAcq, &Settings::ProvvPass);
+    ExpectKnownCodes<VatCodeRecord>(&Settings::CodiceIVAAnticipata, &Settings::CodiceIVABollo);
+    ExpectKnownCodes<StorageRecord>(&Settings::DepositoSede);
+    ExpectKnownCodes<StockReasonRecord>(&Settings::CausaleRitiro, &Settings::CausaleConsegna);
+    ExpectKnownCodes<AccountingTemplateRecord>(&Settings::ModelloIncasso);
+    ExpectKnownCodes<AccountingReasonRecord>(&Settings::CausaleIncasso);
+    ExpectKnownCodes<AccountRecord>(&Settings::ContoIncasso, &Settings::ContoContrassegno,
+                                    &Settings::ContoCTerzi);
+    ExpectKnownCodes<ReceiptBookRecord>(&TOrbPorti::Bollettario);
+    ExpectKnownCodes<VatRegisterRecord>(&TOrbPorti::RegistroIVA);
+    ExpectKnownCodes<AccountingTemplateRecord>(&TOrbPorti::ModelloContabile);
 }
 
 TEST(StartingRows, WithoutTheirRowTheSettingsReadAsEmpty) {
