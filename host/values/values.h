@@ -224,7 +224,7 @@ struct Enumeration {
 
 // An enum becomes storable by declaring `const Enumeration& EnumerationOf(TheEnum)` beside it.
 template <class Enum>
-concept Enumerated = requires(Enum item) {
+concept Enumerated = std::is_enum_v<Enum> && requires(Enum item) {
     EnumerationOf(item);
 };
 
