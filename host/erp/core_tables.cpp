@@ -3,7 +3,10 @@
 #include "host/erp/core_application.h"
 #include "host/erp/currencies.h"
 #include "host/erp/fiscal_counters.h"
-#include "host/erp/parties.h"
+#include "host/erp/invoice_records.h"
+#include "host/erp/journal.h"
+#include "host/erp/movements.h"
+#include "host/erp/open_items.h"
 
 namespace velonte {
 namespace {
@@ -24,6 +27,11 @@ void RegisterCoreTables(DatabaseCatalog& catalog) {
     Register<ItemRecord, VatCodeRecord, AccountRecord, AccountingTemplateRecord, AccountingReasonRecord,
              StockReasonRecord, StorageRecord, PackagingRecord, CarrierRecord, AgentRecord, JobOrderRecord,
              CostCentreRecord>(catalog);
+    Register<DocumentSequenceRecord, InvoiceRecord, InvoiceLineRecord, InvoiceVatRecord,
+             InvoiceReferenceRecord, InvoiceInstalmentRecord>(catalog);
+    Register<JournalEntryRecord, JournalLineRecord, OpenItemRecord, OpenItemRowRecord>(catalog);
+    Register<StockMovementRecord, StockMovementLineRecord, AgentMovementRecord, AgentMovementLineRecord>(
+        catalog);
     catalog.RegisterSample("ini/sample/company.ini");
 }
 

@@ -7,6 +7,8 @@
 // Amounts are converted by CoreApplication::ConvertAmount.
 namespace velonte {
 
+inline constexpr std::string_view CompanyCurrency = "";
+
 struct CurrencyRecord : MasterRecord {
     static constexpr std::string_view TableName = "Currencies";
     static constexpr std::string_view RunForm = "RunFormDivise";

@@ -1,6 +1,7 @@
 #include "host/erp/parties.h"
 
 #include "host/erp/core_application.h"
+#include "host/values/format.h"
 
 namespace velonte {
 namespace {
@@ -54,6 +55,13 @@ std::optional<CustomerSupplierRecord> PartyAccountFinder::Find(PartyKind kind, s
         party->Account = kind == PartyKind::Customer ? company.CustomersAccount : company.SuppliersAccount;
     }
     return party;
+}
+
+CustomerSupplierRecord RequireParty(PartyKind kind, std::string_view code) {
+    const auto party = PartyAccountFinder::Find(kind, code);
+    if (party) return *party;
+    throw Error(HostFormatText("Il %s '%s' non esiste.",
+                               kind == PartyKind::Customer ? "cliente" : "fornitore", code));
 }
 
 void CustomerBranchRecord::Describe(Columns& columns) {

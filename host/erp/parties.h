@@ -47,6 +47,9 @@ struct PartyAccountFinder {
     static std::optional<CustomerSupplierRecord> Find(PartyKind kind, std::string_view code);
 };
 
+// The same, but throws Error for an unknown party.
+CustomerSupplierRecord RequireParty(PartyKind kind, std::string_view code);
+
 // `Kind` and `Code` are the party's.
 struct CustomerBranchRecord : SqlRecord, PostalAddress {
     static constexpr std::string_view TableName = "PartyBranches";

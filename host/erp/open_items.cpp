@@ -1,0 +1,67 @@
+#include "host/erp/open_items.h"
+
+#include <map>
+
+#include "host/erp/currencies.h"
+#include "host/erp/fiscal_counters.h"
+#include "host/erp/parties.h"
+
+namespace velonte {
+
+void OpenItemRecord::Describe(Columns& columns) {
+    DocumentRecord::Describe(columns);
+    columns.Stored("InvoiceId", InvoiceId);
+    columns.Stored("DocumentNumber", DocumentNumber, FiscalNumberLength);
+    columns.Stored("DocumentDate", DocumentDate);
+    columns.Stored("Party", Party, PartyLength).Code();
+    columns.Stored("Currency", Currency, CodeLength).Code();
+    columns.Stored("Total", Total);
+    columns.Stored("Balance", Balance);
+}
+
+void OpenItemRowRecord::Describe(Columns& columns) {
+    DocumentLineRecord::Describe(columns);
+    columns.Stored("Instalment", Instalment);
+    columns.Stored("Kind", Kind);
+    columns.Stored("Date", Date);
+    columns.Stored("Party", Party, PartyLength).Code();
+    columns.Stored("Currency", Currency, CodeLength).Code();
+    columns.Stored("Payment", Payment);
+    columns.Stored("DebitOrCredit", DebitOrCredit);
+    columns.Stored("Amount", Amount);
+    columns.Stored("Closed", Closed);
+    columns.Stored("Text", Text, DescriptionLength);
+    columns.Stored("EntryId", EntryId);
+}
+
+OpenItemRowRecord& ADMPartiteAttiveObj::InsertRow(int index) {
+    OpenItemRowRecord& row = InsertLine(static_cast<std::size_t>(index));
+    row.Party = GetMaster().Party;
+    row.Currency = GetMaster().Currency;
+    return row;
+}
+
+void ADMPartiteAttiveObj::BeforeWrite() {
+    OpenItemRecord& item = GetMaster();
+    RequireParty(PartyKind::Customer, item.Party);
+    const CurrencyRounder currency(item.Currency);
+    std::map<int, double> owedOn;
+    double balance = 0;
+    for (OpenItemRowRecord& row : Lines()) {
+        row.Amount = currency.Round(row.Amount);
+        owedOn[row.Instalment] += row.Owed();
+        balance += row.Owed();
+    }
+    item.Balance = currency.Round(balance);
+    for (OpenItemRowRecord& row : Lines()) {
+        if (row.Kind == OpenItemRowKind::Instalment && IsZero(currency.Round(owedOn[row.Instalment])))
+            row.Closed = true;
+    }
+}
+
+bool HasPayments(int openItemId) {
+    OpenItemRowRecord row;
+    return TableCursor(row).Where(row.Id, openItemId).Where(row.Kind, OpenItemRowKind::Payment).ReadFirst();
+}
+
+}  // namespace velonte
