@@ -4,6 +4,7 @@ namespace velonte {
 
 bool HotKeyLink::LookUpValue(const DataValue& code) {
     found_ = false;
+    code_ = code;
     if (code.IsBlank()) {
         GetRecord().Clear();
         return false;

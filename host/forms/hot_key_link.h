@@ -22,6 +22,8 @@ public:
     // Afterwards the lookup's record holds the row found, or its initial values. A blank code finds nothing.
     bool LookUpValue(const DataValue& code);
     bool Found() const { return found_; }
+    // Whether the last look-up was of this very code.
+    bool WasAskedFor(const DataValue& code) const { return code_.ToCell() == code.ToCell(); }
 
     // The first rows whose code starts with the text, or whose description contains it. Where the code is
     // a number, both searches list the rows from that number upward. The record is left as it was.
@@ -47,6 +49,7 @@ protected:
 
 private:
     std::string_view runForm_;
+    Operand code_;
     bool found_ = false;
 };
 

@@ -1,0 +1,155 @@
+#include "host/forms/bindings.h"
+
+#include <algorithm>
+#include <map>
+
+namespace velonte {
+
+void AbstractSlave::WriteDifferences(const std::vector<SqlRecord*>& rows,
+                                     const std::vector<const SqlRecord*>& stored) const {
+    std::map<std::vector<Cell>, const SqlRecord*> unmatched;
+    for (const SqlRecord* row : stored) unmatched.emplace(row->KeyCells(), row);
+
+    for (SqlRecord* row : rows) {
+        row->CopyKeyFrom(*master_);
+        const auto match = unmatched.extract(row->KeyCells());
+        if (!match) {
+            Insert(*row);
+        } else if (!row->Holds(*match.mapped())) {
+            Update(*row, *match.mapped());
+        }
+    }
+    for (const auto& [key, row] : unmatched) Delete(*row);
+}
+
+void AbstractMaster::AttachSlave(AbstractSlave& slave) {
+    slave.master_ = &GetRecord();
+    slaves_.push_back(&slave);
+}
+
+void AbstractMaster::LockFieldsForEdit() {
+    for (const Column& column : GetRecord().Schema().Key()) GetRecord().Value(column).SetReadOnly();
+}
+
+bool AbstractMaster::IsKeyComplete() {
+    return std::ranges::none_of(GetRecord().Schema().Key(), [this](const Column& column) {
+        return column.type != DataType::Bool && GetRecord().Value(column).IsBlank();
+    });
+}
+
+std::unique_ptr<SqlRecord> AbstractMaster::Seek(Direction direction, const SqlRecord* after) {
+    auto row = GetRecord().Schema().create();
+    TableCursor query(*row);
+    RestrictBrowsing(query, *row);
+    ApplySearch(query, *row);
+    for (AbstractSlave* slave : slaves_) {
+        TableCursor details(slave->Prototype());
+        if (ApplySearch(details, slave->Prototype())) query.WhereDetail(details);
+    }
+    if (after) query.StartAfter(*after, direction);
+    return query.OrderByKey(direction).ReadFirst() ? std::move(row) : nullptr;
+}
+
+bool AbstractMaster::ApplySearch(TableCursor& query, SqlRecord& row) const {
+    bool applied = false;
+    for (const Criterion& criterion : search_) {
+        if (criterion.table != &row.Schema()) continue;
+        applied = true;
+        const DataValue& column = row.Value(*criterion.column);
+        std::string pattern = EscapeLike(criterion.sought->FormatText());
+        if (criterion.column->type == DataType::String && pattern.find('*') != std::string::npos) {
+            std::ranges::replace(pattern, '*', '%');
+            query.WhereLike(column, pattern);
+        } else {
+            query.Where(column, *criterion.sought);
+        }
+    }
+    return applied;
+}
+
+void AbstractMaster::SetSearch(const std::vector<const DataValue*>& fields) {
+    search_.clear();
+    std::vector<SqlRecord*> records{&GetRecord()};
+    for (AbstractSlave* slave : slaves_) records.push_back(&slave->Prototype());
+    for (const SqlRecord* record : records) {
+        for (const Column& column : record->Schema().Stored()) {
+            const DataValue& value = record->Value(column);
+            if (std::ranges::find(fields, &value) != fields.end()) {
+                search_.push_back({&record->Schema(), &column, value.Clone()});
+            }
+        }
+    }
+}
+
+void AbstractMaster::Show(const SqlRecord& row) {
+    asRead_ = row.Clone();
+    GetRecord().CopyFrom(*asRead_);
+    GetRecord().ReleaseFields();
+    for (AbstractSlave* slave : slaves_) slave->Load();
+}
+
+bool AbstractMaster::Reread(const SqlRecord& row) {
+    const auto stored = row.Schema().create();
+    stored->CopyKeyFrom(row);
+    if (!Read(*stored)) return false;
+    Show(*stored);
+    return true;
+}
+
+void AbstractMaster::Empty() {
+    asRead_.reset();
+    GetRecord().Clear();
+    GetRecord().ReleaseFields();
+    for (AbstractSlave* slave : slaves_) slave->Empty();
+}
+
+void AbstractMaster::BeginNew() {
+    Empty();
+    InitNewRecord();
+    LockFieldsForNew();
+}
+
+void AbstractMaster::BeginEdit() {
+    LockFieldsForEdit();
+    for (AbstractSlave* slave : slaves_) slave->LockForEdit();
+}
+
+void AbstractMaster::BeginFind() {
+    Empty();
+    search_.clear();
+    SetFindableFields();
+    for (AbstractSlave* slave : slaves_) slave->SetFindableFields();
+}
+
+std::optional<RowError> AbstractMaster::CheckRows() {
+    for (AbstractSlave* slave : slaves_) {
+        if (auto error = slave->Check()) return error;
+    }
+    return std::nullopt;
+}
+
+void AbstractMaster::Write() {
+    if (!IsKeyComplete()) throw Error("La chiave del record è incompleta: compilare i campi che lo identificano.");
+    if (asRead_) {
+        Update(GetRecord(), *asRead_);
+    } else {
+        Insert(GetRecord());
+    }
+    for (AbstractSlave* slave : slaves_) slave->Write();
+}
+
+void AbstractMaster::DeleteStored() {
+    for (AbstractSlave* slave : slaves_) TableCursor(slave->Prototype()).WhereKeyOf(*asRead_).DeleteAll();
+    Delete(*asRead_);
+}
+
+Checkpoint AbstractMaster::MakeCheckpoint() {
+    std::vector<Checkpoint> details;
+    for (AbstractSlave* slave : slaves_) details.push_back(slave->MakeCheckpoint());
+    return [this, before = std::shared_ptr(GetRecord().Clone()), details = std::move(details)] {
+        GetRecord().CopyFrom(*before);
+        for (const Checkpoint& restore : details) restore();
+    };
+}
+
+}  // namespace velonte

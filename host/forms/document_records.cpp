@@ -1,0 +1,143 @@
+#include "host/forms/document.h"
+#include "host/forms/view.h"
+
+namespace velonte {
+
+void CAbstractFormDoc::OnOpened() {
+    if (master_) GoToEnd(openingEnd_);
+}
+
+void CAbstractFormDoc::EnterMode(Mode mode) {
+    mode_ = mode;
+    modified_ = false;
+    if (mode != Mode::Edit) lock_.reset();
+    if (HasRecord()) lastShown_ = master_->AsRead()->Clone();
+    for (const auto& [link, field] : hotLinks_) link->LookUpValue(*field);
+    RefreshDerivedData();
+}
+
+void CAbstractFormDoc::ShowRow(const SqlRecord* row) {
+    mode_ = Mode::Browse;
+    row ? master_->Show(*row) : master_->Empty();
+    EnterMode(Mode::Browse);
+}
+
+void CAbstractFormDoc::ShowStoredOrNearest(const SqlRecord* row) {
+    // Whatever fails from here on, the form is browsing and holds no lock.
+    mode_ = Mode::Browse;
+    lock_.reset();
+    master_->Empty();
+    if (row && BrowseRecord(*row)) return;
+    auto nearest = master_->Seek(Direction::Ascending, row);
+    if (!nearest) nearest = master_->Seek(Direction::Descending, nullptr);
+    ShowRow(nearest.get());
+}
+
+void CAbstractFormDoc::GoToEnd(Direction direction) { ShowRow(master_->Seek(direction, nullptr).get()); }
+
+void CAbstractFormDoc::GoToNeighbour(Direction direction) {
+    if (const auto row = master_->Seek(direction, master_->AsRead())) ShowRow(row.get());
+}
+
+bool CAbstractFormDoc::BrowseRecord(const SqlRecord& key) {
+    if (!master_->Reread(key)) return false;
+    EnterMode(Mode::Browse);
+    return true;
+}
+
+void CAbstractFormDoc::NewRecord() {
+    master_->SetSearch({});
+    master_->BeginNew();
+    EnterMode(Mode::New);
+}
+
+RecordLock CAbstractFormDoc::LockAndReread() {
+    const auto shown = master_->AsRead()->Clone();
+    auto lock = RecordLock::TryAcquire(*shown);
+    if (!lock) throw Error(RecordLock::GetLockMessage());
+    if (!BrowseRecord(*shown)) {
+        ShowStoredOrNearest(shown.get());
+        throw MissingRow(*shown);
+    }
+    return std::move(*lock);
+}
+
+void CAbstractFormDoc::EditRecord() {
+    RecordLock lock = LockAndReread();
+    if (!CanEditRecord()) return;
+    master_->BeginEdit();
+    lock_ = std::move(lock);
+    EnterMode(Mode::Edit);
+}
+
+bool CAbstractFormDoc::WriteRecord() {
+    Transaction transaction;
+    if (!PrepareSave()) return false;
+    if (lock_ && !lock_->Confirm()) throw Error(RecordLock::GetLockMessage());
+    master_->Write();
+    transaction.Commit();
+    return true;
+}
+
+void CAbstractFormDoc::SaveRecord() {
+    if (const auto error = master_->CheckRows()) {
+        Messages.AddMessage(error->text);
+        return GetMasterView().SetFieldFocus(*error->field);
+    }
+
+    const Checkpoint restore = master_->MakeCheckpoint();
+    try {
+        if (!WriteRecord()) return restore();
+    } catch (...) {
+        restore();
+        throw;
+    }
+
+    const bool wasNew = mode_ == Mode::New;
+    lastShown_ = master_->GetRecord().Clone();
+    ShowStoredOrNearest(lastShown_->Clone().get());
+    ShowMessages();
+    wasNew ? AfterSaveNewRecord() : AfterSaveEditedRecord();
+}
+
+void CAbstractFormDoc::DeleteRecord() {
+    if (!HostConfirm("Confermi l'eliminazione del record corrente?")) return;
+    const RecordLock lock = LockAndReread();
+    Transaction transaction;
+    if (!OnDeleteRecord()) return;
+    master_->DeleteStored();
+    transaction.Commit();
+    ShowStoredOrNearest(lastShown_->Clone().get());
+}
+
+void CAbstractFormDoc::CancelRecord() {
+    if (!IsEditing()) master_->SetSearch({});
+    ShowStoredOrNearest(lastShown_ ? lastShown_->Clone().get() : nullptr);
+}
+
+bool CAbstractFormDoc::ConfirmDiscard() const {
+    return !IsEditing() || !modified_ ||
+           HostConfirm(HostFormatText("%s: le modifiche non sono state salvate. Vuoi abbandonarle?", title_));
+}
+
+void CAbstractFormDoc::BeginFind() {
+    criteria_.clear();
+    master_->BeginFind();
+    mode_ = Mode::Find;
+}
+
+void CAbstractFormDoc::SetCriterion(DataValue& field, const DataValue& sought) {
+    field.Assign(sought);
+    std::erase(criteria_, &field);
+    if (!field.IsBlank() || field.GetDataType() == DataType::Bool) criteria_.push_back(&field);
+}
+
+bool CAbstractFormDoc::RunFind() {
+    master_->SetSearch(criteria_);
+    const auto first = master_->Seek(Direction::Ascending, nullptr);
+    if (!first || !master_->Seek(Direction::Ascending, first.get())) master_->SetSearch({});
+    if (first) ShowRow(first.get());
+    return first != nullptr;
+}
+
+}  // namespace velonte
