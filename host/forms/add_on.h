@@ -84,7 +84,8 @@ public:
     virtual void RegisterTables(DatabaseCatalog& catalog) const = 0;
     virtual void RegisterDocumentTemplates(HostApplication& application) const = 0;
     virtual void RegisterLookups(HostApplication& /*application*/) const {}
-    virtual void AttachClientDocuments(CAbstractFormDoc& /*server*/, DocumentExtensionList& /*clients*/) const {}
+    virtual void AttachClientDocuments(CAbstractFormDoc& /*server*/,
+                                       DocumentExtensionList& /*clients*/) const {}
 };
 
 // Opens the command's form. Not 0 when it did.

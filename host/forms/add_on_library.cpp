@@ -25,7 +25,8 @@ std::vector<AddOnLibrary::Command> AddOnLibrary::Commands() const {
     std::array<char, 128> name{};
     CommandCallback callback = nullptr;
     std::uint32_t flags = 0;
-    for (int index = 0; enumCommand_(index, &stringId, name.data(), name.size(), &callback, &flags) == 1; ++index) {
+    for (int index = 0; enumCommand_(index, &stringId, name.data(), name.size(), &callback, &flags) == 1;
+         ++index) {
         commands.push_back({stringId, name.data(), callback});
     }
     return commands;

@@ -129,7 +129,8 @@ std::optional<RowError> AbstractMaster::CheckRows() {
 }
 
 void AbstractMaster::Write() {
-    if (!IsKeyComplete()) throw Error("La chiave del record è incompleta: compilare i campi che lo identificano.");
+    if (!IsKeyComplete())
+        throw Error("La chiave del record è incompleta: compilare i campi che lo identificano.");
     if (asRead_) {
         Update(GetRecord(), *asRead_);
     } else {

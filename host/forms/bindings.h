@@ -35,7 +35,8 @@ protected:
     const SqlRecord& MasterRecord() const { return *master_; }
 
     // Takes the rows' key from the master, and writes only what differs from the stored rows.
-    void WriteDifferences(const std::vector<SqlRecord*>& rows, const std::vector<const SqlRecord*>& stored) const;
+    void WriteDifferences(const std::vector<SqlRecord*>& rows,
+                          const std::vector<const SqlRecord*>& stored) const;
 
     // Marks the columns that the form can be searched by.
     virtual void SetFindableFields() {}
@@ -130,7 +131,9 @@ protected:
     virtual void DefineFindQuery(TableCursor& /*query*/, Row& /*row*/) {}
 
 private:
-    void RestrictBrowsing(TableCursor& query, SqlRecord& row) override { DefineFindQuery(query, static_cast<Row&>(row)); }
+    void RestrictBrowsing(TableCursor& query, SqlRecord& row) override {
+        DefineFindQuery(query, static_cast<Row&>(row));
+    }
 };
 
 // At most one row for each master.

@@ -36,7 +36,8 @@ private:
 // A grid over the rows of a buffered binding.
 class CBodyEdit : public Control {
 public:
-    CBodyEdit(FormPage& page, const DialogItem& item, AbstractRows& rows) : Control(page, item), rows_(rows) {}
+    CBodyEdit(FormPage& page, const DialogItem& item, AbstractRows& rows)
+        : Control(page, item), rows_(rows) {}
 
     virtual void BuildColumns() {}
 

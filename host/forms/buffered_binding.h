@@ -25,7 +25,9 @@ public:
 
 protected:
     // That column holds each row's position, from 1, and the rows are read in its order.
-    void NumberRowsBy(const DataValue& prototypeColumn) { lineColumn_ = &Prototype().ColumnOf(prototypeColumn); }
+    void NumberRowsBy(const DataValue& prototypeColumn) {
+        lineColumn_ = &Prototype().ColumnOf(prototypeColumn);
+    }
 
     // These run after the rows from the index on have been renumbered.
     virtual void RenumberAfterInsert(int /*index*/) {}

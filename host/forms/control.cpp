@@ -98,7 +98,8 @@ Refusal BoundControl::Validate(DataValue& typed) {
         }
     } else if (const auto* date = dynamic_cast<DateValue*>(&typed)) {
         if (date->Year() < EarliestYear || date->Year() > LatestYear) {
-            return HostFormatText("La data deve essere compresa tra il %s e il %s.", EarliestYear, LatestYear);
+            return HostFormatText("La data deve essere compresa tra il %s e il %s.", EarliestYear,
+                                  LatestYear);
         }
     }
     return std::nullopt;
@@ -108,7 +109,8 @@ Refusal BoundControl::Type(std::string_view text) {
     if (!IsUsable()) return "Il campo non è modificabile.";
     const auto typed = Value().Clone();
     if (!typed->ParseText(text)) {
-        return HostFormatText("'%s' non è %s.", WellFormed(FirstCharacters(text, 40)), Expected(typed->GetDataType()));
+        return HostFormatText("'%s' non è %s.", WellFormed(FirstCharacters(text, 40)),
+                              Expected(typed->GetDataType()));
     }
     if (Page().IsFinding()) {
         Page().SetCriterion(Value(), *typed);
@@ -147,7 +149,8 @@ Refusal CStrCombo::Validate(DataValue& typed) {
     if (text.IsBlank()) return std::nullopt;
     OnEditTextChanged(text);
     StringValue listed = text;
-    for (const auto same : {+[](std::string_view a, std::string_view b) { return a == b; }, &EqualsIgnoringCase}) {
+    for (const auto same :
+         {+[](std::string_view a, std::string_view b) { return a == b; }, &EqualsIgnoringCase}) {
         for (const std::string& item : items_) {
             if (!same(listed = item, text)) continue;
             text = listed;

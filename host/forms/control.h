@@ -11,7 +11,8 @@ class FormPage;
 // One item of a dialog, alive on a page. On its own it is a push button.
 class Control {
 public:
-    Control(FormPage& page, const DialogItem& item) : page_(page), id_(item.id), kind_(item.kind), label_(item.label) {}
+    Control(FormPage& page, const DialogItem& item)
+        : page_(page), id_(item.id), kind_(item.kind), label_(item.label) {}
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -54,7 +55,8 @@ using Refusal = std::optional<std::string>;
 // A control that shows a value and lets the clerk change it. The value's kind decides how.
 class BoundControl : public Control {
 public:
-    BoundControl(FormPage& page, const DialogItem& item, DataValue& value) : Control(page, item), value_(value) {}
+    BoundControl(FormPage& page, const DialogItem& item, DataValue& value)
+        : Control(page, item), value_(value) {}
 
     virtual DataValue& Value() const { return value_; }
 

@@ -17,7 +17,9 @@ bool CParsedDialog::DoModal() {
     return accepted_;
 }
 
-void CParsedDialog::Perform(const std::function<void()>& action) { HostApplication::Current().Perform(action); }
+void CParsedDialog::Perform(const std::function<void()>& action) {
+    HostApplication::Current().Perform(action);
+}
 
 void CParsedDialog::CloseDialog(Answer answer) {
     accepted_ = answer == Answer::Ok;

@@ -67,7 +67,9 @@ DialogResource Dialog(int id, std::string title, Items... items) {
 template <ItemKind Kind>
 struct ControlWord {
     DialogItem operator()(int id) const { return {.kind = Kind, .id = id}; }
-    DialogItem operator()(std::string label, int id) const { return {.kind = Kind, .id = id, .label = std::move(label)}; }
+    DialogItem operator()(std::string label, int id) const {
+        return {.kind = Kind, .id = id, .label = std::move(label)};
+    }
 };
 
 inline constexpr ControlWord<ItemKind::Edit> Edit;

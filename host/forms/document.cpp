@@ -30,8 +30,12 @@ bool CAbstractFormDoc::LookUp(const DataValue& field) {
 }
 
 void CAbstractFormDoc::FollowChangedCodes() {
-    for (const auto& [link, field] : hotLinks_) {
-        if (!link->WasAskedFor(*field)) link->LookUpValue(*field);
+    try {
+        for (const auto& [link, field] : hotLinks_) {
+            if (!link->WasAskedFor(*field)) link->LookUpValue(*field);
+        }
+    } catch (const Error& error) {
+        Messages.AddMessage(error.what());
     }
 }
 
@@ -42,7 +46,9 @@ void CAbstractFormDoc::ShowMessages() {
     HostMessageBox(text);
 }
 
-void CAbstractFormDoc::OnChooseLayout() { CLayoutChooserDlg(ReportName, frame_->Template().module, GetFincatoKey()).DoModal(); }
+void CAbstractFormDoc::OnChooseLayout() {
+    CLayoutChooserDlg(ReportName, frame_->Template().module, GetFincatoKey()).DoModal();
+}
 
 bool CAbstractFormDoc::HasLayout() const {
     return ResolveModuleFile(ModuleFolder(frame_->Template().module), ReportName).has_value();
@@ -50,7 +56,8 @@ bool CAbstractFormDoc::HasLayout() const {
 
 void CAbstractFormDoc::RunReport(bool preview) {
     HostApplication::Current().Print(
-        {RenderReport(ModuleFolder(frame_->Template().module), ReportName, *this), preview, frame_->Handle()});
+        {RenderReport(ModuleFolder(frame_->Template().module), ReportName, *this), preview,
+         frame_->Handle()});
 }
 
 }  // namespace velonte

@@ -4,7 +4,9 @@
 
 namespace velonte {
 
-FormPage::FormPage(DialogResource resource) : resource_(std::move(resource)) { AddButtons(resource_.content); }
+FormPage::FormPage(DialogResource resource) : resource_(std::move(resource)) {
+    AddButtons(resource_.content);
+}
 
 void FormPage::AddButtons(const DialogItem& item) {
     if (item.kind == ItemKind::Button) Add<Control>(item.id);

@@ -48,7 +48,8 @@ protected:
 
     template <class Kind, class... Arguments>
     Kind& Add(int id, Arguments&... arguments) {
-        return static_cast<Kind&>(*controls_.emplace_back(std::make_unique<Kind>(*this, ItemOf(id), arguments...)));
+        return static_cast<Kind&>(
+            *controls_.emplace_back(std::make_unique<Kind>(*this, ItemOf(id), arguments...)));
     }
 
 private:

@@ -21,7 +21,8 @@ void CMasterFrame::Create(const DocumentTemplate& documentTemplate, int handle, 
     CreateToolbar();
     toolbar_.AddSeparator();
     AddCommand(
-        {commands::Close, "Chiude la scheda\nChiudi"}, Icon::Close, [this] { HostApplication::Current().CloseForm(*this); },
+        {commands::Close, "Chiude la scheda\nChiudi"}, Icon::Close,
+        [this] { HostApplication::Current().CloseForm(*this); },
         [this] {
             const auto* batch = dynamic_cast<CBatchDoc*>(document_.get());
             return !batch || !batch->IsRunning();
@@ -61,21 +62,28 @@ void CMasterFrame::CreateToolbar() {
 void CMasterFrame::AddEditCommands() {
     CAbstractFormDoc* form = document_.get();
     const auto browsing = [form] { return form->FormMode() == Mode::Browse; };
-    AddCommand({commands::New, "Inserisce un nuovo record\nNuovo"}, Icon::New, [form] { form->NewRecord(); },
-               [=] { return browsing() && form->CanAddRecord(); });
-    AddCommand({commands::Edit, "Modifica il record corrente\nModifica"}, Icon::Edit, [form] { form->EditRecord(); },
-               [=] { return browsing() && form->HasRecord() && form->CanEditRecord(); });
-    AddCommand({commands::Save, "Salva il record\nSalva"}, Icon::Save, [form] { form->SaveRecord(); },
-               [form] { return form->IsEditing(); });
+    AddCommand(
+        {commands::New, "Inserisce un nuovo record\nNuovo"}, Icon::New, [form] { form->NewRecord(); },
+        [=] { return browsing() && form->CanAddRecord(); });
+    AddCommand(
+        {commands::Edit, "Modifica il record corrente\nModifica"}, Icon::Edit, [form] { form->EditRecord(); },
+        [=] { return browsing() && form->HasRecord() && form->CanEditRecord(); });
+    AddCommand(
+        {commands::Save, "Salva il record\nSalva"}, Icon::Save, [form] { form->SaveRecord(); },
+        [form] { return form->IsEditing(); });
     AddCancelCommand();
-    AddCommand({commands::Delete, "Elimina il record corrente\nElimina"}, Icon::Delete, [form] { form->DeleteRecord(); },
-               [=] { return browsing() && form->HasRecord() && form->CanDeleteRecord(); });
+    AddCommand(
+        {commands::Delete, "Elimina il record corrente\nElimina"}, Icon::Delete,
+        [form] { form->DeleteRecord(); },
+        [=] { return browsing() && form->HasRecord() && form->CanDeleteRecord(); });
 }
 
 void CMasterFrame::AddCancelCommand() {
     CAbstractFormDoc* form = document_.get();
-    AddCommand({commands::Cancel, "Abbandona le modifiche, o la ricerca\nAnnulla"}, Icon::Cancel,
-               [form] { form->CancelRecord(); }, [form] { return form->FormMode() != Mode::Browse || form->HasSearch(); });
+    AddCommand(
+        {commands::Cancel, "Abbandona le modifiche, o la ricerca\nAnnulla"}, Icon::Cancel,
+        [form] { form->CancelRecord(); },
+        [form] { return form->FormMode() != Mode::Browse || form->HasSearch(); });
 }
 
 void CMasterFrame::AddBrowseCommands() {
@@ -86,25 +94,37 @@ void CMasterFrame::AddBrowseCommands() {
         if (browsing()) return form->BeginFind();
         if (!form->RunFind()) HostMessageBox("Nessun record corrisponde alla ricerca.");
     };
-    AddCommand({commands::Find, "Cerca: compilare i campi (* vale per qualsiasi testo) e premere di nuovo\nCerca"},
-               Icon::Find, find, [form] { return !form->IsEditing(); });
-    AddCommand({commands::First, "Va al primo record\nPrimo"}, Icon::First, [form] { form->GoToEnd(Ascending); }, browsing);
-    AddCommand({commands::Previous, "Va al record precedente\nPrecedente"}, Icon::Previous,
-               [form] { form->GoToNeighbour(Descending); }, browsing);
-    AddCommand({commands::Next, "Va al record successivo\nSuccessivo"}, Icon::Next,
-               [form] { form->GoToNeighbour(Ascending); }, browsing);
-    AddCommand({commands::Last, "Va all'ultimo record\nUltimo"}, Icon::Last, [form] { form->GoToEnd(Descending); }, browsing);
+    AddCommand(
+        {commands::Find, "Cerca: compilare i campi (* vale per qualsiasi testo) e premere di nuovo\nCerca"},
+        Icon::Find, find, [form] { return !form->IsEditing(); });
+    AddCommand(
+        {commands::First, "Va al primo record\nPrimo"}, Icon::First, [form] { form->GoToEnd(Ascending); },
+        browsing);
+    AddCommand(
+        {commands::Previous, "Va al record precedente\nPrecedente"}, Icon::Previous,
+        [form] { form->GoToNeighbour(Descending); }, browsing);
+    AddCommand(
+        {commands::Next, "Va al record successivo\nSuccessivo"}, Icon::Next,
+        [form] { form->GoToNeighbour(Ascending); }, browsing);
+    AddCommand(
+        {commands::Last, "Va all'ultimo record\nUltimo"}, Icon::Last, [form] { form->GoToEnd(Descending); },
+        browsing);
 }
 
 void CMasterFrame::AddPrintCommands() {
     CAbstractFormDoc* form = document_.get();
     const bool choosesLayout = !form->GetFincatoKey().empty();
     if (form->ReportName.empty() && !choosesLayout) return;
-    AddCommand({commands::Print, "Mostra l'anteprima di stampa\nStampa"}, Icon::Print, [form] { form->RunReport(true); },
-               [form] { return form->FormMode() == Mode::Browse && form->HasRecord() && !form->ReportName.empty(); });
+    AddCommand(
+        {commands::Print, "Mostra l'anteprima di stampa\nStampa"}, Icon::Print,
+        [form] { form->RunReport(true); },
+        [form] {
+            return form->FormMode() == Mode::Browse && form->HasRecord() && !form->ReportName.empty();
+        });
     if (!choosesLayout) return;
-    AddCommand({commands::ChooseLayout, "Sceglie il fincato di stampa\nFincati"}, Icon::Layout,
-               [form] { form->OnChooseLayout(); }, nullptr);
+    AddCommand(
+        {commands::ChooseLayout, "Sceglie il fincato di stampa\nFincati"}, Icon::Layout,
+        [form] { form->OnChooseLayout(); }, nullptr);
 }
 
 CommandTarget* CMasterFrame::TargetOf(int command) const {
@@ -145,20 +165,25 @@ bool CMasterFrame::Settle() {
     }
     bool delivered = true;
     CatchInMessages([&] { delivered = view_->DeliverPostedMessage(); });
-    if (delivered) {
-        MarkForRepaint();
-    } else if (needsRepaint_) {
-        CatchInMessages([this] { document_->FollowChangedCodes(); });
-    }
-    return delivered || !document_->Messages.IsEmpty();
+    if (delivered) MarkForRepaint();
+    return delivered;
+}
+
+void CMasterFrame::RepaintIfNeeded() {
+    if (!std::exchange(needsRepaint_, false)) return;
+    document_->FollowChangedCodes();
+    document_->ShowMessages();
+    HostApplication::Current().GetUserInterface().Repaint(*this);
 }
 
 void CBatchFrame::CreateToolbar() {
     auto* batch = &dynamic_cast<CBatchDoc&>(GetDocument());
-    AddCommand({commands::Run, "Avvia l'elaborazione\nEsegui"}, Icon::Run, [batch] { batch->Run(); },
-               [batch] { return !batch->IsRunning(); });
-    AddCommand({commands::Stop, "Interrompe l'elaborazione\nStop"}, Icon::Stop, [batch] { batch->Progress.RequestStop(); },
-               [batch] { return batch->IsRunning(); });
+    AddCommand(
+        {commands::Run, "Avvia l'elaborazione\nEsegui"}, Icon::Run, [batch] { batch->Run(); },
+        [batch] { return !batch->IsRunning(); });
+    AddCommand(
+        {commands::Stop, "Interrompe l'elaborazione\nStop"}, Icon::Stop,
+        [batch] { batch->Progress.RequestStop(); }, [batch] { return batch->IsRunning(); });
 }
 
 void CFinderFrame::CreateToolbar() {

@@ -6,11 +6,14 @@
 
 namespace velonte {
 
+// How a menu command asks for its form.
+enum class OpenMode { Normal = 1, Batch = 4 };
+
 // An open form: it owns the document and the view, and has the toolbars. This one is for forms that
 // browse and edit records.
 class CMasterFrame : public CommandTarget {
 public:
-    CMasterFrame() = default;
+    OpenMode OpenedAs = OpenMode::Normal;
 
     // Unlike the frame's address, never used again for another form.
     int Handle() const { return handle_; }
@@ -39,7 +42,8 @@ protected:
     virtual void CreateToolbar();
     virtual void CreateExtraToolbar(CFrameToolBar& /*toolbar*/) {}
 
-    void AddCommand(const StringResource& command, Icon icon, std::function<void()> run, std::function<bool()> isEnabled);
+    void AddCommand(const StringResource& command, Icon icon, std::function<void()> run,
+                    std::function<bool()> isEnabled);
     void AddBrowseCommands();
     void AddCancelCommand();
     CFrameToolBar& StandardToolbar() { return toolbar_; }
@@ -50,8 +54,9 @@ private:
     void Create(const DocumentTemplate& documentTemplate, int handle, CMasterFrame* opener);
     void Open();
     void Reopen();
-    // Delivers one posted message, or else tidies up. False when nothing was left to do.
+    // Shows the document's messages, or else delivers one posted message. False when there was neither.
     bool Settle();
+    void RepaintIfNeeded();
 
     void AddEditCommands();
     void AddPrintCommands();

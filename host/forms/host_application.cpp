@@ -11,7 +11,9 @@ HostApplication* current = nullptr;
 
 }  // namespace
 
-HostApplication::HostApplication(UserInterface& userInterface) : userInterface_(userInterface) { MakeCurrent(); }
+HostApplication::HostApplication(UserInterface& userInterface) : userInterface_(userInterface) {
+    MakeCurrent();
+}
 
 HostApplication::~HostApplication() {
     if (current == this) current = nullptr;
@@ -41,12 +43,14 @@ void HostApplication::LoadAddOn(const std::string& libraryPath) {
     AddModule(library.CreateModule());
 
     std::vector<AddOnLibrary::Command> offered = library.Commands();
-    std::ranges::sort(offered, {}, [this](const auto& command) { return strings_.PositionOf(command.stringId); });
+    std::ranges::sort(offered, {},
+                      [this](const auto& command) { return strings_.PositionOf(command.stringId); });
     auto position = commands_.begin();
     for (const auto& [stringId, name, callback] : offered) {
         const std::string& place = strings_.Text(stringId);
         const std::size_t slash = place.find('/');
-        position = commands_.insert(position, {name, place.substr(0, slash), place.substr(slash + 1), callback}) + 1;
+        position =
+            commands_.insert(position, {name, place.substr(0, slash), place.substr(slash + 1), callback}) + 1;
     }
 }
 
@@ -93,13 +97,7 @@ void HostApplication::Settle() {
         ShowDeferred();
     } while (std::ranges::any_of(Forms(), &CMasterFrame::Settle));
     RemoveClosedForms();
-    RepaintForms();
-}
-
-void HostApplication::RepaintForms() {
-    for (CMasterFrame* form : Forms()) {
-        if (std::exchange(form->needsRepaint_, false)) userInterface_.Repaint(*form);
-    }
+    for (CMasterFrame* form : Forms()) form->RepaintIfNeeded();
 }
 
 void HostApplication::RemoveClosedForms() {
@@ -120,7 +118,8 @@ bool HostApplication::RunCommand(std::string_view name) {
 
 int HostApplication::DocumentIdOf(std::type_index view) const {
     const auto found = std::ranges::find(templates_, view, &DocumentTemplate::view);
-    if (found == templates_.end()) throw std::logic_error(std::string("no template has the view ") + view.name());
+    if (found == templates_.end())
+        throw std::logic_error(std::string("no template has the view ") + view.name());
     return found->id;
 }
 
@@ -133,7 +132,8 @@ CMasterFrame& HostApplication::OpenForm(int documentId, CMasterFrame* opener) {
         return *form;
     }
     const auto found = std::ranges::find(templates_, documentId, &DocumentTemplate::id);
-    if (found == templates_.end()) throw std::logic_error("no template has the id " + std::to_string(documentId));
+    if (found == templates_.end())
+        throw std::logic_error("no template has the id " + std::to_string(documentId));
     std::unique_ptr<CMasterFrame> created = found->createFrame();
     created->Create(*found, ++lastHandle_, opener);
     CMasterFrame& form = *forms_.emplace_back(std::move(created));
@@ -177,7 +177,8 @@ void HostApplication::BringToFront(CMasterFrame& form) {
 Answer HostApplication::ShowBox(std::string_view text, BoxType type) {
     if (database_ && database_->IsWriting()) {
         if (IsQuestion(type)) throw std::logic_error("a question inside a transaction");
-        deferred_.emplace_back([this, text = std::string(text), type] { userInterface_.ShowBox(text, type); });
+        deferred_.emplace_back(
+            [this, text = std::string(text), type] { userInterface_.ShowBox(text, type); });
         return Answer::Ok;
     }
     ShowDeferred();
@@ -201,6 +202,8 @@ void HostApplication::ShowDeferred() {
     }
 }
 
-Answer HostMessageBox(std::string_view text, BoxType type) { return HostApplication::Current().ShowBox(text, type); }
+Answer HostMessageBox(std::string_view text, BoxType type) {
+    return HostApplication::Current().ShowBox(text, type);
+}
 
 }  // namespace velonte

@@ -76,7 +76,6 @@ public:
 
 private:
     void Settle();
-    void RepaintForms();
     void RemoveClosedForms();
 
     UserInterface& userInterface_;
@@ -100,10 +99,12 @@ private:
 std::string ExplainFailure(const std::exception& failure);
 
 // For a menu command's callback.
-template <class View>
+template <class View, OpenMode Wanted = OpenMode::Normal>
 int HostOpenForm() {
     HostApplication& application = HostApplication::Current();
-    return application.OpenForm(application.DocumentIdOf(typeid(View))).Handle();
+    CMasterFrame& form = application.OpenForm(application.DocumentIdOf(typeid(View)));
+    form.OpenedAs = Wanted;
+    return form.Handle();
 }
 
 // Opens a form that belongs to the caller's: it gets the caller as its open argument, and closes with it.

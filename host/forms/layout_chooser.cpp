@@ -16,7 +16,8 @@ std::vector<std::string> LayoutsOf(std::string_view module, std::string_view key
     std::error_code noFolder;
     for (const auto& file : std::filesystem::directory_iterator(ModuleFolder(module) + "/report", noFolder)) {
         const std::string name = file.path().filename();
-        if (!key.empty() && name.starts_with(key) && name.ends_with(".wrm")) layouts.push_back("report\\" + name);
+        if (!key.empty() && name.starts_with(key) && name.ends_with(".wrm"))
+            layouts.push_back("report\\" + name);
     }
     std::ranges::sort(layouts, {}, [](const std::string& name) { return std::pair(name.size(), name); });
     return layouts;

@@ -30,8 +30,34 @@ enum : int {
 
 // What a button's picture shows; the toolkit draws it.
 enum class Icon {
-    New, Edit, Save, Cancel, Delete, Find, First, Previous, Next, Last, Print, Layout, Run, Stop, Pick, Close,
-    Load, Storage, Copy, Remove, Up, Down, Done, Undone, Cash, NoCash, Vehicle, Tariff,
+    New,
+    Edit,
+    Save,
+    Cancel,
+    Delete,
+    Find,
+    First,
+    Previous,
+    Next,
+    Last,
+    Print,
+    Layout,
+    Run,
+    Stop,
+    Pick,
+    Close,
+    Load,
+    Storage,
+    Copy,
+    Remove,
+    Up,
+    Down,
+    Done,
+    Undone,
+    Cash,
+    NoCash,
+    Vehicle,
+    Tariff,
 };
 
 struct ToolButton {

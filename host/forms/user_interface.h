@@ -12,7 +12,9 @@ class CParsedDialog;
 enum class BoxType { Plain = 0, Stop = 16, Notice = 32, YesNo = 36, StopYesNoDefaultNo = 0x114 };
 enum class Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
-constexpr bool IsQuestion(BoxType type) { return type == BoxType::YesNo || type == BoxType::StopYesNoDefaultNo; }
+constexpr bool IsQuestion(BoxType type) {
+    return type == BoxType::YesNo || type == BoxType::StopYesNoDefaultNo;
+}
 
 struct PrintJob {
     RenderedReport report;

@@ -19,7 +19,9 @@ bool DocumentPage::IsCommandEnabled(int command) const {
     return document_->TakesInput() && (Handles(command) ? Enables(command) : document_->Enables(command));
 }
 
-void DocumentPage::RunCommand(int command) { Handles(command) ? Execute(command) : document_->Execute(command); }
+void DocumentPage::RunCommand(int command) {
+    Handles(command) ? Execute(command) : document_->Execute(command);
+}
 
 bool DocumentPage::IsFinding() const { return document_->FormMode() == Mode::Find; }
 
@@ -65,7 +67,8 @@ void CMasterFormView::SetControlFocus(int id) {
     for (Control* control : AllControls()) {
         auto* tabs = dynamic_cast<CTabManager*>(control);
         for (int index = 0; tabs && index < std::ssize(tabs->Tabs()); ++index) {
-            if (tabs->Tabs()[static_cast<std::size_t>(index)].get() == &focusRequest_->Page()) tabs->SetActiveTab(index);
+            if (tabs->Tabs()[static_cast<std::size_t>(index)].get() == &focusRequest_->Page())
+                tabs->SetActiveTab(index);
         }
     }
 }

@@ -1,0 +1,50 @@
+#include "addon/module/module.h"
+
+#include "addon/lookups/document_lookups.h"
+#include "addon/lookups/master_lookups.h"
+#include "addon/module/identity.h"
+#include "addon/tables/registration.h"
+#include "host/forms/host_application.h"
+
+namespace velonte {
+namespace {
+
+struct COrbApplication : AddOnApplication {
+    COrbApplication()
+        : AddOnApplication{.guid = "{E5A0D620-851E-486f-BFDE-C46B833C2D84}",
+                           .shortName = "Vln",
+                           .productName = "Velonte",
+                           .longProductName = "Velonte x Windows",
+                           .version = "1.2 Sp4 (Build 0302)",
+                           .databaseRelease = DatabaseRelease} {}
+};
+
+}  // namespace
+
+AddOnApplication COrbAddOnModule::CreateApplication() const { return COrbApplication(); }
+
+ComponentDescriptor COrbAddOnModule::DescribeLibrary() const {
+    return {"{E4539758-ECBE-413e-9A82-27F1092279CA}", std::string(LibraryName)};
+}
+
+void COrbAddOnModule::RegisterModuleFiles(ModuleFileList& files) const {
+    for (const char* name : {"Functions.st", "Titles.st", "Columns.st"}) files.AddFile(LibraryName, name);
+}
+
+void COrbAddOnModule::RegisterTables(DatabaseCatalog& catalog) const { RegisterOrbTables(catalog); }
+
+void COrbAddOnModule::RegisterLookups(HostApplication& application) const {
+    application.RegisterLookup(HotLinkDescriptor::Of<HKLOrbPaesi>("HKLOrbPaesi"));
+    application.RegisterLookup(HotLinkDescriptor::Of<HKLOrbSpese>("HKLOrbSpese"));
+    application.RegisterLookup(HotLinkDescriptor::Of<HKLOrbZone>("HKLOrbZone"));
+    application.RegisterLookup(HotLinkDescriptor::Of<HKLOrbAutomezzi>("HKLOrbAutomezzi"));
+    application.RegisterLookup(HotLinkDescriptor::Of<HKLOrbAutisti>("HKLOrbAutisti"));
+    application.RegisterLookup(HotLinkDescriptor::Of<HKLOrbLinee>("HKLOrbLinee"));
+    application.RegisterLookup(HotLinkDescriptor::Of<HKLOrbPorti>("HKLOrbPorti"));
+    application.RegisterLookup(HotLinkDescriptor::Of<HKLOrbBollette>("HKLOrbBollette"));
+    application.RegisterLookup(HotLinkDescriptor::Of<HKLOrbDistinte>("HKLOrbDistinte"));
+}
+
+}  // namespace velonte
+
+velonte::AddOnModule* CreateAddOn() { return new (std::nothrow) velonte::COrbAddOnModule; }

@@ -1,0 +1,95 @@
+#include "addon/resources/zones_dialog.h"
+#include "addon/tables/zone.h"
+#include "tests/support/office.h"
+
+namespace velonte {
+namespace {
+
+using namespace ids::zone;
+
+// What every form does with its record, shown on the simplest of them.
+class RecordForm : public Office {
+protected:
+    RecordForm() : Office(Company::New) { clerk.Open("RunFormZone"); }
+};
+
+TEST_F(RecordForm, ANewRecordIsTypedLookedUpAndStored) {
+    clerk.New().Set(Codice, "navigli-sud").Set(Descrizione, "L'Alzaia 100%").Set(ZonaAppartenenza, "mi");
+    EXPECT_EQ(clerk.Text(ZonaAppartenenzaDescrizione), "Milano");
+    clerk.Set(CodiceLinea, "NESSUNA").Save();
+
+    EXPECT_EQ(clerk.FormMode(), Mode::Browse);
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    const auto zone = Find<TOrbZone>("NAVIGLI-");
+    ASSERT_TRUE(zone);
+    EXPECT_EQ(zone->Descrizione, "L'Alzaia 100%");
+    EXPECT_EQ(zone->CodiceLinea, "NESSUNA");
+}
+
+TEST_F(RecordForm, ADuplicateOrIncompleteKeyIsRefusedAndNothingTypedIsLost) {
+    clerk.New().Set(Descrizione, "Doppione").Save().Set(Codice, "MI").Save();
+
+    EXPECT_THAT(clerk.Boxes(), ElementsAre(HasSubstr("incompleta"), HasSubstr("Esiste già")));
+    EXPECT_EQ(clerk.FormMode(), Mode::New);
+    EXPECT_EQ(clerk.Text(Descrizione), "Doppione");
+    EXPECT_EQ(Find<TOrbZone>("MI")->Descrizione, "Milano");
+}
+
+TEST_F(RecordForm, BrowsingFollowsTheKeyAndKeepsToASearchWithSeveralMatches) {
+    EXPECT_EQ(clerk.First().Previous().Text(Codice), "ABR");
+    EXPECT_EQ(clerk.Find({{Codice, "MI"}}).Next().Text(Codice), "MN");
+    EXPECT_EQ(clerk.Find({{Descrizione, "reggio*"}}).Text(Codice), "RC");
+    EXPECT_EQ(clerk.Last().Text(Codice), "RE");
+    EXPECT_EQ(clerk.Cancel().Next().Text(Codice), "RG");
+
+    EXPECT_THROW(clerk.Find({{Codice, "M"}}), Refused);
+    EXPECT_THROW(clerk.Find({{ZonaAppartenenza, "LOM"}}), Refused);
+    EXPECT_EQ(clerk.Text(Codice), "RG");
+}
+
+TEST_F(RecordForm, OnlyAnEditTakesInputAndCancelPutsTheRecordBack) {
+    clerk.Find({{Codice, "MI"}});
+    EXPECT_TRUE(clerk.IsLocked(Descrizione));
+    EXPECT_TRUE(clerk.Edit().IsLocked(Codice));
+    EXPECT_EQ(clerk.Set(Descrizione, "Altro").Cancel().Text(Descrizione), "Milano");
+    EXPECT_EQ(clerk.New().Cancel().Text(Codice), "MI");
+}
+
+TEST_F(RecordForm, ClosingWithUnsavedChangesAsksFirst) {
+    clerk.New().Set(Codice, "X").Close();
+    EXPECT_THAT(clerk.Question(), HasSubstr("non sono state salvate"));
+    EXPECT_EQ(clerk.No().Text(Codice), "X");
+    EXPECT_EQ(clerk.Close().Yes().Window(), "");
+}
+
+TEST_F(RecordForm, DeletingAsksAndThenShowsTheNextRecord) {
+    clerk.Find({{Codice, "MI"}}).Delete().No();
+    EXPECT_TRUE(Find<TOrbZone>("MI"));
+    EXPECT_EQ(clerk.Delete().Yes().Text(Codice), "MN");
+    EXPECT_FALSE(Find<TOrbZone>("MI"));
+}
+
+TEST_F(RecordForm, ARecordInEditIsClosedToAColleagueUntilItIsSaved) {
+    Clerk colleague(options);
+    colleague.Open("RunFormZone").Find({{Codice, "MI"}});
+    clerk.Find({{Codice, "MI"}}).Edit().Set(Descrizione, "Milano città");
+
+    colleague.Edit().Delete().Yes();
+    EXPECT_THAT(colleague.Boxes(), ElementsAre(HasSubstr("altro utente"), HasSubstr("altro utente")));
+    clerk.Save();
+    EXPECT_EQ(colleague.Edit().Text(Descrizione), "Milano città");
+}
+
+TEST_F(RecordForm, ASaveKeepsWhatOthersWroteMeanwhileAndSaysWhenTheRecordIsGone) {
+    clerk.Find({{Codice, "MI"}}).Edit().Set(Descrizione, "Milano città");
+    Change(WithKey<TOrbZone>("MI"), [](TOrbZone& zone) { zone.CodiceLinea = "L9"; });
+    EXPECT_EQ(clerk.Save().Text(CodiceLinea), "L9");
+
+    clerk.Edit().Set(Descrizione, "Tardi");
+    Delete(WithKey<TOrbZone>("MI"));
+    EXPECT_EQ(clerk.Save().Text(Descrizione), "Tardi");
+    EXPECT_THAT(clerk.Boxes(), ElementsAre(HasSubstr("eliminato")));
+}
+
+}  // namespace
+}  // namespace velonte
