@@ -1,0 +1,58 @@
+#pragma once
+
+#include "addon/tables/waybill.h"
+#include "addon/tables/waybill_charge.h"
+#include "addon/tables/waybill_international.h"
+#include "addon/tables/waybill_parcel.h"
+#include "host/forms/buffered_binding.h"
+
+// The bindings of a waybill form. A waybill is keyed by year, number and kind in all four tables, and its
+// detail rows take the header's key whenever they are made or written.
+namespace velonte {
+
+// The headers of one kind of waybill, pickups or deliveries, of the working year.
+class DBTOrbBollette : public DBTMaster<TOrbBollette> {
+public:
+    explicit DBTOrbBollette(bool isPickup) : isPickup_(isPickup) {}
+
+    bool IsPickup() const { return isPickup_; }
+
+    // The key, the codes that give the fiscal number and the computed amounts; and, unless the company
+    // lets them be corrected, the fields that the program keeps.
+    void LockFieldsForNew() override;
+    // The key and the computed amounts; and the kept fields as for a new waybill.
+    void LockFieldsForEdit() override;
+
+private:
+    void SetFindableFields() override;
+    void InitNewRecord() override { Record.Ritiro = isPickup_; }
+    void DefineFindQuery(TableCursor& query, TOrbBollette& row) override;
+
+    const bool isPickup_;
+};
+
+// The charge rows, numbered by Riga.
+class DBTOrbBolletteSpese : public DBTSlaveBuffered<TOrbBolletteSpese> {
+public:
+    DBTOrbBolletteSpese() { NumberRowsBy(Prototype().Riga); }
+};
+
+// The parcel rows, numbered by Collo, which the clerk cannot type.
+class DBTOrbBolletteColli : public DBTSlaveBuffered<TOrbBolletteColli> {
+public:
+    DBTOrbBolletteColli() { NumberRowsBy(Prototype().Collo); }
+
+private:
+    void LockRowFieldsForEdit(TOrbBolletteColli& row) override { row.Collo.SetReadOnly(); }
+    void LockFieldsForNewRows(TOrbBolletteColli& row) override { row.Collo.SetReadOnly(); }
+};
+
+// The international data. A row that holds nothing but its currencies is not stored, and emptying a
+// stored one deletes it.
+class DBTOrbBolletteInternazionale : public DBTSlave<TOrbBolletteInternazionale> {
+private:
+    void SetFindableFields() override;
+    bool IsRecordEmpty() const override;
+};
+
+}  // namespace velonte
