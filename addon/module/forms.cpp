@@ -1,3 +1,7 @@
+#include "addon/masters/charges_form.h"
+#include "addon/masters/freight_terms_form.h"
+#include "addon/masters/lines_form.h"
+#include "addon/masters/towns_form.h"
 #include "addon/masters/zones_form.h"
 #include "addon/module/module.h"
 #include "addon/module/run_forms.h"
@@ -12,7 +16,11 @@ struct Command {
 };
 
 constexpr Command MenuCommands[] = {
+    {{31003, run_form::Paesi}, HostOpenForm<COrbPaesiView>},
+    {{31004, run_form::Spese}, HostOpenForm<COrbSpeseView>},
     {{31005, run_form::Zone}, HostOpenForm<COrbZoneView>},
+    {{31011, run_form::Linee}, HostOpenForm<COrbLineeView>},
+    {{31012, run_form::Porti}, HostOpenForm<COrbPortiView>},
 };
 
 template <class Document, class Frame, class View>
@@ -23,8 +31,16 @@ void Register(HostApplication& application, int id, std::string_view guid) {
 }  // namespace
 
 void COrbAddOnModule::RegisterDocumentTemplates(HostApplication& application) const {
+    Register<COrbPaesiDoc, CMasterFrame, COrbPaesiView>(application, 0x16A0800F,
+                                                        "{7EC470FF-CF78-466b-84AE-5C5FEFD60405}");
     Register<COrbZoneDoc, CMasterFrame, COrbZoneView>(application, 0x16A08012,
                                                       "{76024A7D-0CBE-432b-A5E7-271493958C7F}");
+    Register<COrbLineeDoc, CMasterFrame, COrbLineeView>(application, 0x16A0800E,
+                                                        "{13231439-3619-45d6-8CE5-22397074251B}");
+    Register<COrbPortiDoc, CMasterFrame, COrbPortiView>(application, 0x16A08010,
+                                                        "{819E8518-A56E-4a63-B772-DF23EDF78D4F}");
+    Register<COrbSpeseDoc, CMasterFrame, COrbSpeseView>(application, 0x16A08011,
+                                                        "{0DD5798F-88CD-499a-A80B-280E4A3511CE}");
 }
 
 }  // namespace velonte

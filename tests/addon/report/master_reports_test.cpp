@@ -96,7 +96,7 @@ TEST_F(MasterReports, EachShowsTheFirmAndItsRows) {
         {"Zone", "MI Milano LOM Lombardia"},
         {"Linee", "L01 Milano città COM1"},
         {"Paesi", "San Colombano al Lambro 20078 MI Milano LO Lodi"},
-        {"Porti", "Destinatario Fiscale VEN FATVEN"},
+        {"Porti", "Destinatario Fiscale VEN Registro delle vendite FATVEN Fattura di vendita"},
         {"Spese", "PREAVV Preavviso telefonico SPESE"},
         {"Autisti", "EUR 10 0,30 1,50 2,00"},
         {"Identificatori", "1999 Distinte 1234 30/12/1999"},
