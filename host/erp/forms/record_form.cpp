@@ -10,14 +10,22 @@ namespace {
 
 constexpr std::string_view LineColumn = "Line";
 
-std::size_t PositionOf(const TableSchema& table, std::string_view name) {
+const Column& ColumnNamed(const TableSchema& table, std::string_view name) {
     const Column* column = table.FindColumn(name);
     if (!column) throw std::logic_error("the table " + table.name + " has no column " + std::string(name));
-    return static_cast<std::size_t>(column - table.columns.data());
+    return *column;
 }
 
 std::size_t PositionOf(const TableSchema& table, const Column& column) {
     return static_cast<std::size_t>(&column - table.columns.data());
+}
+
+int FieldId(const TableSchema& table, const Column& column) {
+    return record_form_ids::Field(PositionOf(table, column));
+}
+
+int CellId(std::size_t detail, const TableSchema& table, const Column& column) {
+    return record_form_ids::Cell(detail, PositionOf(table, column));
 }
 
 bool IsInKeyOf(const TableSchema& master, const Column& column) {
@@ -40,8 +48,8 @@ DialogResource RecordDialog(const RecordForm& form) {
     DialogItem content = dialog::Stack();
     for (const Column& column : form.table->Stored()) {
         if (form.Shows(column))
-            content.items.push_back(dialog::Row(
-                ControlFor(*form.table, column, record_form_ids::Field(PositionOf(*form.table, column)))));
+            content.items.push_back(
+                dialog::Row(ControlFor(*form.table, column, FieldId(*form.table, column))));
     }
     for (std::size_t detail = 0; detail < form.details.size(); ++detail) {
         content.items.push_back(
@@ -71,11 +79,11 @@ bool RecordForm::Shows(const Column& column) const {
 }
 
 int FieldIdOf(const TableSchema& table, std::string_view column) {
-    return record_form_ids::Field(PositionOf(table, column));
+    return FieldId(table, ColumnNamed(table, column));
 }
 
 int CellIdOf(std::size_t detail, const TableSchema& table, std::string_view column) {
-    return record_form_ids::Cell(detail, PositionOf(table, column));
+    return CellId(detail, table, ColumnNamed(table, column));
 }
 
 RecordBinding::RecordBinding(const RecordForm& form) : form_(form), record_(form.table->create()) {}
@@ -97,13 +105,12 @@ void RecordBinding::SetFindableFields() {
 
 void RecordBinding::InitNewRecord() {
     for (const FixedColumn& fixed : form_.fixed)
-        record_->Value(record_->Schema().columns[PositionOf(record_->Schema(), fixed.name)])
-            .FromCell(fixed.value.ToCell());
+        record_->Value(ColumnNamed(record_->Schema(), fixed.name)).FromCell(fixed.value.ToCell());
 }
 
 void RecordBinding::RestrictBrowsing(TableCursor& query, SqlRecord& row) {
     for (const FixedColumn& fixed : form_.fixed)
-        query.Where(row.Value(row.Schema().columns[PositionOf(row.Schema(), fixed.name)]), fixed.value);
+        query.Where(row.Value(ColumnNamed(row.Schema(), fixed.name)), fixed.value);
 }
 
 RecordRows::RecordRows(const DetailTable& detail, bool readOnly)
@@ -185,8 +192,7 @@ void CRecordFormView::BuildControlLinks() {
     const RecordForm& form = document.Form();
     SqlRecord& record = document.Record();
     for (const Column& column : form.table->Stored()) {
-        if (form.Shows(column))
-            AddControlLink(record_form_ids::Field(PositionOf(*form.table, column)), record.Value(column));
+        if (form.Shows(column)) AddControlLink(FieldId(*form.table, column), record.Value(column));
     }
     for (std::size_t detail = 0; detail < form.details.size(); ++detail) {
         RecordRows& rows = document.Details(detail);
@@ -194,9 +200,8 @@ void CRecordFormView::BuildControlLinks() {
         const TableSchema& table = *form.details[detail].table;
         for (const Column& column : table.Stored()) {
             if (!rows.Shows(column)) continue;
-            grid.AddColumn(
-                ControlFor(table, column, record_form_ids::Cell(detail, PositionOf(table, column))),
-                rows.Prototype().Value(column));
+            grid.AddColumn(ControlFor(table, column, CellId(detail, table, column)),
+                           rows.Prototype().Value(column));
         }
     }
 }
