@@ -1,6 +1,7 @@
 #include "host/erp/core_module.h"
 
 #include "host/erp/core_tables.h"
+#include "host/erp/forms/core_forms.h"
 #include "host/forms/host_application.h"
 
 namespace velonte {
@@ -12,7 +13,9 @@ class CoreModule : public AddOnModule {
     }
     ComponentDescriptor DescribeLibrary() const override { return {.name = "Core"}; }
     void RegisterTables(DatabaseCatalog& catalog) const override { RegisterCoreTables(catalog); }
-    void RegisterDocumentTemplates(HostApplication& /*application*/) const override {}
+    void RegisterDocumentTemplates(HostApplication& application) const override {
+        RegisterCoreForms(application);
+    }
 };
 
 }  // namespace

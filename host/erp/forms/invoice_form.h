@@ -1,0 +1,29 @@
+#pragma once
+
+#include "host/erp/forms/record_form.h"
+#include "host/erp/invoice_records.h"
+
+namespace velonte {
+
+// The form of the sales invoices, and of the purchase invoices. It shows what the invoicing made and
+// changes nothing of it, but for one thing: the clerk may clear the posted flag of a purchase invoice,
+// which removes its journal entry.
+//
+// Other modules attach their commands to it: they read the invoice and are off while it is being edited.
+class CInvoiceDoc : public CRecordFormDoc {
+public:
+    using CRecordFormDoc::CRecordFormDoc;
+
+    // The invoice shown, or an empty one when there is none. Its `Stored` is set for a stored invoice.
+    const InvoiceRecord& Invoice() const { return static_cast<const InvoiceRecord&>(Record()); }
+    bool IsPurchase() const { return !Invoice().IsSale(); }
+    // While it is set, nothing else may act on the invoice.
+    bool IsBlocked() const { return IsEditing(); }
+
+    bool CanEditRecord() const override;
+
+private:
+    bool PrepareSave() override;
+};
+
+}  // namespace velonte

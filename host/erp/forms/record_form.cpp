@@ -1,0 +1,209 @@
+#include "host/erp/forms/record_form.h"
+
+#include <algorithm>
+
+#include "host/erp/forms/column_labels.h"
+#include "host/values/format.h"
+
+namespace velonte {
+namespace {
+
+constexpr std::string_view LineColumn = "Line";
+
+const Column& ColumnNamed(const TableSchema& table, std::string_view name) {
+    const Column* column = table.FindColumn(name);
+    if (!column) throw std::logic_error("the table " + table.name + " has no column " + std::string(name));
+    return *column;
+}
+
+std::size_t PositionOf(const TableSchema& table, const Column& column) {
+    return static_cast<std::size_t>(&column - table.columns.data());
+}
+
+int FieldId(const TableSchema& table, const Column& column) {
+    return record_form_ids::Field(PositionOf(table, column));
+}
+
+int CellId(std::size_t detail, const TableSchema& table, const Column& column) {
+    return record_form_ids::Cell(detail, PositionOf(table, column));
+}
+
+bool IsInKeyOf(const TableSchema& master, const Column& column) {
+    return std::ranges::any_of(master.Key(), [&](const Column& key) { return key.name == column.name; });
+}
+
+DialogItem ControlFor(const TableSchema& table, const Column& column, int id) {
+    const std::string label(ColumnLabel(table, column));
+    switch (column.type) {
+        case DataType::Bool:
+            return dialog::Check(label, id);
+        case DataType::Enum:
+            return dialog::Combo(label, id);
+        default:
+            return dialog::Edit(label, id);
+    }
+}
+
+DialogResource RecordDialog(const RecordForm& form) {
+    DialogItem content = dialog::Stack();
+    for (const Column& column : form.table->Stored()) {
+        if (form.Shows(column))
+            content.items.push_back(
+                dialog::Row(ControlFor(*form.table, column, FieldId(*form.table, column))));
+    }
+    for (std::size_t detail = 0; detail < form.details.size(); ++detail) {
+        content.items.push_back(
+            dialog::Group(form.details[detail].title, dialog::Grid(record_form_ids::Grid(detail))));
+    }
+    return {form.documentId, form.title, std::move(content)};
+}
+
+std::vector<std::unique_ptr<SqlRecord>> Clones(const std::vector<std::unique_ptr<SqlRecord>>& rows) {
+    std::vector<std::unique_ptr<SqlRecord>> clones;
+    for (const auto& row : rows) clones.push_back(row->Clone());
+    return clones;
+}
+
+template <class Record>
+std::vector<Record*> Addresses(const std::vector<std::unique_ptr<SqlRecord>>& rows) {
+    std::vector<Record*> addresses;
+    for (const auto& row : rows) addresses.push_back(row.get());
+    return addresses;
+}
+
+}  // namespace
+
+bool RecordForm::Shows(const Column& column) const {
+    return std::ranges::none_of(
+        fixed, [&](const FixedColumn& fixedColumn) { return fixedColumn.name == column.name; });
+}
+
+int FieldIdOf(const TableSchema& table, std::string_view column) {
+    return FieldId(table, ColumnNamed(table, column));
+}
+
+int CellIdOf(std::size_t detail, const TableSchema& table, std::string_view column) {
+    return CellId(detail, table, ColumnNamed(table, column));
+}
+
+RecordBinding::RecordBinding(const RecordForm& form) : form_(form), record_(form.table->create()) {}
+
+void RecordBinding::LockFieldsForEdit() {
+    AbstractMaster::LockFieldsForEdit();
+    if (!form_.readOnly) return;
+    for (const Column& column : record_->Schema().Stored()) {
+        if (std::ranges::find(form_.editable, column.name) == form_.editable.end())
+            record_->Value(column).SetReadOnly();
+    }
+}
+
+void RecordBinding::SetFindableFields() {
+    for (const Column& column : record_->Schema().Stored()) {
+        if (form_.Shows(column)) record_->Value(column).SetFindable();
+    }
+}
+
+void RecordBinding::InitNewRecord() {
+    for (const FixedColumn& fixed : form_.fixed)
+        record_->Value(ColumnNamed(record_->Schema(), fixed.name)).FromCell(fixed.value.ToCell());
+}
+
+void RecordBinding::RestrictBrowsing(TableCursor& query, SqlRecord& row) {
+    for (const FixedColumn& fixed : form_.fixed)
+        query.Where(row.Value(ColumnNamed(row.Schema(), fixed.name)), fixed.value);
+}
+
+RecordRows::RecordRows(const DetailTable& detail, bool readOnly)
+    : detail_(detail), readOnly_(readOnly), prototype_(detail.table->create()) {
+    if (const Column* line = detail.table->FindColumn(LineColumn)) NumberRowsBy(prototype_->Value(*line));
+}
+
+bool RecordRows::Shows(const Column& column) const {
+    return column.name != LineColumn && !IsInKeyOf(MasterRecord().Schema(), column);
+}
+
+void RecordRows::Load() {
+    Empty();
+    const auto row = detail_.table->create();
+    TableCursor query(*row);
+    OrderRows(query.WhereKeyOf(MasterRecord()), *row);
+    for (query.Run(); query.HasRow(); query.Next()) stored_.push_back(row->Clone());
+    rows_ = Clones(stored_);
+}
+
+void RecordRows::Empty() {
+    rows_.clear();
+    stored_.clear();
+    ResetCurrentRow();
+}
+
+void RecordRows::LockForEdit() {
+    if (!readOnly_) return;
+    for (const auto& row : rows_) {
+        for (const Column& column : row->Schema().Stored()) row->Value(column).SetReadOnly();
+    }
+}
+
+// A row without its own part of the key could never be found again.
+std::optional<RowError> RecordRows::Check() {
+    for (std::size_t index = 0; index < rows_.size(); ++index) {
+        SqlRecord& row = *rows_[index];
+        for (const Column& column : row.Schema().Key()) {
+            if (!Shows(column) || column.type == DataType::Bool || !row.Value(column).IsBlank()) continue;
+            return RowError{HostFormatText("%s, riga %s: manca %s.", detail_.title, index + 1,
+                                           ColumnLabel(row.Schema(), column)),
+                            &row.Value(column)};
+        }
+    }
+    return std::nullopt;
+}
+
+void RecordRows::Write() {
+    WriteDifferences(Addresses<SqlRecord>(rows_), Addresses<const SqlRecord>(stored_));
+}
+
+Checkpoint RecordRows::MakeCheckpoint() {
+    return [this, before = std::make_shared<std::vector<std::unique_ptr<SqlRecord>>>(Clones(rows_))] {
+        rows_ = Clones(*before);
+    };
+}
+
+void RecordRows::EmplaceRow(int index) { rows_.insert(rows_.begin() + index, detail_.table->create()); }
+
+void RecordRows::EraseRow(int index) { rows_.erase(rows_.begin() + index); }
+
+CRecordFormDoc::CRecordFormDoc(const RecordForm& form)
+    : form_(form), binding_(form), record_(&binding_.GetRecord()) {
+    for (const DetailTable& detail : form.details)
+        details_.push_back(std::make_unique<RecordRows>(detail, form.readOnly));
+}
+
+void CRecordFormDoc::SetUpDocument() {
+    SetTitle(form_.title);
+    AttachMasterDBT(binding_);
+    for (const auto& detail : details_) binding_.AttachSlave(*detail);
+    if (form_.opensOnLast) OpenOnLastRecord();
+}
+
+CRecordFormView::CRecordFormView(const RecordForm& form) : CMasterFormView(RecordDialog(form)) {}
+
+void CRecordFormView::BuildControlLinks() {
+    auto& document = Document<CRecordFormDoc>();
+    const RecordForm& form = document.Form();
+    SqlRecord& record = document.Record();
+    for (const Column& column : form.table->Stored()) {
+        if (form.Shows(column)) AddControlLink(FieldId(*form.table, column), record.Value(column));
+    }
+    for (std::size_t detail = 0; detail < form.details.size(); ++detail) {
+        RecordRows& rows = document.Details(detail);
+        CBodyEdit& grid = AddBodyEdit(record_form_ids::Grid(detail), rows);
+        const TableSchema& table = *form.details[detail].table;
+        for (const Column& column : table.Stored()) {
+            if (!rows.Shows(column)) continue;
+            grid.AddColumn(ControlFor(table, column, CellId(detail, table, column)),
+                           rows.Prototype().Value(column));
+        }
+    }
+}
+
+}  // namespace velonte
