@@ -47,6 +47,15 @@ TEST_F(Masters, AmountsConvertAtTheRateOfTheirDay) {
                 ThrowsMessage<Error>(HasSubstr("USD")));
     EXPECT_THAT([&] { convert("", 1, "CHF"); }, ThrowsMessage<Error>(HasSubstr("CHF")));
 
+    // A context that brings a contract's amounts into a waybill's currency; the empty source is the
+    // company's.
+    const DateValue today(GetWorkingDate());
+    EXPECT_DOUBLE_EQ(CurrencyContext("USD", "ITL").Convert(193627, today), 125);
+    EXPECT_DOUBLE_EQ(CurrencyContext("USD", "").Convert(100, today), 125);
+    EXPECT_DOUBLE_EQ(CurrencyContext("USD").Convert(100, today), 100);
+    EXPECT_THAT([&] { CurrencyContext("", "USD").Convert(1, DateValue(MakeDate(1999, 1, 1))); },
+                ThrowsMessage<Error>(HasSubstr("USD")));
+
     EXPECT_EQ(CurrencyContext("").Round(1.005), 1.01);
     EXPECT_EQ(CurrencyContext("ITL").Round(1936.5), 1937);
 }
