@@ -16,6 +16,10 @@ TEST_F(Masters, TheSampleNamesTheCompanyAndKeepsItsStartingSettings) {
     EXPECT_EQ(company.Name, "Corriere Valdorna S.r.l.");
     EXPECT_EQ(company.Currency, "EUR");
     EXPECT_EQ(PartyAccountFinder::Find(PartyKind::Supplier, "F001")->Account, "FORNITORI");
+
+    DefaultVatRecord fallback;
+    TableCursor(fallback).ReadFirst();
+    EXPECT_EQ(fallback.DefaultVatCode, "22");
 }
 
 TEST_F(Masters, PartyLookupsKeepToTheirKindAndBranchesToTheirCustomer) {
