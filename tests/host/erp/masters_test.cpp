@@ -37,6 +37,17 @@ TEST_F(Masters, PartyLookupsKeepToTheirKindAndBranchesToTheirCustomer) {
     EXPECT_EQ(branch.Record.Town, "Monza");
 }
 
+TEST_F(Masters, ACustomersAlternativeVatCodeHoldsUpToAndIncludingItsDate) {
+    CustomerRecord customer = FindCustomer("C001").value();
+    customer.AlternativeVatCode = "E15";
+    customer.AlternativeVatUntil = MakeDate(2005, 3, 15);
+    const DateValue lastDay(MakeDate(2005, 3, 15));
+    EXPECT_FALSE(customer.UsesAlternativeVatOn(lastDay));
+    customer.HasAlternativeVat = true;
+    EXPECT_TRUE(customer.UsesAlternativeVatOn(lastDay));
+    EXPECT_FALSE(customer.UsesAlternativeVatOn(DateValue(MakeDate(2005, 3, 16))));
+}
+
 TEST_F(Masters, AmountsConvertAtTheRateOfTheirDay) {
     const auto convert = [](const char* source, double amount, const char* target,
                             Date date = GetWorkingDate()) {
