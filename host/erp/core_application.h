@@ -29,6 +29,9 @@ struct CompanyRecord : SqlRecord, PostalAddress {
     BoolValue AllowStatusFieldEdit;
 };
 
+// Where a customer without a VAT code of its own finds one: `DefaultVatCode` of the first row.
+using DefaultVatRecord = CompanyRecord;
+
 struct PurchaseSettings : SqlRecord {
     static constexpr std::string_view TableName = "PurchaseSettings";
     PurchaseSettings() { BindColumns(*this); }

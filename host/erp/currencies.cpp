@@ -49,9 +49,15 @@ double UnitsPerEuro(std::string_view code, const DateValue& date) {
     return rate;
 }
 
-void CurrencyContext::SetCurrency(std::string_view code) {
+void CurrencyContext::SetCurrency(std::string_view code, std::optional<std::string_view> source) {
+    code_ = code;
+    source_ = source;
     const auto currency = Find<CurrencyRecord>(CurrencyOrCompanys(code));
     decimals_ = currency ? std::clamp(currency->Decimals.Get(), 0, MostDecimals) : UsualDecimals;
+}
+
+double CurrencyContext::Convert(double amount, const DateValue& date) const {
+    return source_ ? CoreApplication::ConvertAmount(*source_, amount, date, code_) : amount;
 }
 
 }  // namespace velonte

@@ -83,9 +83,12 @@ void JournalEntryObject::BeforeWrite() {
     const double imbalance = currency.Round(Imbalance(
         entry.Currency.IsBlank() ? &JournalLineRecord::Amount : &JournalLineRecord::CurrencyAmount));
     if (!IsZero(imbalance)) {
-        throw Error(
-            HostFormatText("La prima nota del documento '%s' non quadra: dare e avere differiscono di %s.",
-                           entry.DocumentNumber, MoneyValue(std::abs(imbalance))));
+        // A pure entry may have no document, and is then named by its id.
+        const std::string name = entry.DocumentNumber.IsBlank()
+                                     ? HostFormatText("n. %s", entry.Id)
+                                     : HostFormatText("del documento '%s'", entry.DocumentNumber);
+        throw Error(HostFormatText("La prima nota %s non quadra: dare e avere differiscono di %s.", name,
+                                   MoneyValue(std::abs(imbalance))));
     }
     RoundCompanyAmounts();
 }

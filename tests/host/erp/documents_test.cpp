@@ -26,20 +26,22 @@ TEST_F(Documents, AForeignEntryBalancesInTheBooksAfterRounding) {
 
 TEST_F(Documents, AnUnsoundEntryIsRefused) {
     const struct {
-        const char *currency, *account, *party;
+        const char *currency, *number, *account, *party;
         double credit;
         const char* refusal;
     } cases[] = {
-        {"", "CLIENTI", "C001", 9.99, "non quadra"},
-        {"ITL", "CLIENTI", "C001", 9, "non quadra"},
-        {"", "BANCA", "", 10, "'BANCA'"},
-        {"", "CLIENTI", "F001", 10, "'F001'"},
+        {"", "", "CLIENTI", "C001", 9.99,
+         "La prima nota n. 1 non quadra: dare e avere differiscono di 0,01."},
+        {"ITL", "000012", "CLIENTI", "C001", 9, "del documento '000012' non quadra"},
+        {"", "", "BANCA", "", 10, "'BANCA'"},
+        {"", "", "CLIENTI", "F001", 10, "'F001'"},
     };
     const auto before = Contents();
     for (const auto& unsound : cases) {
         messages.Clear();
         const auto entry = HostStartDocument<ADMDocPrimaNotaPuroObj>(messages);
         entry->GetHeader().Currency = unsound.currency;
+        entry->GetHeader().DocumentNumber = unsound.number;
         entry->AddLine("CASSA", Side::Debit, 10);
         entry->AddLine(unsound.account, Side::Credit, unsound.credit).Party = unsound.party;
         EXPECT_FALSE(entry->SaveDocument());

@@ -226,6 +226,25 @@ TEST_F(Invoices, APaymentClosesItsInstalmentAndKeepsTheInvoice) {
     EXPECT_EQ(Contents(), before);
 }
 
+// Cash collected on two days pays the first instalment in two parts, each after those before it.
+TEST_F(Invoices, PaymentsOnTwoDaysCloseTheInstalmentTogether) {
+    const InvoiceRecord invoice = Save(StartSale());
+    for (const double amount : {30.0, 44.08}) {
+        const auto item = HostLoadDocument<ADMPartiteAttiveObj>(invoice.OpenItemId, messages);
+        // Before the second instalment, which is always the last row.
+        OpenItemRowRecord& payment = item->InsertRow(item->GetLastRowIndex());
+        payment.Instalment = 1;
+        payment.Kind = OpenItemRowKind::Payment;
+        payment.DebitOrCredit = Side::Credit;
+        payment.Amount = amount;
+        ASSERT_TRUE(item->SaveDocument()) << messages.Text();
+    }
+    using Row = OpenItemRowRecord;
+    EXPECT_THAT(Rows<Row>(invoice.OpenItemId, &Row::Line, &Row::Instalment, &Row::Amount, &Row::Closed),
+                ElementsAre("1 1 74,08 Sì", "2 1 30,00 No", "3 1 44,08 No", "4 2 74,08 No"));
+    EXPECT_EQ(Find<OpenItemRecord>(invoice.OpenItemId)->Balance, 74.08);
+}
+
 TEST_F(Invoices, TheVatDateOfAnEntryCanMoveButNotGo) {
     const InvoiceRecord invoice = Save(StartSale());
     const auto entry = HostLoadDocument<ADMDocPrimaNotaEmessoObj>(invoice.EntryId, messages);

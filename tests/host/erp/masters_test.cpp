@@ -16,6 +16,10 @@ TEST_F(Masters, TheSampleNamesTheCompanyAndKeepsItsStartingSettings) {
     EXPECT_EQ(company.Name, "Corriere Valdorna S.r.l.");
     EXPECT_EQ(company.Currency, "EUR");
     EXPECT_EQ(PartyAccountFinder::Find(PartyKind::Supplier, "F001")->Account, "FORNITORI");
+
+    DefaultVatRecord fallback;
+    TableCursor(fallback).ReadFirst();
+    EXPECT_EQ(fallback.DefaultVatCode, "22");
 }
 
 TEST_F(Masters, PartyLookupsKeepToTheirKindAndBranchesToTheirCustomer) {
@@ -33,6 +37,17 @@ TEST_F(Masters, PartyLookupsKeepToTheirKindAndBranchesToTheirCustomer) {
     EXPECT_EQ(branch.Record.Town, "Monza");
 }
 
+TEST_F(Masters, ACustomersAlternativeVatCodeHoldsUpToAndIncludingItsDate) {
+    CustomerRecord customer = FindCustomer("C001").value();
+    customer.AlternativeVatCode = "E15";
+    customer.AlternativeVatUntil = MakeDate(2005, 3, 15);
+    const DateValue lastDay(MakeDate(2005, 3, 15));
+    EXPECT_FALSE(customer.UsesAlternativeVatOn(lastDay));
+    customer.HasAlternativeVat = true;
+    EXPECT_TRUE(customer.UsesAlternativeVatOn(lastDay));
+    EXPECT_FALSE(customer.UsesAlternativeVatOn(DateValue(MakeDate(2005, 3, 16))));
+}
+
 TEST_F(Masters, AmountsConvertAtTheRateOfTheirDay) {
     const auto convert = [](const char* source, double amount, const char* target,
                             Date date = GetWorkingDate()) {
@@ -46,6 +61,15 @@ TEST_F(Masters, AmountsConvertAtTheRateOfTheirDay) {
     EXPECT_THAT([&] { convert("USD", 1, "", MakeDate(1999, 12, 31)); },
                 ThrowsMessage<Error>(HasSubstr("USD")));
     EXPECT_THAT([&] { convert("", 1, "CHF"); }, ThrowsMessage<Error>(HasSubstr("CHF")));
+
+    // A context that brings a contract's amounts into a waybill's currency; the empty source is the
+    // company's.
+    const DateValue today(GetWorkingDate());
+    EXPECT_DOUBLE_EQ(CurrencyContext("USD", "ITL").Convert(193627, today), 125);
+    EXPECT_DOUBLE_EQ(CurrencyContext("USD", "").Convert(100, today), 125);
+    EXPECT_DOUBLE_EQ(CurrencyContext("USD").Convert(100, today), 100);
+    EXPECT_THAT([&] { CurrencyContext("", "USD").Convert(1, DateValue(MakeDate(1999, 1, 1))); },
+                ThrowsMessage<Error>(HasSubstr("USD")));
 
     EXPECT_EQ(CurrencyContext("").Round(1.005), 1.01);
     EXPECT_EQ(CurrencyContext("ITL").Round(1936.5), 1937);
