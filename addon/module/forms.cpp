@@ -1,3 +1,6 @@
+#include "addon/masters/drivers_form.h"
+#include "addon/masters/identifiers_form.h"
+#include "addon/masters/settings_form.h"
 #include "addon/masters/zones_form.h"
 #include "addon/module/module.h"
 #include "addon/module/run_forms.h"
@@ -13,6 +16,9 @@ struct Command {
 
 constexpr Command MenuCommands[] = {
     {{31005, run_form::Zone}, HostOpenForm<COrbZoneView>},
+    {{31008, run_form::Autisti}, HostOpenForm<COrbAutistiView>},
+    {{31009, "RunFormIdentificatori"}, HostOpenForm<COrbIdentificatoriView>},
+    {{31010, "RunFormParametri"}, HostOpenForm<COrbParametriView>},
 };
 
 template <class Document, class Frame, class View>
@@ -25,6 +31,12 @@ void Register(HostApplication& application, int id, std::string_view guid) {
 void COrbAddOnModule::RegisterDocumentTemplates(HostApplication& application) const {
     Register<COrbZoneDoc, CMasterFrame, COrbZoneView>(application, 0x16A08012,
                                                       "{76024A7D-0CBE-432b-A5E7-271493958C7F}");
+    Register<COrbAutistiDoc, CMasterFrame, COrbAutistiView>(application, 0x16A08002,
+                                                            "{DD637EAE-1093-45ad-B5AA-398DE35B05F7}");
+    Register<COrbIdentificatoriDoc, CMasterFrame, COrbIdentificatoriView>(
+        application, 0x16A0800C, "{6A8509ED-7F0D-4a5a-9B72-06DDDFA81C6D}");
+    Register<COrbParametriDoc, CMasterFrame, COrbParametriView>(application, 0x16A0800D,
+                                                                "{57840472-F0EB-4a97-B063-A067B7A1163B}");
 }
 
 }  // namespace velonte
