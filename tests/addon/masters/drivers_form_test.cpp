@@ -3,6 +3,8 @@
 #include "host/erp/parties.h"
 #include "host/forms/frame.h"
 #include "host/forms/host_application.h"
+#include "host/forms/toolbar.h"
+#include "tests/addon/masters/printed_words.h"
 #include "tests/support/office.h"
 
 namespace velonte {
@@ -139,6 +141,14 @@ TEST_F(DriversForm, ADriverThatAColleagueIsEditingOrHasDeletedIsNotOverwritten) 
     EXPECT_THAT(clerk.Boxes(), ElementsAre(HasSubstr("eliminato")));
     EXPECT_EQ(clerk.FormMode(), Mode::Edit);
     EXPECT_EQ(clerk.Text(Nome), "Marta Corvesi Pini");
+}
+
+TEST_F(DriversForm, ThePrintNamesWhatEachDriverIsChargedToAndShowsHisAmountsInHisCurrency) {
+    clerk.Find({{Codice, "AU01"}}).Edit().Set(Commessa, "COM1").Set(Centro, "CC2").Set(Divisa, "").Save();
+    clerk.Find({{Codice, "AU03"}}).Edit().Set(Agente, "A03").Set(ImportoKm, 580).Save();
+    const std::string print = WordsOf(clerk.Press(commands::Print).Printed());
+    EXPECT_THAT(print, HasSubstr("COM1 Distribuzione Nord CC2 Magazzino 10 0,30 1,50 2,00"));
+    EXPECT_THAT(print, HasSubstr("A03 Padroncini in lire ITL 12 580 "));
 }
 
 }  // namespace

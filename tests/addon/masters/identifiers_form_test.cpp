@@ -1,5 +1,7 @@
 #include "addon/resources/identifiers_dialog.h"
 #include "addon/tables/numbering.h"
+#include "host/forms/toolbar.h"
+#include "tests/addon/masters/printed_words.h"
 #include "tests/support/office.h"
 
 namespace velonte {
@@ -70,6 +72,13 @@ TEST_F(IdentifiersForm, WhatTheFieldsCannotHoldIsRefusedAndTheOldValueStays) {
     EXPECT_EQ(clerk.Number(Anno), 2005);
     EXPECT_EQ(clerk.Text(UltimaData), "2005-02-28");
     EXPECT_EQ(clerk.Number(UltimoNumero), 2147483647);
+}
+
+TEST_F(IdentifiersForm, ThePrintListsEachSeriesWithItsLastNumber) {
+    clerk.New().Set(Anno, 2005).Set(ids::numbering::TipoId, SeriesStoredPickup);
+    clerk.Set(UltimaData, MakeDate(2005, 3, 14)).Set(UltimoNumero, 41).Save();
+    EXPECT_THAT(WordsOf(clerk.Press(commands::Print).Printed()),
+                HasSubstr("2005 Giacenze di ritiro 41 14/03/2005"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "addon/tables/settings.h"
 #include "host/erp/core_application.h"
 #include "host/forms/toolbar.h"
+#include "tests/addon/masters/printed_words.h"
 #include "tests/support/office.h"
 
 namespace velonte {
@@ -134,6 +135,15 @@ TEST_F(SettingsForm, PrioritiesFromZeroToFiveAndNeverRepeatedInAGroupAreSaved) {
         EXPECT_TRUE(ReadSettings().Holds(before));
         clerk.Cancel();
     }
+}
+
+TEST_F(SettingsForm, ThePrintNamesWhatEachCodeStandsFor) {
+    clerk.Edit().Set(CliOccas, "C002").Set(ImportoBollo, 1.5).Save();
+    const std::string print = WordsOf(clerk.Press(commands::Print).Printed());
+    EXPECT_THAT(print, HasSubstr("Cliente occasionale C002 Tessiture Valperosa S.r.l."));
+    EXPECT_THAT(print, HasSubstr("Nolo concordato NOLOCONC Nolo concordato"));
+    EXPECT_THAT(print, HasSubstr("Conto dei contrassegni CONTRASSEGNI Contrassegni da rimborsare"));
+    EXPECT_THAT(print, HasSubstr("Importo del bollo 1,50"));
 }
 
 }  // namespace
