@@ -60,6 +60,19 @@ TEST_F(IdentifiersForm, AStoredRowKeepsItsYearAndKindAndIsFoundByThem) {
     EXPECT_FALSE(clerk.IsLocked(UltimoNumero));
 }
 
+TEST_F(IdentifiersForm, ANumberTakenWhileTheClerkCorrectsTheDateIsKept) {
+    TakeNumber(2005, SeriesPickupWaybill, MakeDate(2005, 3, 1));
+    clerk.Find({{Anno, 2005}, {ids::numbering::TipoId, SeriesPickupWaybill}}).Edit();
+    clerk.Set(UltimaData, MakeDate(2005, 3, 10));
+    EXPECT_EQ(TakeNumber(2005, SeriesPickupWaybill, MakeDate(2005, 3, 15)), 2);
+    clerk.Save();
+
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    const auto counter = Find<TOrbIdentificatori>(2005, SeriesPickupWaybill);
+    EXPECT_EQ(counter->UltimoNumero, 2);
+    EXPECT_EQ(counter->UltimaData, MakeDate(2005, 3, 10));
+}
+
 TEST_F(IdentifiersForm, WhatTheFieldsCannotHoldIsRefusedAndTheOldValueStays) {
     clerk.New().Set(Anno, 2005).Set(UltimaData, MakeDate(2005, 2, 28)).Set(UltimoNumero, 2147483647);
     const std::pair<int, const char*> refused[] = {

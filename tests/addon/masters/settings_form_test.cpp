@@ -67,6 +67,17 @@ TEST_F(SettingsForm, ThereIsOneRowToEditAndItCannotBeDeleted) {
     EXPECT_EQ(clerk.Edit().Number(Com_Linea), 1);
 }
 
+TEST_F(SettingsForm, ACompanyThatHasLostItsSettingsMayStartThemAgain) {
+    clerk.Close();
+    Delete(ReadSettings());
+    clerk.Open("RunFormParametri");
+    EXPECT_FALSE(clerk.IsLocked(commands::New));
+    clerk.New().Set(Nolo, "NOLO").Save();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_EQ(ReadSettings().Nolo, "NOLO");
+    EXPECT_TRUE(clerk.IsLocked(commands::New));
+}
+
 // The priorities of the job order, then of the cost centre, each as Linea, Automezzo, Autista, Articolo,
 // Cliente, and the message of the first that is wrong.
 struct PriorityCase {
