@@ -1,6 +1,9 @@
 #include "addon/masters/charges_form.h"
+#include "addon/masters/drivers_form.h"
 #include "addon/masters/freight_terms_form.h"
+#include "addon/masters/identifiers_form.h"
 #include "addon/masters/lines_form.h"
+#include "addon/masters/settings_form.h"
 #include "addon/masters/towns_form.h"
 #include "addon/masters/zones_form.h"
 #include "addon/module/module.h"
@@ -19,8 +22,11 @@ constexpr Command MenuCommands[] = {
     {{31003, run_form::Paesi}, HostOpenForm<COrbPaesiView>},
     {{31004, run_form::Spese}, HostOpenForm<COrbSpeseView>},
     {{31005, run_form::Zone}, HostOpenForm<COrbZoneView>},
+    {{31008, run_form::Autisti}, HostOpenForm<COrbAutistiView>},
+    {{31009, run_form::Identificatori}, HostOpenForm<COrbIdentificatoriView>},
     {{31011, run_form::Linee}, HostOpenForm<COrbLineeView>},
     {{31012, run_form::Porti}, HostOpenForm<COrbPortiView>},
+    {{31010, run_form::Parametri}, HostOpenForm<COrbParametriView>},
 };
 
 template <class Document, class Frame, class View>
@@ -41,6 +47,12 @@ void COrbAddOnModule::RegisterDocumentTemplates(HostApplication& application) co
                                                         "{819E8518-A56E-4a63-B772-DF23EDF78D4F}");
     Register<COrbSpeseDoc, CMasterFrame, COrbSpeseView>(application, 0x16A08011,
                                                         "{0DD5798F-88CD-499a-A80B-280E4A3511CE}");
+    Register<COrbAutistiDoc, CMasterFrame, COrbAutistiView>(application, 0x16A08002,
+                                                            "{DD637EAE-1093-45ad-B5AA-398DE35B05F7}");
+    Register<COrbIdentificatoriDoc, CMasterFrame, COrbIdentificatoriView>(
+        application, 0x16A0800C, "{6A8509ED-7F0D-4a5a-9B72-06DDDFA81C6D}");
+    Register<COrbParametriDoc, CMasterFrame, COrbParametriView>(application, 0x16A0800D,
+                                                                "{57840472-F0EB-4a97-B063-A067B7A1163B}");
 }
 
 }  // namespace velonte

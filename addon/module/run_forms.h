@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// The names of the menu commands that the lookups open their forms with.
+// The names of the menu commands, which the lookups also open their forms with.
 namespace velonte::run_form {
 
 inline constexpr std::string_view Paesi = "RunFormPaesi";
@@ -12,6 +12,8 @@ inline constexpr std::string_view Autisti = "RunFormAutisti";
 inline constexpr std::string_view Automezzi = "RunFormAutomezzi";
 inline constexpr std::string_view Linee = "RunFormLinee";
 inline constexpr std::string_view Porti = "RunFormPorti";
+inline constexpr std::string_view Identificatori = "RunFormIdentificatori";
+inline constexpr std::string_view Parametri = "RunFormParametri";
 inline constexpr std::string_view BolletteConsegna = "RunFormBolletteConsegna";
 inline constexpr std::string_view Distinte = "RunFormDistinte";
 

@@ -1,0 +1,98 @@
+#include "addon/resources/identifiers_dialog.h"
+#include "addon/tables/numbering.h"
+#include "host/forms/toolbar.h"
+#include "tests/addon/masters/printed_words.h"
+#include "tests/support/office.h"
+
+namespace velonte {
+namespace {
+
+using namespace ids::numbering;
+using testing::ThrowsMessage;
+using enum velonte::TipoId;
+
+class IdentifiersForm : public Office {
+protected:
+    IdentifiersForm() : Office(Company::New) { clerk.Open("RunFormIdentificatori"); }
+};
+
+TEST_F(IdentifiersForm, ASeriesGoesOnFromWhateverNumberIsSavedEvenALowerOne) {
+    clerk.New().Set(Anno, 2005).Set(ids::numbering::TipoId, SeriesDispatchList);
+    clerk.Set(UltimaData, MakeDate(2005, 3, 14)).Set(UltimoNumero, 41).Save();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_EQ(NextNumber(2005, SeriesDispatchList), 42);
+    EXPECT_EQ(NextNumber(2005, SeriesStoredPickup), 1);
+
+    clerk.Edit().Set(UltimoNumero, 7).Set(UltimaData, "").Save();
+    EXPECT_EQ(TakeNumber(2005, SeriesDispatchList, MakeDate(2005, 3, 15)), 8);
+    EXPECT_EQ(Find<TOrbIdentificatori>(2005, SeriesDispatchList)->UltimaData, MakeDate(2005, 3, 15));
+}
+
+TEST_F(IdentifiersForm, ARowNeedsAYearAndAnyKindWillDo) {
+    clerk.New().Set(ids::numbering::TipoId, SeriesPickupWaybill).Set(UltimoNumero, 12).Save();
+    EXPECT_THAT(clerk.Boxes(), ElementsAre(HasSubstr("incompleta")));
+    EXPECT_EQ(clerk.FormMode(), Mode::New);
+    EXPECT_EQ(clerk.Number(UltimoNumero), 12);
+
+    clerk.Set(Anno, 2006).Set(ids::numbering::TipoId, SeriesDeliveryWaybill).Save();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_EQ(NextNumber(2006, SeriesDeliveryWaybill), 13);
+
+    clerk.New().Set(Anno, 2006).Set(UltimoNumero, 99).Save();
+    EXPECT_THAT(clerk.Boxes(), ElementsAre(HasSubstr("Esiste già")));
+    EXPECT_EQ(clerk.Number(UltimoNumero), 99);
+    EXPECT_EQ(NextNumber(2006, SeriesDeliveryWaybill), 13);
+}
+
+TEST_F(IdentifiersForm, AStoredRowKeepsItsYearAndKindAndIsFoundByThem) {
+    for (const auto series : {SeriesDeliveryWaybill, SeriesDispatchList, SeriesStoredDelivery}) {
+        TakeNumber(2004, series, MakeDate(2004, 12, 31));
+        TakeNumber(2005, series, MakeDate(2005, 1, 3));
+    }
+    clerk.Find({{Anno, 2005}, {ids::numbering::TipoId, SeriesStoredDelivery}});
+    EXPECT_EQ(clerk.Text(UltimaData), "2005-01-03");
+    EXPECT_EQ(clerk.Previous().Number(ids::numbering::TipoId), static_cast<int>(SeriesDispatchList));
+
+    clerk.Edit();
+    EXPECT_TRUE(clerk.IsLocked(Anno));
+    EXPECT_TRUE(clerk.IsLocked(ids::numbering::TipoId));
+    EXPECT_FALSE(clerk.IsLocked(UltimaData));
+    EXPECT_FALSE(clerk.IsLocked(UltimoNumero));
+}
+
+TEST_F(IdentifiersForm, ANumberTakenWhileTheClerkCorrectsTheDateIsKept) {
+    TakeNumber(2005, SeriesPickupWaybill, MakeDate(2005, 3, 1));
+    clerk.Find({{Anno, 2005}, {ids::numbering::TipoId, SeriesPickupWaybill}}).Edit();
+    clerk.Set(UltimaData, MakeDate(2005, 3, 10));
+    EXPECT_EQ(TakeNumber(2005, SeriesPickupWaybill, MakeDate(2005, 3, 15)), 2);
+    clerk.Save();
+
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    const auto counter = Find<TOrbIdentificatori>(2005, SeriesPickupWaybill);
+    EXPECT_EQ(counter->UltimoNumero, 2);
+    EXPECT_EQ(counter->UltimaData, MakeDate(2005, 3, 10));
+}
+
+TEST_F(IdentifiersForm, WhatTheFieldsCannotHoldIsRefusedAndTheOldValueStays) {
+    clerk.New().Set(Anno, 2005).Set(UltimaData, MakeDate(2005, 2, 28)).Set(UltimoNumero, 2147483647);
+    const std::pair<int, const char*> refused[] = {
+        {Anno, "40000"},       {Anno, "duemila"}, {UltimaData, "2005-02-31"}, {UltimoNumero, "2147483648"},
+        {UltimoNumero, "12a"},
+    };
+    for (const auto& [control, typed] : refused) {
+        EXPECT_THAT([&] { clerk.Set(control, typed); }, ThrowsMessage<Refused>(HasSubstr("non è"))) << typed;
+    }
+    EXPECT_EQ(clerk.Number(Anno), 2005);
+    EXPECT_EQ(clerk.Text(UltimaData), "2005-02-28");
+    EXPECT_EQ(clerk.Number(UltimoNumero), 2147483647);
+}
+
+TEST_F(IdentifiersForm, ThePrintListsEachSeriesWithItsLastNumber) {
+    clerk.New().Set(Anno, 2005).Set(ids::numbering::TipoId, SeriesStoredPickup);
+    clerk.Set(UltimaData, MakeDate(2005, 3, 14)).Set(UltimoNumero, 41).Save();
+    EXPECT_THAT(WordsOf(clerk.Press(commands::Print).Printed()),
+                HasSubstr("2005 Giacenze di ritiro 41 14/03/2005"));
+}
+
+}  // namespace
+}  // namespace velonte
