@@ -81,10 +81,10 @@ CustomerSupplierLink::CustomerSupplierLink(PartyKind kind)
     : Lookup({}, &CustomerSupplierRecord::Code, &CustomerSupplierRecord::Name), kind_(kind) {}
 
 std::string_view CustomerSupplierLink::RunForm() const {
-    return kind_ == PartyKind::Customer ? RunFormClienti : RunFormFornitori;
+    return Kind() == PartyKind::Customer ? RunFormClienti : RunFormFornitori;
 }
 
-void CustomerSupplierLink::DefineQuery(TableCursor& query) { query.Where(Record.Kind, kind_); }
+void CustomerSupplierLink::DefineQuery(TableCursor& query) { query.Where(Record.Kind, Kind()); }
 
 std::string CustomerSupplierLink::Summary() { return NameAndTown(Record); }
 

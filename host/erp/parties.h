@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "host/erp/address.h"
 #include "host/erp/enumerations.h"
 #include "host/erp/masters.h"
@@ -80,6 +82,9 @@ public:
     explicit CustomerSupplierLink(PartyKind kind = PartyKind::Customer);
 
     void SetPartyKind(PartyKind kind) { kind_ = kind; }
+    // For a code whose kind is held beside it, as a journal line's party is: the kind is asked for at each
+    // look-up and search, and wins over the one set.
+    void FollowPartyKind(std::function<PartyKind()> kind) { followed_ = std::move(kind); }
     const StringValue& GetPartyName() const { return Record.Name; }
 
     std::string_view RunForm() const override;
@@ -87,8 +92,10 @@ public:
 private:
     void DefineQuery(TableCursor& query) override;
     std::string Summary() override;
+    PartyKind Kind() const { return followed_ ? followed_() : kind_; }
 
     PartyKind kind_;
+    std::function<PartyKind()> followed_;
 };
 
 // The branches of one customer.

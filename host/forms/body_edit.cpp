@@ -6,12 +6,13 @@
 namespace velonte {
 
 BodyEditColumn::BodyEditColumn(CBodyEdit& grid, const DialogItem& item, DataValue& prototype)
-    : BoundControl(grid.Page(), item, prototype),
-      grid_(grid),
-      column_(grid.Binding().Prototype().ColumnOf(prototype)),
-      width_(item.width) {}
+    : BodyEditColumn(grid, item, prototype, &grid.Binding().Prototype().ColumnOf(prototype)) {}
 
-DataValue& BodyEditColumn::ValueAt(int row) const { return grid_.Binding().RowAt(row).Value(column_); }
+BodyEditColumn::BodyEditColumn(CBodyEdit& grid, const DialogItem& item, DataValue& placeholder,
+                               const Column* column)
+    : BoundControl(grid.Page(), item, placeholder), grid_(grid), column_(column), width_(item.width) {}
+
+DataValue& BodyEditColumn::ValueAt(int row) const { return grid_.Binding().RowAt(row).Value(*column_); }
 
 DataValue& BodyEditColumn::Value() const {
     const int row = grid_.Binding().CurrentIndex();
@@ -27,8 +28,18 @@ bool BodyEditColumn::AcceptsInput() const {
     return grid_.IsUsable() && grid_.Binding().RowCount() > 0 && BoundControl::AcceptsInput();
 }
 
+DataValue& ComputedColumn::ValueAt(int row) const { return cell_(Grid().Binding().RowAt(row)); }
+
 BodyEditColumn& CBodyEdit::AddColumn(const DialogItem& item, DataValue& prototypeValue) {
     return *columns_.emplace_back(std::make_unique<BodyEditColumn>(*this, item, prototypeValue));
+}
+
+ComputedColumn& CBodyEdit::AddComputedColumn(const DialogItem& item, DataValue& placeholder,
+                                             ComputedColumn::Cell cell) {
+    auto column = std::make_unique<ComputedColumn>(*this, item, placeholder, std::move(cell));
+    ComputedColumn& added = *column;
+    columns_.push_back(std::move(column));
+    return added;
 }
 
 std::vector<Control*> CBodyEdit::Children() const {

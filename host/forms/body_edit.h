@@ -14,7 +14,7 @@ public:
     BodyEditColumn(CBodyEdit& grid, const DialogItem& item, DataValue& prototype);
 
     CBodyEdit& Grid() const { return grid_; }
-    DataValue& ValueAt(int row) const;
+    virtual DataValue& ValueAt(int row) const;
     DataValue& Value() const override;
 
     // In characters; 0 leaves it to the toolkit.
@@ -24,13 +24,34 @@ public:
     const std::string& Guid() const { return guid_; }
     BodyEditColumn& SetGuid(std::string_view guid);
 
+protected:
+    // For a column that no column of the rows holds. The value stands for a cell while there are no rows.
+    BodyEditColumn(CBodyEdit& grid, const DialogItem& item, DataValue& placeholder, const Column* column);
+
 private:
     bool AcceptsInput() const override;
 
     CBodyEdit& grid_;
-    const Column& column_;
+    const Column* column_;
     int width_;
     std::string guid_;
+};
+
+// Each cell shows what a function makes of its row, such as the description of the row's code. It is
+// never typed.
+class ComputedColumn : public BodyEditColumn {
+public:
+    using Cell = std::function<DataValue&(SqlRecord& row)>;
+
+    ComputedColumn(CBodyEdit& grid, const DialogItem& item, DataValue& placeholder, Cell cell)
+        : BodyEditColumn(grid, item, placeholder, nullptr), cell_(std::move(cell)) {}
+
+    DataValue& ValueAt(int row) const override;
+
+private:
+    bool AcceptsInput() const override { return false; }
+
+    Cell cell_;
 };
 
 // A grid over the rows of a buffered binding.
@@ -48,6 +69,8 @@ public:
         return AddColumn(item, dynamic_cast<Row&>(rows_.Prototype()).*member);
     }
     BodyEditColumn& AddColumn(const DialogItem& item, DataValue& prototypeValue);
+    ComputedColumn& AddComputedColumn(const DialogItem& item, DataValue& placeholder,
+                                      ComputedColumn::Cell cell);
 
     AbstractRows& Binding() const { return rows_; }
     const std::vector<std::unique_ptr<BodyEditColumn>>& GetColumns() const { return columns_; }

@@ -104,4 +104,6 @@ bool Clerk::IsLocked(int control) { return Lists(Look(line_)["locked"], control)
 
 bool Clerk::IsHidden(int control) { return Lists(Look(line_)["hidden"], control); }
 
+bool Clerk::IsUnknownCode(int control) { return Lists(Look(line_)["unknown"], control); }
+
 }  // namespace velonte

@@ -89,6 +89,8 @@ public:
     // For a grid column, in the current row. Toolbar commands count too.
     bool IsLocked(int control);
     bool IsHidden(int control);
+    // The control holds a code that names no row; for a grid column, in the current row.
+    bool IsUnknownCode(int control);
 
 private:
     Clerk& Do(std::string_view action);

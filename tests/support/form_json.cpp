@@ -51,7 +51,8 @@ Json Look(const FormPage* page, const CMasterFrame* form) {
     Json look = {{"fields", Json::object()},
                  {"grids", Json::object()},
                  {"locked", Json::array()},
-                 {"hidden", Json::array()}};
+                 {"hidden", Json::array()},
+                 {"unknown", Json::array()}};
     for (const Control* control : page ? page->AllControls() : std::vector<Control*>()) {
         const std::string id = std::to_string(control->Id());
         const auto* bound = dynamic_cast<const BoundControl*>(control);
@@ -60,6 +61,7 @@ Json Look(const FormPage* page, const CMasterFrame* form) {
         if (const auto* grid = dynamic_cast<const CBodyEdit*>(control)) look["grids"][id] = RowsOf(*grid);
         if (!control->IsVisible()) look["hidden"].push_back(control->Id());
         if (!control->IsUsable()) look["locked"].push_back(control->Id());
+        if (bound && bound->IsUnknownCode()) look["unknown"].push_back(control->Id());
     }
     if (!form) return look;
     for (const CFrameToolBar* toolbar : {&form->Toolbar(), &form->ExtraToolbar()}) {

@@ -60,6 +60,10 @@ RecordForm Invoices(PartyKind kind, std::string_view command, std::string_view t
     RecordForm form = Document<InvoiceRecord, InvoiceLineRecord>(command, title);
     form.fixed = {{"PartyType", kind}};
     form.details.push_back({&SchemaOf<InvoiceVatRecord>(), "Riepilogo IVA"});
+    if (kind == PartyKind::Customer) {
+        form.details.push_back({&SchemaOf<InvoiceInstalmentRecord>(), "Rate"});
+        form.details.push_back({&SchemaOf<InvoiceReferenceRecord>(), "Riferimenti"});
+    }
     if (kind == PartyKind::Supplier) form.editable = {"Posted"};
     return form;
 }

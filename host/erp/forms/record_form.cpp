@@ -44,12 +44,16 @@ DialogItem ControlFor(const TableSchema& table, const Column& column, int id) {
     }
 }
 
+DialogItem FieldRow(const TableSchema& table, const Column& column) {
+    const int id = FieldId(table, column);
+    if (!CodeLinkOf(table, column)) return dialog::Row(ControlFor(table, column, id));
+    return dialog::Row(ControlFor(table, column, id), dialog::Static(record_form_ids::Description(id)));
+}
+
 DialogResource RecordDialog(const RecordForm& form) {
     DialogItem content = dialog::Stack();
     for (const Column& column : form.table->Stored()) {
-        if (form.Shows(column))
-            content.items.push_back(
-                dialog::Row(ControlFor(*form.table, column, FieldId(*form.table, column))));
+        if (form.Shows(column)) content.items.push_back(FieldRow(*form.table, column));
     }
     for (std::size_t detail = 0; detail < form.details.size(); ++detail) {
         content.items.push_back(
@@ -124,6 +128,7 @@ bool RecordRows::Shows(const Column& column) const {
 
 void RecordRows::Load() {
     Empty();
+    ++generation_;
     const auto row = detail_.table->create();
     TableCursor query(*row);
     OrderRows(query.WhereKeyOf(MasterRecord()), *row);
@@ -132,6 +137,7 @@ void RecordRows::Load() {
 }
 
 void RecordRows::Empty() {
+    ++generation_;
     rows_.clear();
     stored_.clear();
     ResetCurrentRow();
@@ -172,16 +178,64 @@ void RecordRows::EmplaceRow(int index) { rows_.insert(rows_.begin() + index, det
 
 void RecordRows::EraseRow(int index) { rows_.erase(rows_.begin() + index); }
 
+RowDescriber::RowDescriber(RecordRows& rows, const Column& code, MakeCodeLink makeLink)
+    : rows_(rows), code_(code), link_(makeLink([this]() -> const SqlRecord& { return *row_; })) {}
+
+std::string_view RowDescriber::Label() const {
+    const SqlRecord& master = link_.lookup->GetRecord();
+    return ColumnLabel(master.Schema(), master.ColumnOf(Description()));
+}
+
+// A grid is read over and over, so a row is looked up again only when it is another, or its code changed.
+DataValue& RowDescriber::Describe(SqlRecord& row) {
+    const DataValue& code = row.Value(code_);
+    if (&row != row_ || generation_ != rows_.Generation() || !link_.lookup->WasAskedFor(code)) {
+        row_ = &row;
+        generation_ = rows_.Generation();
+        link_.lookup->LookUpValue(code);
+    }
+    return Description();
+}
+
 CRecordFormDoc::CRecordFormDoc(const RecordForm& form)
     : form_(form), binding_(form), record_(&binding_.GetRecord()) {
-    for (const DetailTable& detail : form.details)
-        details_.push_back(std::make_unique<RecordRows>(detail, form.readOnly));
+    for (const Column& column : form.table->Stored()) {
+        const MakeCodeLink makeLink = CodeLinkOf(*form.table, column);
+        if (makeLink && form.Shows(column))
+            fieldLinks_.push_back({&column, makeLink([this]() -> const SqlRecord& { return *record_; })});
+    }
+    for (const DetailTable& detail : form.details) {
+        RecordRows& rows = *details_.emplace_back(std::make_unique<RecordRows>(detail, form.readOnly));
+        const auto currentRow = [&rows]() -> const SqlRecord& {
+            const int current = rows.CurrentIndex();
+            return current < 0 ? rows.Prototype() : rows.RowAt(current);
+        };
+        std::vector<CellLink>& links = cellLinks_.emplace_back();
+        for (const Column& column : detail.table->Stored()) {
+            const MakeCodeLink makeLink = CodeLinkOf(*detail.table, column);
+            if (makeLink)
+                links.push_back(
+                    {&column, makeLink(currentRow), std::make_unique<RowDescriber>(rows, column, makeLink)});
+        }
+    }
+}
+
+const FieldLink* CRecordFormDoc::FieldLinkOf(const Column& column) const {
+    const auto link = std::ranges::find(fieldLinks_, &column, &FieldLink::column);
+    return link == fieldLinks_.end() ? nullptr : &*link;
+}
+
+CellLink* CRecordFormDoc::CellLinkOf(std::size_t detail, const Column& column) {
+    std::vector<CellLink>& links = cellLinks_.at(detail);
+    const auto link = std::ranges::find(links, &column, &CellLink::column);
+    return link == links.end() ? nullptr : &*link;
 }
 
 void CRecordFormDoc::SetUpDocument() {
     SetTitle(form_.title);
     AttachMasterDBT(binding_);
     for (const auto& detail : details_) binding_.AttachSlave(*detail);
+    for (const FieldLink& field : fieldLinks_) AddHotLink(*field.link.lookup, record_->Value(*field.column));
     if (form_.opensOnLast) OpenOnLastRecord();
 }
 
@@ -192,7 +246,11 @@ void CRecordFormView::BuildControlLinks() {
     const RecordForm& form = document.Form();
     SqlRecord& record = document.Record();
     for (const Column& column : form.table->Stored()) {
-        if (form.Shows(column)) AddControlLink(FieldId(*form.table, column), record.Value(column));
+        if (!form.Shows(column)) continue;
+        const int id = FieldId(*form.table, column);
+        AddControlLink(id, record.Value(column));
+        if (const FieldLink* link = document.FieldLinkOf(column))
+            AddControlLink(record_form_ids::Description(id), *link->link.description);
     }
     for (std::size_t detail = 0; detail < form.details.size(); ++detail) {
         RecordRows& rows = document.Details(detail);
@@ -200,8 +258,17 @@ void CRecordFormView::BuildControlLinks() {
         const TableSchema& table = *form.details[detail].table;
         for (const Column& column : table.Stored()) {
             if (!rows.Shows(column)) continue;
-            grid.AddColumn(ControlFor(table, column, CellId(detail, table, column)),
-                           rows.Prototype().Value(column));
+            const int id = CellId(detail, table, column);
+            BodyEditColumn& cell =
+                grid.AddColumn(ControlFor(table, column, id), rows.Prototype().Value(column));
+            CellLink* link = document.CellLinkOf(detail, column);
+            if (!link) continue;
+            cell.SetLink(link->typed.lookup.get());
+            RowDescriber& describer = *link->described;
+            grid.AddComputedColumn(
+                dialog::Static(std::string(describer.Label()), record_form_ids::Description(id)),
+                describer.Description(),
+                [&describer](SqlRecord& row) -> DataValue& { return describer.Describe(row); });
         }
     }
 }

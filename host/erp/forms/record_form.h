@@ -1,12 +1,14 @@
 #pragma once
 
+#include "host/erp/forms/code_links.h"
 #include "host/forms/buffered_binding.h"
 #include "host/forms/document.h"
 #include "host/forms/view.h"
 
 // One form for every table of the core that the clerk keeps or reads: its controls, grids and bindings all
 // come from the columns that the table's record describes. A form shows each stored column of its table in
-// the order of the description, and each table of detail rows in a grid.
+// the order of the description, and each table of detail rows in a grid. A code that names a row of a
+// master is looked up in it, and the row's description is shown beside the code.
 namespace velonte {
 
 // The rows of another table whose key starts with the columns of the form's key. The grid shows their
@@ -47,12 +49,15 @@ struct RecordForm {
 namespace record_form_ids {
 inline constexpr int FirstField = 100;
 inline constexpr int GridSpacing = 1000;
+inline constexpr int DescriptionOffset = 500;
 
 inline int Field(std::size_t position) { return FirstField + static_cast<int>(position); }
 inline int Grid(std::size_t detail) { return GridSpacing * static_cast<int>(detail + 1); }
 inline int Cell(std::size_t detail, std::size_t position) {
     return Grid(detail) + 1 + static_cast<int>(position);
 }
+// What shows the description of the code of that field or grid column.
+inline int Description(int code) { return code + DescriptionOffset; }
 }  // namespace record_form_ids
 
 // The id of the control, or of the grid column, that shows the column of that name. Throws
@@ -99,6 +104,9 @@ public:
 
     // Neither a column of the master's key nor the line number.
     bool Shows(const Column& column) const;
+    // Counts the times that the rows were read or emptied, so that what was worked out from a row is
+    // known to be of an earlier one.
+    int Generation() const { return generation_; }
 
 private:
     void Load() override;
@@ -113,9 +121,44 @@ private:
 
     const DetailTable& detail_;
     bool readOnly_;
+    int generation_ = 0;
     std::unique_ptr<SqlRecord> prototype_;
     std::vector<std::unique_ptr<SqlRecord>> rows_;
     std::vector<std::unique_ptr<SqlRecord>> stored_;
+};
+
+// The code of a field, with the lookup that follows it.
+struct FieldLink {
+    const Column* column;
+    CodeLink link;
+};
+
+// Describes the code of one grid column in each row that is shown.
+class RowDescriber {
+public:
+    RowDescriber(RecordRows& rows, const Column& code, MakeCodeLink makeLink);
+    RowDescriber(const RowDescriber&) = delete;
+    RowDescriber& operator=(const RowDescriber&) = delete;
+
+    StringValue& Description() const { return *link_.description; }
+    // What the description is called in its master.
+    std::string_view Label() const;
+    DataValue& Describe(SqlRecord& row);
+
+private:
+    RecordRows& rows_;
+    const Column& code_;
+    const SqlRecord* row_ = nullptr;
+    int generation_ = 0;
+    CodeLink link_;
+};
+
+// A code of a grid. One lookup follows the current row, where the clerk types; the other describes the
+// rows.
+struct CellLink {
+    const Column* column;
+    CodeLink typed;
+    std::unique_ptr<RowDescriber> described;
 };
 
 class CRecordFormDoc : public CAbstractFormDoc {
@@ -125,6 +168,9 @@ public:
     const RecordForm& Form() const { return form_; }
     SqlRecord& Record() const { return *record_; }
     RecordRows& Details(std::size_t detail) const { return *details_.at(detail); }
+    // Null for a column that names no master.
+    const FieldLink* FieldLinkOf(const Column& column) const;
+    CellLink* CellLinkOf(std::size_t detail, const Column& column);
 
     bool CanAddRecord() const override { return !form_.readOnly && !(form_.singleRow && HasRecord()); }
     bool CanEditRecord() const override { return !form_.readOnly || !form_.editable.empty(); }
@@ -138,6 +184,8 @@ private:
     RecordBinding binding_;
     SqlRecord* record_;
     std::vector<std::unique_ptr<RecordRows>> details_;
+    std::vector<FieldLink> fieldLinks_;
+    std::vector<std::vector<CellLink>> cellLinks_;
 };
 
 // Lays the form's dialog out from its table and links each control to its column.

@@ -1,5 +1,7 @@
 #include "host/erp/forms/core_forms.h"
 
+#include <set>
+
 #include "host/erp/core_application.h"
 #include "host/erp/currencies.h"
 #include "host/erp/forms/invoice_form.h"
@@ -16,8 +18,10 @@ using testing::ElementsAre;
 
 class CoreForms : public Office {
 protected:
-    // 50.00 of driver's pay at 22 %, from F001, or 100.00 of freight at 22 %, to C001: both posted.
-    InvoiceRecord PostInvoice(PartyKind kind) {
+    // 50.00 of driver's pay at 22 %, from F001, or 100.00 of freight at 22 %, to C001 unless another
+    // customer is named: both posted.
+    InvoiceRecord PostInvoice(PartyKind kind, std::string_view customer = "C001",
+                              const std::function<void(InvoiceObject&)>& complete = {}) {
         std::unique_ptr<InvoiceObject> invoice;
         if (kind == PartyKind::Supplier) {
             auto purchase = HostStartDocument<ADMDocAcqObj>(messages);
@@ -26,16 +30,24 @@ protected:
             invoice = std::move(purchase);
         } else {
             auto sale = HostStartDocument<ADMDocVenObj>(messages);
-            sale->ApplyCustomer("C001");
+            sale->ApplyCustomer(customer);
             sale->AddPricedLine("NOLO", 100, "22");
             invoice = std::move(sale);
         }
+        if (complete) complete(*invoice);
         invoice->SetSaveOptions({});
         EXPECT_TRUE(invoice->SaveDocument()) << messages.Text();
         return Find<InvoiceRecord>(invoice->GetHeader().Id).value();
     }
 
     static int Field(std::string_view column) { return FieldIdOf<InvoiceRecord>(column); }
+
+    // The control of the front form, as the window holds it.
+    static BoundControl& Control(int id) {
+        auto* control = HostApplication::Current().FrontForm()->GetView().FindControl<BoundControl>(id);
+        if (!control) throw std::logic_error("no control " + std::to_string(id));
+        return *control;
+    }
 
     MessageCollector messages;
 };
@@ -69,6 +81,73 @@ TEST_F(CoreForms, ACustomerIsStoredWithHisBranchAndIsNoSupplier) {
 
     clerk.Close().Open(RunFormFornitori);
     EXPECT_THROW(clerk.Find({{FieldIdOf<CustomerSupplierRecord>("Code"), "C900"}}), Refused);
+}
+
+TEST_F(CoreForms, ACodeOnACustomerShowsWhatItNamesAndAnUnknownOneIsKeptButMarked) {
+    const int vatCode = FieldIdOf<CustomerRecord>("VatCode");
+    const int vatDescription = record_form_ids::Description(vatCode);
+    const int account = FieldIdOf<CustomerRecord>("Account");
+    clerk.Open(RunFormClienti).Find({{FieldIdOf<CustomerRecord>("Code"), "C001"}});
+    EXPECT_EQ(clerk.Text(vatDescription), "IVA 22%");
+    EXPECT_EQ(clerk.Text(record_form_ids::Description(FieldIdOf<CustomerRecord>("Currency"))), "Euro");
+    // No account of his own: nothing to find, and nothing wrong.
+    EXPECT_EQ(clerk.Text(record_form_ids::Description(account)), "");
+    EXPECT_FALSE(clerk.IsUnknownCode(account));
+    EXPECT_TRUE(clerk.IsLocked(vatDescription));
+
+    clerk.Edit().Set(vatCode, "10");
+    EXPECT_EQ(clerk.Text(vatDescription), "IVA 10%");
+    EXPECT_FALSE(clerk.IsUnknownCode(vatCode));
+    clerk.Set(vatCode, "99");
+    EXPECT_EQ(clerk.Text(vatCode), "99");
+    EXPECT_EQ(clerk.Text(vatDescription), "");
+    EXPECT_TRUE(clerk.IsUnknownCode(vatCode));
+
+    clerk.Save();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_EQ(FindCustomer("C001")->VatCode, "99");
+    EXPECT_TRUE(clerk.IsUnknownCode(vatCode));
+    clerk.Next();
+    EXPECT_FALSE(clerk.IsUnknownCode(vatCode));
+    EXPECT_EQ(clerk.Text(vatDescription), "IVA 22%");
+
+    // F4 lists the codes by description, and opens the codes' own form.
+    HotKeyLink& lookup = *Control(vatCode).Link();
+    const auto choices = lookup.Search(SearchBy::Description, "10%");
+    ASSERT_EQ(choices.size(), 1);
+    EXPECT_EQ(choices[0].code, "10");
+    EXPECT_EQ(clerk.Open(lookup.RunForm()).Window(), "Codici IVA");
+}
+
+// Of the codes that the core's forms show, only these name no row of a master.
+TEST_F(CoreForms, EveryCodeOnTheCoreFormsOpensTheFormOfWhatItNames) {
+    const std::set<std::string_view> free{"Code", "Branch", "VatNumber", "Province", "UnitOfMeasure"};
+    std::set<std::string_view> commands;
+    for (const MenuCommand& command : HostApplication::Current().Commands()) commands.insert(command.name);
+    const auto expectLinked = [&](const TableSchema& table, const Column& column, int id) {
+        if (!column.isCode || free.contains(column.name)) return;
+        SCOPED_TRACE(table.name + "." + column.name);
+        const HotKeyLink* lookup = Control(id).Link();
+        ASSERT_NE(lookup, nullptr);
+        EXPECT_TRUE(commands.contains(lookup->RunForm())) << lookup->RunForm();
+        EXPECT_NO_THROW(Control(record_form_ids::Description(id)));
+    };
+    for (const RecordForm& form : velonte::CoreForms()) {
+        clerk.Open(form.command);
+        const auto& document =
+            dynamic_cast<CRecordFormDoc&>(HostApplication::Current().FrontForm()->GetDocument());
+        for (const Column& column : form.table->Stored()) {
+            if (form.Shows(column)) expectLinked(*form.table, column, FieldIdOf(*form.table, column.name));
+        }
+        for (std::size_t detail = 0; detail < form.details.size(); ++detail) {
+            const TableSchema& table = *form.details[detail].table;
+            for (const Column& column : table.Stored()) {
+                if (document.Details(detail).Shows(column))
+                    expectLinked(table, column, CellIdOf(detail, table, column.name));
+            }
+        }
+        clerk.Close();
+    }
 }
 
 TEST_F(CoreForms, ARateTypedOnTheCurrencyConvertsFromItsDay) {
@@ -129,6 +208,68 @@ TEST_F(CoreForms, ASaleCannotBeUnposted) {
     EXPECT_THROW(clerk.Edit(), Refused);
     EXPECT_TRUE(Find<JournalEntryRecord>(sale.EntryId));
     EXPECT_TRUE(Find<OpenItemRecord>(sale.OpenItemId));
+}
+
+// C004 pays in two instalments, 30 days apart.
+TEST_F(CoreForms, ASaleShowsWhomItBillsItsInstalmentsAndItsReferences) {
+    PostInvoice(PartyKind::Customer, "C004", [](InvoiceObject& sale) {
+        sale.AddReference("Ordine", "45", DateValue(MakeDate(2005, 3, 1)));
+    });
+    const auto description = [](int id) { return record_form_ids::Description(id); };
+    const auto line = [](std::string_view column) { return CellIdOf<InvoiceLineRecord>(0, column); };
+    const auto instalment = [](std::string_view column) {
+        return CellIdOf<InvoiceInstalmentRecord>(2, column);
+    };
+    clerk.Open(RunFormFattureVendita);
+    EXPECT_EQ(clerk.Text(description(Field("Party"))), "Pastificio Zanarelli S.r.l.");
+    EXPECT_EQ(clerk.Text(description(Field("Register"))), "Registro delle vendite");
+    EXPECT_EQ(clerk.Text(description(Field("Template"))), "Fattura di vendita");
+    EXPECT_EQ(clerk.Text(description(line("Item")), 0), "Nolo");
+    EXPECT_EQ(clerk.Text(description(line("VatCode")), 0), "IVA 22%");
+    EXPECT_EQ(clerk.Text(description(CellIdOf<InvoiceVatRecord>(1, "VatCode")), 0), "IVA 22%");
+
+    // 100.00 and 22.00 of VAT, halved.
+    ASSERT_EQ(clerk.RowCount(record_form_ids::Grid(2)), 2);
+    for (const int row : {0, 1}) {
+        EXPECT_EQ(clerk.Number(instalment("Taxable"), row), 50);
+        EXPECT_EQ(clerk.Number(instalment("Tax"), row), 11);
+    }
+    EXPECT_EQ(clerk.Text(instalment("DueDate"), 0), "2005-04-14");
+    EXPECT_EQ(clerk.Text(instalment("DueDate"), 1), "2005-05-14");
+    EXPECT_EQ(clerk.Text(CellIdOf<InvoiceReferenceRecord>(3, "Document"), 0), "Ordine");
+    EXPECT_EQ(clerk.Text(CellIdOf<InvoiceReferenceRecord>(3, "Number"), 0), "45");
+    EXPECT_TRUE(clerk.IsLocked(instalment("Tax")));
+}
+
+// The same code may be a customer's and a supplier's: each code is looked up as the party it names.
+TEST_F(CoreForms, AJournalEntryNamesTheAccountsAndThePartiesOfItsLines) {
+    CustomerRecord namesake;
+    namesake.Kind = PartyKind::Customer;
+    namesake.Code = "F001";
+    namesake.Name = "Fonderie Omonime";
+    Insert(namesake);
+    PostInvoice(PartyKind::Customer);
+    PostInvoice(PartyKind::Supplier);
+    const auto description = [](std::string_view column) {
+        return record_form_ids::Description(CellIdOf<JournalLineRecord>(0, column));
+    };
+    const auto lines = [&] {
+        std::vector<std::string> shown;
+        for (int row = 0; row < clerk.RowCount(record_form_ids::Grid(0)); ++row)
+            shown.push_back(clerk.Text(description("Account"), row) + " / " +
+                            clerk.Text(description("Party"), row));
+        return shown;
+    };
+    clerk.Open(RunFormPrimaNota);
+    EXPECT_EQ(clerk.Text(record_form_ids::Description(FieldIdOf<JournalEntryRecord>("Party"))),
+              "Autotrasporti Ferrandi Ettore");
+    EXPECT_THAT(lines(), ElementsAre("Debiti verso fornitori / Autotrasporti Ferrandi Ettore",
+                                     "Costi per trasporti / ", "IVA sugli acquisti / "));
+    clerk.Previous();
+    EXPECT_EQ(clerk.Text(record_form_ids::Description(FieldIdOf<JournalEntryRecord>("Party"))),
+              "Officine Brambati S.p.A.");
+    EXPECT_THAT(lines(), ElementsAre("Crediti verso clienti / Officine Brambati S.p.A.",
+                                     "Ricavi per trasporti / ", "IVA sulle vendite / "));
 }
 
 TEST_F(CoreForms, ADocumentFormShowsItsDocumentAndRefusesEveryChange) {
