@@ -2,6 +2,7 @@
 #include "addon/masters/freight_terms_form.h"
 #include "addon/masters/lines_form.h"
 #include "addon/masters/towns_form.h"
+#include "addon/masters/vehicles_form.h"
 #include "addon/masters/zones_form.h"
 #include "addon/module/module.h"
 #include "addon/module/run_forms.h"
@@ -19,6 +20,7 @@ constexpr Command MenuCommands[] = {
     {{31003, run_form::Paesi}, HostOpenForm<COrbPaesiView>},
     {{31004, run_form::Spese}, HostOpenForm<COrbSpeseView>},
     {{31005, run_form::Zone}, HostOpenForm<COrbZoneView>},
+    {{31007, run_form::Automezzi}, HostOpenForm<COrbAutomezziView>},
     {{31011, run_form::Linee}, HostOpenForm<COrbLineeView>},
     {{31012, run_form::Porti}, HostOpenForm<COrbPortiView>},
 };
@@ -41,6 +43,8 @@ void COrbAddOnModule::RegisterDocumentTemplates(HostApplication& application) co
                                                         "{819E8518-A56E-4a63-B772-DF23EDF78D4F}");
     Register<COrbSpeseDoc, CMasterFrame, COrbSpeseView>(application, 0x16A08011,
                                                         "{0DD5798F-88CD-499a-A80B-280E4A3511CE}");
+    Register<COrbAutomezziDoc, CMasterFrame, COrbAutomezziView>(application, 0x16A08001,
+                                                                "{F0EF802B-028F-4b2b-B0F9-07E8F5FE41E3}");
 }
 
 }  // namespace velonte
