@@ -5,6 +5,7 @@
 #include "addon/masters/lines_form.h"
 #include "addon/masters/settings_form.h"
 #include "addon/masters/towns_form.h"
+#include "addon/masters/vehicles_form.h"
 #include "addon/masters/zones_form.h"
 #include "addon/module/module.h"
 #include "addon/module/run_forms.h"
@@ -23,6 +24,7 @@ constexpr Command MenuCommands[] = {
     {{31004, run_form::Spese}, HostOpenForm<COrbSpeseView>},
     {{31005, run_form::Zone}, HostOpenForm<COrbZoneView>},
     {{31008, run_form::Autisti}, HostOpenForm<COrbAutistiView>},
+    {{31007, run_form::Automezzi}, HostOpenForm<COrbAutomezziView>},
     {{31009, run_form::Identificatori}, HostOpenForm<COrbIdentificatoriView>},
     {{31011, run_form::Linee}, HostOpenForm<COrbLineeView>},
     {{31012, run_form::Porti}, HostOpenForm<COrbPortiView>},
@@ -49,6 +51,8 @@ void COrbAddOnModule::RegisterDocumentTemplates(HostApplication& application) co
                                                         "{0DD5798F-88CD-499a-A80B-280E4A3511CE}");
     Register<COrbAutistiDoc, CMasterFrame, COrbAutistiView>(application, 0x16A08002,
                                                             "{DD637EAE-1093-45ad-B5AA-398DE35B05F7}");
+    Register<COrbAutomezziDoc, CMasterFrame, COrbAutomezziView>(application, 0x16A08001,
+                                                                "{F0EF802B-028F-4b2b-B0F9-07E8F5FE41E3}");
     Register<COrbIdentificatoriDoc, CMasterFrame, COrbIdentificatoriView>(
         application, 0x16A0800C, "{6A8509ED-7F0D-4a5a-9B72-06DDDFA81C6D}");
     Register<COrbParametriDoc, CMasterFrame, COrbParametriView>(application, 0x16A0800D,

@@ -2,6 +2,7 @@
 
 #include "addon/lookups/document_lookups.h"
 #include "addon/lookups/master_lookups.h"
+#include "addon/masters/invoice_commands.h"
 #include "addon/module/identity.h"
 #include "addon/tables/registration.h"
 #include "host/forms/host_application.h"
@@ -43,6 +44,14 @@ void COrbAddOnModule::RegisterLookups(HostApplication& application) const {
     application.RegisterLookup(HotLinkDescriptor::Of<HKLOrbPorti>("HKLOrbPorti"));
     application.RegisterLookup(HotLinkDescriptor::Of<HKLOrbBollette>("HKLOrbBollette"));
     application.RegisterLookup(HotLinkDescriptor::Of<HKLOrbDistinte>("HKLOrbDistinte"));
+}
+
+// The vehicle's command comes first on the invoice's toolbar.
+void COrbAddOnModule::AttachClientDocuments(CAbstractFormDoc& server, DocumentExtensionList& clients) const {
+    auto* invoice = dynamic_cast<CInvoiceDoc*>(&server);
+    if (!invoice) return;
+    clients.push_back(std::make_unique<COrbAutomezziClDoc>(*invoice));
+    clients.push_back(std::make_unique<COrbContrattiAbbClDoc>(*invoice));
 }
 
 }  // namespace velonte

@@ -12,6 +12,7 @@ public:
     void RegisterTables(DatabaseCatalog& catalog) const override;
     void RegisterDocumentTemplates(HostApplication& application) const override;
     void RegisterLookups(HostApplication& application) const override;
+    void AttachClientDocuments(CAbstractFormDoc& server, DocumentExtensionList& clients) const override;
 };
 
 }  // namespace velonte
