@@ -61,14 +61,17 @@ private:
         }
     }
 
-    QRectF AddFrame(const QTextFrame& frame) {
-        const QRectF area = layout_.frameBoundingRect(const_cast<QTextFrame*>(&frame));
-        Open(area, frame.frameFormat().pageBreakPolicy());
-        return area;
+    void AddFrame(const QTextFrame& frame) {
+        Open(layout_.frameBoundingRect(const_cast<QTextFrame*>(&frame)),
+             frame.frameFormat().pageBreakPolicy());
     }
 
     void AddTable(const QTextTable& table) {
-        const QRectF area = AddFrame(table);
+        QRectF area = layout_.frameBoundingRect(const_cast<QTextTable*>(&table));
+        // Qt reports the frame from where the first row's text begins, below the padding and border of its
+        // cells.
+        if (table.rows() > 0) area.setTop(std::min(area.top(), RowTop(table, 0)));
+        Open(area, table.frameFormat().pageBreakPolicy());
         const int firstRow = table.format().headerRowCount();
         if (firstRow >= table.rows()) return;
         qreal top = RowTop(table, firstRow);
@@ -100,8 +103,11 @@ private:
             const qreal padding = format.hasProperty(QTextFormat::TableCellTopPadding)
                                       ? format.topPadding()
                                       : table.format().cellPadding();
-            top = std::min(
-                top, layout_.blockBoundingRect(document_.findBlock(cell.firstPosition())).top() - padding);
+            // Collapsed borders are drawn across the cell's edge: half of one may lie above it.
+            const qreal border =
+                format.hasProperty(QTextFormat::TableCellTopBorder) ? 2 * format.topBorder() : 0;
+            const qreal text = layout_.blockBoundingRect(document_.findBlock(cell.firstPosition())).top();
+            top = std::min(top, text - padding - border);
         }
         return top;
     }

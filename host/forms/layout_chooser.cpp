@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "host/database/module_files.h"
+#include "host/reports/layout.h"
 
 namespace velonte {
 namespace {
@@ -11,12 +12,24 @@ namespace {
 constexpr int ChooserDialogId = 2576;
 constexpr int TitleControl = 2579;
 
+// A layout whose head cannot be read names no key, and is offered only when named after one.
+bool ServesKey(const std::string& moduleFolder, const std::string& name, std::string_view key) {
+    if (name.starts_with(key)) return true;
+    try {
+        return ReadLayout(moduleFolder, "report/" + name).key == key;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 std::vector<std::string> LayoutsOf(std::string_view module, std::string_view key) {
     std::vector<std::string> layouts;
+    if (key.empty()) return layouts;
+    const std::string moduleFolder = ModuleFolder(module);
     std::error_code noFolder;
-    for (const auto& file : std::filesystem::directory_iterator(ModuleFolder(module) + "/report", noFolder)) {
+    for (const auto& file : std::filesystem::directory_iterator(moduleFolder + "/report", noFolder)) {
         const std::string name = file.path().filename();
-        if (!key.empty() && name.starts_with(key) && name.ends_with(".wrm"))
+        if (name.ends_with(".wrm") && ServesKey(moduleFolder, name, key))
             layouts.push_back("report\\" + name);
     }
     std::ranges::sort(layouts, {}, [](const std::string& name) { return std::pair(name.size(), name); });

@@ -17,6 +17,8 @@ void ReadSetting(Layout& layout, std::string_view line, const LayoutPlace& place
     const std::string_view value = Trim(line.substr(equals + 1));
     if (name == "Title") {
         layout.title = value;
+    } else if (name == "Key") {
+        layout.key = value;
     } else if (name == "Reference") {
         layout.reference = {place, std::string(value)};
     } else if (name == "Orientation" && (value == "portrait" || value == "landscape")) {

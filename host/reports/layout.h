@@ -43,6 +43,8 @@ struct RowSource {
 
 struct Layout {
     std::string title;
+    // The type of document whose forms offer the layout, whatever the file is called.
+    std::string key;
     // Follows the title on the print, to tell which document it is.
     LayoutText reference;
     bool landscape = false;

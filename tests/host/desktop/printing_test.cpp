@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <QAction>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 
+#include "host/desktop/page_breaks.h"
 #include "host/desktop/print_preview.h"
 #include "host/reports/barcode.h"
 #include "host/values/error.h"
@@ -71,6 +73,25 @@ TEST_F(Printing, ARowTallerThanAPageLosesNoLine) {
     EXPECT_EQ(pages.size(), 3);
     for (int line = 1; line <= 150; ++line)
         EXPECT_TRUE(pages.join("").contains(QString("nota%1.").arg(line))) << line;
+}
+
+TEST_F(Printing, ATableThatGoesOverLeavesNoneOfItsFrameBehind) {
+    constexpr std::string_view Style =
+        "<style>table { border-collapse: collapse; } td { padding: 5px; border: 1px solid black; }</style>";
+    const auto firstPage = [&](const std::string& body, qreal pageHeight) {
+        QTextDocument document;
+        document.setTextWidth(200);
+        document.setHtml(QString::fromStdString(std::string(Style) + body));
+        const qreal end = CutIntoPages(document, pageHeight).front().body.bottom;
+        QImage page(200, 100, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        document.drawContents(&painter, QRectF(0, 0, 200, end));
+        return page;
+    };
+    // The page would end in the middle of the cell's text.
+    EXPECT_TRUE(firstPage("<p>Note</p><table><tr><td>Firma</td></tr></table>", 40) ==
+                firstPage("<p>Note</p>", 40));
 }
 
 TEST_F(Printing, ALayoutCanAskForANewPageAndForLandscape) {
