@@ -1,4 +1,5 @@
 #include "addon/masters/charges_form.h"
+#include "addon/masters/contracts_form.h"
 #include "addon/masters/freight_terms_form.h"
 #include "addon/masters/lines_form.h"
 #include "addon/masters/towns_form.h"
@@ -19,6 +20,7 @@ constexpr Command MenuCommands[] = {
     {{31003, run_form::Paesi}, HostOpenForm<COrbPaesiView>},
     {{31004, run_form::Spese}, HostOpenForm<COrbSpeseView>},
     {{31005, run_form::Zone}, HostOpenForm<COrbZoneView>},
+    {{31006, run_form::Contratti}, HostOpenForm<COrbContrattiView>},
     {{31011, run_form::Linee}, HostOpenForm<COrbLineeView>},
     {{31012, run_form::Porti}, HostOpenForm<COrbPortiView>},
 };
@@ -31,6 +33,8 @@ void Register(HostApplication& application, int id, std::string_view guid) {
 }  // namespace
 
 void COrbAddOnModule::RegisterDocumentTemplates(HostApplication& application) const {
+    Register<COrbContrattiDoc, COrbContrattiFrame, COrbContrattiView>(
+        application, 0x16A08007, "{4F0A4C94-FCD9-4759-862C-DF9182AD8B37}");
     Register<COrbPaesiDoc, CMasterFrame, COrbPaesiView>(application, 0x16A0800F,
                                                         "{7EC470FF-CF78-466b-84AE-5C5FEFD60405}");
     Register<COrbZoneDoc, CMasterFrame, COrbZoneView>(application, 0x16A08012,
