@@ -1,5 +1,6 @@
 #include "addon/masters/contracts_form.h"
 
+#include <regex>
 #include <sstream>
 
 #include "addon/resources/contracts_dialog.h"
@@ -462,11 +463,16 @@ TEST_F(ContractsForm, TheCustomerBringsItsNameAndCurrencyAndCrossedCommissionBou
     EXPECT_THAT(clerk.Boxes(), IsEmpty());
 }
 
+// The zones come as the contract gives them, the nearest first.
 TEST_F(ContractsForm, ItsPrintIsAPriceListByZone) {
     const auto printed = clerk.Find({{CodiceCliente, "C001"}}).Press(commands::Print).Printed();
     ASSERT_THAT(printed, SizeIs(1));
     EXPECT_THAT(printed[0].layout, HasSubstr("Contratti.wrm"));
-    EXPECT_THAT(printed[0].html, HasSubstr("Monza e Brianza"));
+    const std::string text = std::regex_replace(printed[0].html, std::regex(R"((<[^>]*>|\s)+)"), " ");
+    EXPECT_THAT(text, HasSubstr("Imballo PALL Pallet"));
+    EXPECT_THAT(text, HasSubstr("MI Milano 0 50 8,00 Sulla tariffa 4,00 50 100 12,00"));
+    EXPECT_LT(text.find("MI Milano"), text.find("MB Monza e Brianza"));
+    EXPECT_LT(text.find("MB Monza e Brianza"), text.find("LOM Lombardia"));
 }
 
 // Figures by hand: 150 kg to Bergamo fall in the band 100-1000 of the zone copied from MB, at 38 raised by
