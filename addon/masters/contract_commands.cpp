@@ -50,8 +50,8 @@ void CopyTerms(const TOrbContratti& from, TOrbContratti& to, const Conversion& c
 }  // namespace
 
 // The standard customer's contract of the same type becomes the new contract's terms, bands and
-// charges, in its currency. The new contract keeps its customer, description and currency. The
-// percentage typed here afterwards is a change of the clerk's, not the standard contract's.
+// charges, in the new contract's currency; its customer, description and currency stay. The IAC
+// percentage comes too, but only one that the clerk types raises the prices at save.
 void COrbContrattiDoc::OnCaricaContrattoStandard() {
     TOrbContratti& contract = Contract();
     const ContractKey key{ReadSettings().CliContrStd.Get(), contract.TipoContratto};
@@ -62,7 +62,7 @@ void COrbContrattiDoc::OnCaricaContrattoStandard() {
     const CurrencyContext conversion(contract.Divisa.Get(), standard->Divisa.Get());
     const DateValue date(GetWorkingDate());
     const Conversion convert = [&](double amount) { return conversion.Convert(amount, date); };
-    // A missing rate stops the conversion halfway; the contract goes back to how it was.
+    // An amount that cannot be converted, for want of a rate, leaves the contract as it was.
     const Checkpoint restore = MasterBinding.MakeCheckpoint();
     try {
         CopyTerms(*standard, contract, convert);

@@ -74,8 +74,8 @@ void COrbContrattiDoc::OnProvAssBoundsChanged() {
     }
 }
 
-// Runs before anything is written, so the question is asked outside the transaction's writing. The
-// save goes on whatever the answer: on No the waybills charge the percentage as their IAC instead.
+// The question comes before the save writes anything. The save goes on whatever the answer: on No the
+// waybills charge the percentage as their IAC instead.
 bool COrbContrattiDoc::PrepareSave() {
     if (tariffIncreasePending_ && !Contract().PercIAC.IsBlank()) IncreaseTariffs();
     return true;
