@@ -1,4 +1,5 @@
 #include "addon/masters/charges_form.h"
+#include "addon/masters/contracts_form.h"
 #include "addon/masters/drivers_form.h"
 #include "addon/masters/freight_terms_form.h"
 #include "addon/masters/identifiers_form.h"
@@ -23,6 +24,7 @@ constexpr Command MenuCommands[] = {
     {{31003, run_form::Paesi}, HostOpenForm<COrbPaesiView>},
     {{31004, run_form::Spese}, HostOpenForm<COrbSpeseView>},
     {{31005, run_form::Zone}, HostOpenForm<COrbZoneView>},
+    {{31006, run_form::Contratti}, HostOpenForm<COrbContrattiView>},
     {{31008, run_form::Autisti}, HostOpenForm<COrbAutistiView>},
     {{31007, run_form::Automezzi}, HostOpenForm<COrbAutomezziView>},
     {{31009, run_form::Identificatori}, HostOpenForm<COrbIdentificatoriView>},
@@ -39,6 +41,8 @@ void Register(HostApplication& application, int id, std::string_view guid) {
 }  // namespace
 
 void COrbAddOnModule::RegisterDocumentTemplates(HostApplication& application) const {
+    Register<COrbContrattiDoc, COrbContrattiFrame, COrbContrattiView>(
+        application, 0x16A08007, "{4F0A4C94-FCD9-4759-862C-DF9182AD8B37}");
     Register<COrbPaesiDoc, CMasterFrame, COrbPaesiView>(application, 0x16A0800F,
                                                         "{7EC470FF-CF78-466b-84AE-5C5FEFD60405}");
     Register<COrbZoneDoc, CMasterFrame, COrbZoneView>(application, 0x16A08012,

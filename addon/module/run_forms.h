@@ -8,6 +8,7 @@ namespace velonte::run_form {
 inline constexpr std::string_view Paesi = "RunFormPaesi";
 inline constexpr std::string_view Spese = "RunFormSpese";
 inline constexpr std::string_view Zone = "RunFormZone";
+inline constexpr std::string_view Contratti = "RunFormContratti";
 inline constexpr std::string_view Autisti = "RunFormAutisti";
 inline constexpr std::string_view Automezzi = "RunFormAutomezzi";
 inline constexpr std::string_view Linee = "RunFormLinee";

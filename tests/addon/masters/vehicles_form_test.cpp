@@ -171,9 +171,11 @@ TEST_F(VehiclesForm, OnlyTheInvoiceFormsCarryTheCommands) {
     }
 }
 
-TEST_F(VehiclesForm, LoadingATariffSaysSoWhileThereIsNoContractsForm) {
+TEST_F(VehiclesForm, LoadingATariffOpensTheContractsWithTheInvoice) {
     clerk.Open(RunFormFattureVendita).Press(CaricaTariffa);
-    EXPECT_THAT(clerk.Boxes(), ElementsAre("La gestione dei contratti non è disponibile."));
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_EQ(clerk.Window(), "Contratti");
+    clerk.Close();
     EXPECT_EQ(clerk.Window(), "Fatture di Vendita");
 }
 

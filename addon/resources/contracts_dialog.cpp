@@ -1,0 +1,45 @@
+#include "addon/resources/contracts_dialog.h"
+
+namespace velonte {
+
+DialogResource ContractsDialog() {
+    using namespace dialog;
+    using namespace ids::contract;
+    // clang-format off
+    return Dialog(Form, "Contratti",
+        Beside(
+            Group("Dati Generali",
+                Row(Edit("Cliente", CodiceCliente), Combo("Tipo Contratto", TipoContratto)),
+                Row(Edit("Descrizione", Descrizione)),
+                Row(Edit("Un. Misura", UnMis), Combo("Rapporto KG", RapportoKG)),
+                Row(Edit("Rapporto Peso/Volume", RapportoPesoVolume),
+                    Edit("Peso/Superf.", RapportoPesoSuperficie),
+                    Edit("Rapporto Peso/Metri", RapportoPesoMetri)),
+                Row(Edit("Imballo", Imballo), Static(ImballoDescrizione)),
+                Row(Edit("Merce", Merce))),
+            Stack(
+                Row(Edit("Divisa contratto", Divisa)),
+                Row(Static(ClienteRagSoc).Width(30)))),
+        Beside(
+            Group("Addebiti Fissi",
+                Row(Edit("Diritto Fisso", DirittoFisso), Edit("Dir.Fisso Fatt.", DirittoFissoFattura)),
+                Row(Edit("% Aumento (I.A.C.)", PercIAC)),
+                Row(Edit("% Prov.Assegno", PercProvAss), Edit("Min.", MinProvAss), Edit("Max.", MaxProvAss))),
+            Group("Addebiti per Giacenze",
+                Row(Edit("Importo Fisso", FissoGiacenza), Edit("N. Giorni Franchigia", GGFranchiGiac)),
+                Row(Edit("Importo Giornaliero", GiacGiornaliera), Edit("Imp.Giorn. a Peso", GiacPeso)))),
+        dialog::Tabs(ids::contract::Tabs));
+    // clang-format on
+}
+
+DialogResource ContractBandsDialog() {
+    using namespace dialog;
+    return Dialog(ids::contract_band::Tab, "Zone", Grid(ids::contract_band::Grid));
+}
+
+DialogResource ContractChargesDialog() {
+    using namespace dialog;
+    return Dialog(ids::contract_charge::Tab, "Spese", Grid(ids::contract_charge::Grid));
+}
+
+}  // namespace velonte
