@@ -12,6 +12,7 @@ inline constexpr std::string_view Autisti = "RunFormAutisti";
 inline constexpr std::string_view Automezzi = "RunFormAutomezzi";
 inline constexpr std::string_view Linee = "RunFormLinee";
 inline constexpr std::string_view Porti = "RunFormPorti";
+inline constexpr std::string_view BolletteRitiro = "RunFormBolletteRitiro";
 inline constexpr std::string_view BolletteConsegna = "RunFormBolletteConsegna";
 inline constexpr std::string_view Distinte = "RunFormDistinte";
 
