@@ -14,6 +14,14 @@
 // of record in waybill_refresh.cpp, the amounts in waybill_freight.cpp, the save in waybill_save.cpp.
 namespace velonte {
 
+// What the document leaves for the form to ask once the clerk's change has been dealt with.
+enum WaybillMessage : int {
+    // The parameter is the parcel row whose item the clerk changed; PendingValue holds its previous item.
+    ParcelArticleChangedMessage = 31525,
+    // The contract has charges that go on a delivery only if the clerk wants them.
+    AskContractChargesMessage = 31526,
+};
+
 class COrbBolletteDoc : public CAbstractFormDoc {
 public:
     explicit COrbBolletteDoc(bool isPickup = false);
@@ -71,6 +79,9 @@ public:
     StorageLink DepositoLink;
     PackagingLink ImballoLink;
     CurrencyLink DivisaLink;
+
+    // Handed to the form with a message.
+    std::string PendingValue;
 
     // The amount controls show the decimals of the waybill's currency.
     CurrencyContext WaybillCurrency;

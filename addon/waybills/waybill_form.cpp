@@ -2,6 +2,8 @@
 
 #include "addon/controls/town_combo.h"
 #include "addon/resources/waybill_dialog.h"
+#include "addon/tables/charge.h"
+#include "addon/waybills/contracts.h"
 #include "addon/waybills/waybill_document.h"
 #include "addon/waybills/waybill_tabs.h"
 
@@ -71,6 +73,52 @@ void COrbBolletteView::BuildControlLinks() {
     AddControlLink(Imballo, waybill.Imballo);
     AddControlLink(ImballoDescrizione, document.ImballoLink.Record.Description);
     AddTabManager<COrbBolletteTabber>(WaybillTabs);
+
+    OnMessage(ParcelArticleChangedMessage, &COrbBolletteView::OnParcelArticleChanged);
+    OnMessage(AskContractChargesMessage, &COrbBolletteView::OnAskContractCharges);
+}
+
+// The item that one parcel was given may well be that of all: the clerk is offered to give it to every
+// parcel that had the same item as this one before, or none.
+void COrbBolletteView::OnParcelArticleChanged(int row) {
+    auto& document = Document<COrbBolletteDoc>();
+    const std::span<TOrbBolletteColli> parcels = document.ParcelsBinding.Rows();
+    if (row < 0 || row >= std::ssize(parcels)) return;
+    const std::string chosen = parcels[static_cast<std::size_t>(row)].Articolo.Get();
+    const std::string previous = document.PendingValue;
+    const std::string question =
+        previous.empty()
+            ? HostFormatText("Vuoi assegnare l'articolo '%s' a tutti i colli?", chosen)
+            : HostFormatText("Vuoi sostituire l'articolo '%s' con l'articolo '%s' per tutti i colli?",
+                             previous, chosen);
+    if (HostConfirm(question)) {
+        for (TOrbBolletteColli& parcel : parcels) {
+            if (parcel.Articolo == previous) parcel.Articolo = chosen;
+        }
+    }
+    document.RefreshControls();
+}
+
+// Each charge of the contract that is put on a delivery on request is asked about, in the contract's
+// order. A charge unknown to the table of charges is asked about all the same.
+void COrbBolletteView::OnAskContractCharges(int /*unused*/) {
+    auto& document = Document<COrbBolletteDoc>();
+    if (document.IsPickup) return;
+    const TOrbBollette& waybill = document.Waybill();
+    for (const TOrbContrattiSpese& offered : ChargesOf(ContractOf(waybill, ReadSettings()))) {
+        if (offered.TipoSpesa != TipoSpesa::OnRequest) continue;
+        const auto charge = Find<TOrbSpese>(offered.CodiceSpesa);
+        if (!HostConfirm(HostFormatText("Addebito la spesa '%s' %s?", offered.CodiceSpesa.Get(),
+                                        charge ? charge->Descrizione.Get() : "")))
+            continue;
+        TOrbBolletteSpese& added = document.ChargesBinding.AddRow();
+        added.CodiceSpesa = offered.CodiceSpesa;
+        document.SpesaLink.LookUpValue(added.CodiceSpesa);
+        added.CodiceSpesaDescrizione = document.SpesaLink.Record.Descrizione;
+        added.Percentuale = offered.Percentuale;
+        added.Importo = offered.Importo;
+    }
+    document.ComputeFreight(false);
 }
 
 void COrbBolletteConsegnaFrame::CreateExtraToolbar(CFrameToolBar& toolbar) {

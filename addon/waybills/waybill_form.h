@@ -13,6 +13,9 @@ public:
 
 private:
     void BuildControlLinks() override;
+
+    void OnParcelArticleChanged(int row);
+    void OnAskContractCharges(int);
 };
 
 class COrbBolletteConsegnaView : public COrbBolletteView {};

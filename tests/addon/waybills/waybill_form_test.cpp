@@ -1,6 +1,7 @@
 #include "addon/resources/waybill_dialog.h"
 #include "addon/tables/contract.h"
 #include "addon/tables/contract_band.h"
+#include "addon/tables/contract_charge.h"
 #include "addon/tables/numbering.h"
 #include "addon/tables/settings.h"
 #include "addon/waybills/waybill_document.h"
@@ -99,6 +100,11 @@ protected:
             band.Prezzo = 20;
             Insert(band);
         }
+    }
+
+    // As the form's handlers do when they need the clerk's answer, after his change has been dealt with.
+    void Post(WaybillMessage message, int parameter = 0) const {
+        Form().GetView().PostMessage(message, parameter);
     }
 
     static void AddCharge(const TOrbBollette& waybill, std::string_view code, double amount) {
@@ -351,6 +357,64 @@ TEST_F(WaybillForm, IssuingADeliveryTakesItsFiscalNumberUnlessOneWasTyped) {
     clerk.Save();
     EXPECT_EQ(Find<TOrbBollette>(Year, 1, false)->Numero, "000077");
     EXPECT_EQ(Find<ReceiptBookNumberRecord>("B1", Year)->LastNumber, 1);
+}
+
+TEST_F(WaybillForm, AnItemGivenToOneParcelIsOfferedToTheParcelsThatHadItsOldOne) {
+    clerk.Open("RunFormBolletteConsegna").New();
+    for (const char* item : {"", "", "VITI"})
+        clerk.AddRow(id::ParcelsGrid).Set(id::Articolo, clerk.RowCount(id::ParcelsGrid) - 1, item);
+    clerk.Set(id::Articolo, 0, "BULLONI");
+    Document().PendingValue = "";
+    Post(ParcelArticleChangedMessage, 0);
+    clerk.Set(id::Nota, "Fragile");
+    EXPECT_EQ(clerk.Question(), "Vuoi assegnare l'articolo 'BULLONI' a tutti i colli?");
+    clerk.Yes();
+    EXPECT_EQ(clerk.Text(id::Articolo, 1), "BULLONI");
+    EXPECT_EQ(clerk.Text(id::Articolo, 2), "VITI");
+
+    clerk.Set(id::Articolo, 0, "DADI");
+    Document().PendingValue = "BULLONI";
+    Post(ParcelArticleChangedMessage, 0);
+    clerk.Set(id::Nota, "Molto fragile");
+    EXPECT_EQ(clerk.Question(),
+              "Vuoi sostituire l'articolo 'BULLONI' con l'articolo 'DADI' per tutti i colli?");
+    clerk.No();
+    EXPECT_EQ(clerk.Text(id::Articolo, 0), "DADI");
+    EXPECT_EQ(clerk.Text(id::Articolo, 1), "BULLONI");
+
+    Post(ParcelArticleChangedMessage, 3);
+    clerk.Set(id::Nota, "");
+    EXPECT_EQ(clerk.Question(), "") << "a row that is gone is not asked about";
+}
+
+TEST_F(WaybillForm, TheChargesThatTheContractPutsOnRequestAreAskedAboutInItsOrder) {
+    AddContract("C001", {"LO"});
+    int row = 0;
+    for (const auto& [code, kind] : {std::pair{"ASSIC", TipoSpesa::Always},
+                                     {"PIANO", TipoSpesa::OnRequest},
+                                     {"PREAVV", TipoSpesa::Never},
+                                     {"SPONDA", TipoSpesa::OnRequest}}) {
+        auto charge = WithKey<TOrbContrattiSpese>("C001", TipoContratto::BracketByTaxableWeight, ++row);
+        charge.CodiceSpesa = code;
+        charge.TipoSpesa = kind;
+        charge.Importo = row * 3;
+        Insert(charge);
+    }
+    Insert(StoredDelivery(7));
+    clerk.Open("RunFormBolletteConsegna").Find({{id::IdBolletta, 7}}).Edit();
+    const double taxableBefore = clerk.Number(id::TotaleImponibile);
+
+    Post(AskContractChargesMessage);
+    clerk.Set(id::Nota, "Piano terra");
+    EXPECT_EQ(clerk.Question(), "Addebito la spesa 'PIANO' Consegna al piano?");
+    clerk.No();
+    EXPECT_EQ(clerk.Question(), "Addebito la spesa 'SPONDA' Sponda idraulica?");
+    clerk.Yes();
+    ASSERT_EQ(clerk.RowCount(id::ChargesGrid), 1);
+    EXPECT_EQ(clerk.Text(id::CodiceSpesa, 0), "SPONDA");
+    EXPECT_EQ(clerk.Text(id::CodiceSpesaDescrizione, 0), "Sponda idraulica");
+    EXPECT_EQ(clerk.Number(id::SpesaImporto, 0), 12);
+    EXPECT_EQ(clerk.Number(id::TotaleImponibile), taxableBefore + 12);
 }
 
 }  // namespace
