@@ -10,6 +10,8 @@
 #include "addon/masters/zones_form.h"
 #include "addon/module/module.h"
 #include "addon/module/run_forms.h"
+#include "addon/waybills/waybill_document.h"
+#include "addon/waybills/waybill_form.h"
 #include "host/forms/host_application.h"
 
 namespace velonte {
@@ -30,6 +32,8 @@ constexpr Command MenuCommands[] = {
     {{31009, run_form::Identificatori}, HostOpenForm<COrbIdentificatoriView>},
     {{31011, run_form::Linee}, HostOpenForm<COrbLineeView>},
     {{31012, run_form::Porti}, HostOpenForm<COrbPortiView>},
+    {{31013, run_form::BolletteRitiro}, HostOpenForm<COrbBolletteRitiroView>},
+    {{31014, run_form::BolletteConsegna}, HostOpenForm<COrbBolletteConsegnaView>},
     {{31010, run_form::Parametri}, HostOpenForm<COrbParametriView>},
 };
 
@@ -43,6 +47,10 @@ void Register(HostApplication& application, int id, std::string_view guid) {
 void COrbAddOnModule::RegisterDocumentTemplates(HostApplication& application) const {
     Register<COrbContrattiDoc, COrbContrattiFrame, COrbContrattiView>(
         application, 0x16A08007, "{4F0A4C94-FCD9-4759-862C-DF9182AD8B37}");
+    Register<COrbBolletteRitiroDoc, CMasterFrame, COrbBolletteRitiroView>(
+        application, 0x16A08014, "{C4C040B5-2130-4462-BC55-BE4E5178C6DC}");
+    Register<COrbBolletteConsegnaDoc, COrbBolletteConsegnaFrame, COrbBolletteConsegnaView>(
+        application, 0x16A08013, "{B5FF0104-125D-47d0-877C-015402648964}");
     Register<COrbPaesiDoc, CMasterFrame, COrbPaesiView>(application, 0x16A0800F,
                                                         "{7EC470FF-CF78-466b-84AE-5C5FEFD60405}");
     Register<COrbZoneDoc, CMasterFrame, COrbZoneView>(application, 0x16A08012,

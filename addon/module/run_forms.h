@@ -15,6 +15,7 @@ inline constexpr std::string_view Linee = "RunFormLinee";
 inline constexpr std::string_view Porti = "RunFormPorti";
 inline constexpr std::string_view Identificatori = "RunFormIdentificatori";
 inline constexpr std::string_view Parametri = "RunFormParametri";
+inline constexpr std::string_view BolletteRitiro = "RunFormBolletteRitiro";
 inline constexpr std::string_view BolletteConsegna = "RunFormBolletteConsegna";
 inline constexpr std::string_view Distinte = "RunFormDistinte";
 

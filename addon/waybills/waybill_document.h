@@ -1,0 +1,123 @@
+#pragma once
+
+#include "addon/lookups/master_lookups.h"
+#include "addon/waybills/waybill_bindings.h"
+#include "host/erp/currencies.h"
+#include "host/erp/parties.h"
+#include "host/forms/document.h"
+
+// The document behind both waybill forms. Whether it holds pickups or deliveries is fixed when it is
+// made, and decides its bindings, its tabs and all that only a delivery has: amounts, charges, the fiscal
+// number and the documents made when it is issued.
+//
+// Its members are spread over files by subject: set-up and prints here, the refresh after each change
+// of record in waybill_refresh.cpp, the amounts in waybill_freight.cpp, the save in waybill_save.cpp.
+namespace velonte {
+
+// What the document leaves for the form to ask once the clerk's change has been dealt with.
+enum WaybillMessage : int {
+    // The parameter is the parcel row whose item the clerk changed; PendingValue holds its previous item.
+    ParcelArticleChangedMessage = 31525,
+    // The contract has charges that go on a delivery only if the clerk wants them.
+    AskContractChargesMessage = 31526,
+};
+
+class COrbBolletteDoc : public CAbstractFormDoc {
+public:
+    explicit COrbBolletteDoc(bool isPickup = false);
+
+    TOrbBollette& Waybill() { return MasterBinding.Record; }
+    const TOrbBollette& Waybill() const { return MasterBinding.Record; }
+
+    // Prices a delivery again from its contract, unless its amounts were agreed by hand, and totals it.
+    // The commission on cash on delivery and the stamp duty follow only when asked for. A pickup is never
+    // priced.
+    void ComputeFreight(bool alsoCommission);
+
+    // The number and date of the stock movement and of the invoice that the waybill points to.
+    void DescribeStockMovement();
+    void DescribeInvoice();
+
+    std::string GetFincatoKey() const override { return ""; }
+
+    // The layout asks for the key of the waybill it prints: the year comes in the first argument, the
+    // number as the result.
+    int FindReportFunction(const ReportRequest& request) const override;
+    bool AnswerReportFunction(ReportRequest& request) override;
+
+    const bool IsPickup;
+
+    DBTOrbBollette MasterBinding;
+    DBTOrbBolletteSpese ChargesBinding;
+    DBTOrbBolletteColli ParcelsBinding;
+    // A pickup has one too, though it has no tab for it.
+    DBTOrbBolletteInternazionale InternationalBinding;
+
+    HKLOrbPorti PortoLink;
+    ReceiptBookLink BollettarioLink;
+    VatRegisterLink RegistroIVALink;
+    CustomerSupplierLink ClienteLink;
+    CustomerSupplierLink MittCodiceLink;
+    CustomerBranchLink MittSedeLink;
+    CustomerSupplierLink DestCodiceLink;
+    CustomerBranchLink DestSedeLink;
+    HKLOrbZone ZonaLink;
+    HKLOrbLinee LineaLink;
+    HKLOrbAutomezzi AutomezzoLink;
+    CustomerSupplierLink PrMittLink;
+    CustomerSupplierLink CorrispondenteLink{PartyKind::Supplier};
+    // Serves the code of whichever charge row is current.
+    HKLOrbSpese SpesaLink;
+    VatCodeLink CodiceIVALink;
+    VatCodeLink CodiceIVAAnticipataLink;
+    VatCodeLink CodiceIVABolloLink;
+    CarrierLink VettoreLink;
+    CurrencyLink DivisaInoltroLink;
+    CurrencyLink DivisaValoreLink;
+    // Serves the item of whichever parcel row is current.
+    ItemLink ArticoloLink;
+    StorageLink DepositoLink;
+    PackagingLink ImballoLink;
+    CurrencyLink DivisaLink;
+
+    // Handed to the form with a message.
+    std::string PendingValue;
+
+    // The amount controls show the decimals of the waybill's currency.
+    CurrencyContext WaybillCurrency;
+
+    // What the clerk chose to do as the waybill is saved. Issuing takes the fiscal number.
+    bool Emetti = false;
+    // The clerk typed the fiscal number of a new delivery, so the save keeps it. Forgotten at every
+    // change of record.
+    bool FiscalNumberTyped = false;
+
+protected:
+    void SetUpDocument() override;
+    void RefreshDerivedData() override;
+    bool PrepareSave() override;
+
+private:
+    void AddHotLinks();
+    void OnNumeroChanged();
+
+    void ShowDescriptions();
+    void ApplyNewWaybillDefaults();
+    void ResumeUnissuedWaybill();
+    void LockNumberingFields();
+    void RecheckContract();
+};
+
+class COrbBolletteConsegnaDoc : public COrbBolletteDoc {
+public:
+    COrbBolletteConsegnaDoc() : COrbBolletteDoc(false) {}
+    std::string GetFincatoKey() const override { return "OrbBoC"; }
+};
+
+class COrbBolletteRitiroDoc : public COrbBolletteDoc {
+public:
+    COrbBolletteRitiroDoc() : COrbBolletteDoc(true) {}
+    std::string GetFincatoKey() const override { return "OrbBoR"; }
+};
+
+}  // namespace velonte

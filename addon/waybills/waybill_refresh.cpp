@@ -1,0 +1,103 @@
+#include "addon/resources/waybill_dialog.h"
+#include "addon/tables/freight_term.h"
+#include "addon/waybills/contracts.h"
+#include "addon/waybills/waybill_document.h"
+#include "addon/waybills/waybill_numbering.h"
+#include "host/erp/invoice_records.h"
+#include "host/erp/movements.h"
+#include "host/forms/view.h"
+
+namespace velonte {
+
+// Whatever record the form has come to, what is shown beside it follows the stored waybill. Entering
+// edit changes nothing that the clerk typed: only the figures that pricing computes may move.
+void COrbBolletteDoc::RefreshDerivedData() {
+    TOrbBollette& waybill = Waybill();
+    // A branch is looked for among its own party's.
+    MittSedeLink.SetParty(waybill.MittCodice);
+    LookUp(waybill.MittSede);
+    DestSedeLink.SetParty(waybill.DestCodice);
+    LookUp(waybill.DestSede);
+    WaybillCurrency.SetCurrency(waybill.Divisa);
+    ShowDescriptions();
+
+    if (FormMode() == Mode::New) ApplyNewWaybillDefaults();
+    if (IsEditing()) {
+        // The amounts tab in front, and the clerk starts from the freight term.
+        GetMasterView().SetControlFocus(ids::waybill::Nolo);
+        GetMasterView().SetControlFocus(ids::waybill::Porto);
+    }
+    if (FormMode() == Mode::Edit) {
+        if (!waybill.Emessa) ResumeUnissuedWaybill();
+        SetModifiedFlag();
+    }
+    FiscalNumberTyped = false;
+}
+
+void COrbBolletteDoc::ShowDescriptions() {
+    TOrbBollette& waybill = Waybill();
+    waybill.DescriZona = PortoLink.Record.Descrizione.Get() + " " + ZonaLink.Record.Descrizione.Get();
+    DescribeStockMovement();
+    DescribeInvoice();
+}
+
+void COrbBolletteDoc::DescribeStockMovement() {
+    Waybill().DescriMagazzino = CaptionOf<StockMovementRecord>(Waybill().IdMovMag);
+}
+
+// Only the invoice that a delivery is issued with is described; another document is not its invoice.
+void COrbBolletteDoc::DescribeInvoice() {
+    Waybill().DescriFattura = InvoiceCaption(Waybill().IdFattura, InvoiceKind::AccompanyingInvoice);
+}
+
+void COrbBolletteDoc::ApplyNewWaybillDefaults() {
+    TOrbBollette& waybill = Waybill();
+    ProposeWaybillId(waybill);
+    waybill.PesoTassatoAuto = true;
+    const TOrbParametri settings = ReadSettings();
+    if (waybill.Deposito.IsBlank()) waybill.Deposito = settings.DepositoSede;
+    if (waybill.CodiceIVAAnticipata.IsBlank()) waybill.CodiceIVAAnticipata = settings.CodiceIVAAnticipata;
+    if (waybill.CodiceIVABollo.IsBlank()) waybill.CodiceIVABollo = settings.CodiceIVABollo;
+}
+
+// A waybill that is not issued yet is taken up where it was left: its numbering follows its freight term
+// again, its contract is checked, and it is priced as things stand now.
+void COrbBolletteDoc::ResumeUnissuedWaybill() {
+    TOrbBollette& waybill = Waybill();
+    LockNumberingFields();
+    ProposeFiscalNumber(waybill);
+    RecheckContract();
+    // Pricing a waybill without a customer or a zone would clear the amounts typed into it, cash on
+    // delivery included; that is for the clerk to do by emptying one of them.
+    if (!waybill.CodiceCliente.IsBlank() && !waybill.Zona.IsBlank()) ComputeFreight(false);
+}
+
+// A delivery is numbered by its freight term: from a receipt book, and then billed later, or in a VAT
+// register, as an invoice in itself.
+void COrbBolletteDoc::LockNumberingFields() {
+    if (IsPickup) return;
+    TOrbBollette& waybill = Waybill();
+    const auto freightTerm = Find<TOrbPorti>(waybill.Porto);
+    if (!freightTerm) return;
+    const bool fromReceiptBook = freightTerm->TipoBolletta == TipoBolletta::ReceiptBook;
+    waybill.Bollettario.SetReadOnly(!fromReceiptBook);
+    waybill.RegistroIVA.SetReadOnly(fromReceiptBook);
+    waybill.SegueFattura.SetReadOnly(!fromReceiptBook);
+}
+
+// The customer's own contract prices the waybill when there is one, the standard contract when there is
+// not. A waybill that went onto the standard contract because its own lacks the zone stays there.
+void COrbBolletteDoc::RecheckContract() {
+    TOrbBollette& waybill = Waybill();
+    const TOrbParametri settings = ReadSettings();
+    const ContractKey own = OwnContract(waybill);
+    const ContractKey standard = StandardContract(waybill, settings);
+    if (FindContract(own)) {
+        waybill.ContrattoStandard = waybill.ContrattoStandard && settings.ZoneInCStd &&
+                                    !PricesZone(own, waybill.Zona) && PricesZone(standard, waybill.Zona);
+    } else if (FindContract(standard)) {
+        waybill.ContrattoStandard = true;
+    }
+}
+
+}  // namespace velonte
