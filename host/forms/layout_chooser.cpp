@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "host/database/module_files.h"
+#include "host/reports/layout.h"
 
 namespace velonte {
 namespace {
@@ -11,13 +12,24 @@ namespace {
 constexpr int ChooserDialogId = 2576;
 constexpr int TitleControl = 2579;
 
+// A layout that cannot be read is of no type, unless its name tells.
+bool IsOfType(const std::string& moduleFolder, const std::string& name, std::string_view key) {
+    if (name.starts_with(key)) return true;
+    try {
+        return ReadLayout(moduleFolder, "report\\" + name).type == key;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 std::vector<std::string> LayoutsOf(std::string_view module, std::string_view key) {
     std::vector<std::string> layouts;
+    if (key.empty()) return layouts;
+    const std::string folder = ModuleFolder(module);
     std::error_code noFolder;
-    for (const auto& file : std::filesystem::directory_iterator(ModuleFolder(module) + "/report", noFolder)) {
+    for (const auto& file : std::filesystem::directory_iterator(folder + "/report", noFolder)) {
         const std::string name = file.path().filename();
-        if (!key.empty() && name.starts_with(key) && name.ends_with(".wrm"))
-            layouts.push_back("report\\" + name);
+        if (name.ends_with(".wrm") && IsOfType(folder, name, key)) layouts.push_back("report\\" + name);
     }
     std::ranges::sort(layouts, {}, [](const std::string& name) { return std::pair(name.size(), name); });
     return layouts;

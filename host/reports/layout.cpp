@@ -21,6 +21,8 @@ void ReadSetting(Layout& layout, std::string_view line, const LayoutPlace& place
         layout.reference = {place, std::string(value)};
     } else if (name == "Orientation" && (value == "portrait" || value == "landscape")) {
         layout.landscape = value == "landscape";
+    } else if (name == "Type") {
+        layout.type = value;
     } else {
         place.Fail(HostFormatText("impostazione non valida \"%s\".", line));
     }

@@ -46,6 +46,8 @@ struct Layout {
     // Follows the title on the print, to tell which document it is.
     LayoutText reference;
     bool landscape = false;
+    // The document type among whose layouts it is offered, besides those whose file names begin with it.
+    std::string type;
     std::vector<RowSource> sources;
     LayoutText body;
 };
