@@ -1,3 +1,4 @@
+#include "addon/invoicing/invoicing_form.h"
 #include "addon/masters/charges_form.h"
 #include "addon/masters/drivers_form.h"
 #include "addon/masters/freight_terms_form.h"
@@ -27,6 +28,7 @@ constexpr Command MenuCommands[] = {
     {{31011, run_form::Linee}, HostOpenForm<COrbLineeView>},
     {{31012, run_form::Porti}, HostOpenForm<COrbPortiView>},
     {{31010, run_form::Parametri}, HostOpenForm<COrbParametriView>},
+    {{31015, run_form::FatturazioneBollette}, HostOpenForm<COrbFatturazioneBolletteView>},
 };
 
 template <class Document, class Frame, class View>
@@ -37,6 +39,8 @@ void Register(HostApplication& application, int id, std::string_view guid) {
 }  // namespace
 
 void COrbAddOnModule::RegisterDocumentTemplates(HostApplication& application) const {
+    Register<COrbFatturazioneBolletteDoc, CBatchFrame, COrbFatturazioneBolletteView>(
+        application, 0x16A08003, "{19420874-3A9C-4a7b-ABBB-0302976CC63D}");
     Register<COrbPaesiDoc, CMasterFrame, COrbPaesiView>(application, 0x16A0800F,
                                                         "{7EC470FF-CF78-466b-84AE-5C5FEFD60405}");
     Register<COrbZoneDoc, CMasterFrame, COrbZoneView>(application, 0x16A08012,
