@@ -1,6 +1,9 @@
+#include <thread>
+
 #include "host/database/record_lock.h"
 #include "host/erp/adm_fault.h"
 #include "tests/addon/invoicing/invoicing_office.h"
+#include "tests/support/child_process.h"
 
 namespace velonte {
 namespace {
@@ -78,6 +81,59 @@ TEST_F(InvoicingFailure, StopEndsTheRunBeforeTheNextWaybillAndSavesTheInvoiceSoF
     EXPECT_EQ(clerk.Number(TotaleFattureGenerate), 1);
     EXPECT_EQ(clerk.Number(TotaleBolletteFatturate), 2);
     EXPECT_EQ(clerk.Text(NumeroBolletta), "2005/17");
+}
+
+// A colleague's run billed C001's first waybill and C002's only one after this run had selected them, and
+// saves while this run waits to write its first invoice.
+TEST(TwoRuns, AWaybillThatAnotherRunBilledMeanwhileIsPassedOverAndNoInvoiceIsMadeWithoutOne) {
+    ScratchDatabase scratch;
+    ScratchFolder folder;
+    const StartOptions options{
+        .database = scratch.Location(), .ifEmpty = Company::Sample, .workingDate = MakeDate(2005, 3, 15)};
+    {
+        Clerk setUp(options);
+        LoadDataFile(folder.Write("rows", ThreeCustomers), SchemaOf<TOrbBollette>(), MakeDate(2005, 3, 15));
+    }
+    ChildProcess colleague([&] {
+        Database database(OpenConnection(scratch.Location()));
+        ChildProcess::Pause();
+        Transaction transaction;
+        for (const int number : {16, 19}) {
+            TOrbBollette waybill = Find<TOrbBollette>(2005, number, false).value();
+            const TOrbBollette asRead = waybill;
+            waybill.IdFattura = 999;
+            Update(waybill, asRead);
+        }
+        ChildProcess::Pause();
+        transaction.Commit();
+    });
+    ASSERT_TRUE(colleague.WaitForPause());
+    Clerk clerk(options);
+    clerk.Open("RunFormFatturazioneBollette").Set(Stampate, false);
+    colleague.Resume();
+    ASSERT_TRUE(colleague.WaitForPause());
+
+    std::thread saves([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        colleague.Resume();
+    });
+    clerk.Run();
+    saves.join();
+    ASSERT_TRUE(colleague.Succeeds());
+
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    InvoiceRecord invoice;
+    const auto invoices = ReadAll(TableCursor(invoice).OrderByKey(Direction::Ascending), invoice);
+    ASSERT_EQ(invoices.size(), 2);
+    EXPECT_EQ(invoices[0].Party, "C001");
+    EXPECT_EQ(invoices[1].Party, "C003");
+    EXPECT_EQ(invoices[1].Number, "000002") << "no number went to an invoice without waybills";
+    const std::pair<int, int> billed[] = {
+        {16, 999}, {17, invoices[0].Id}, {18, invoices[0].Id}, {19, 999}, {20, invoices[1].Id}};
+    for (const auto& [waybill, by] : billed) {
+        EXPECT_EQ(Find<TOrbBollette>(2005, waybill, false)->IdFattura, by) << waybill;
+    }
+    EXPECT_EQ(invoices[0].Totals.Taxable, 50);
 }
 
 }  // namespace
