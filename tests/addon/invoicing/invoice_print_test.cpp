@@ -111,3 +111,53 @@ TEST_F(InvoicePrint, AnInvoiceThatIsNotThereHasNothingToTell) {
 
 }  // namespace
 }  // namespace velonte
+
+namespace velonte {
+namespace {
+
+// Twenty-two waybills, each of 40,00 of freight, 2,50 of handling and 8,00 for delivery upstairs: 50,50 each
+// and 1.111,00 in all, with 244,42 of VAT at 22 % and 1.355,42 to pay in two instalments.
+class LongInvoice : public InvoicingOffice {
+protected:
+    LongInvoice() {
+        std::string waybills =
+            "[VlnBollette]\n"
+            "Anno | IdBolletta | Data       | Numero | Porto  | Bollettario | SegueFattura | "
+            "Emessa | CodiceCliente | CodiceIVA | Divisa | Nolo | AddGest | DestRagSoc | DestCitta\n";
+        std::string charges =
+            "[VlnBolletteSpese]\nAnno | IdBolletta | Ritiro | Riga | CodiceSpesa | Importo\n";
+        for (int number = 1; number <= 22; ++number) {
+            waybills += HostFormatText(
+                "2005 | %s | 2005-03-%s | %s | FRANCO | B1 | 1 | 1 | C004 | 22 | EUR | 40 | "
+                "2.50 | Drogheria n. %s | Bologna\n",
+                number, Padded(1 + number / 2, 2), Padded(number, 6), number);
+            charges += HostFormatText("2005 | %s | 0 | 1 | PIANO | 8\n", number);
+        }
+        Load(waybills + "\n" + charges);
+        Invoicing().Set(DallaData, MakeDate(2005, 3, 1)).Set(AllaData, MakeDate(2005, 3, 31));
+    }
+
+    static std::string Padded(int number, std::size_t digits) {
+        const std::string text = std::to_string(number);
+        return std::string(digits - text.size(), '0') + text;
+    }
+};
+
+TEST_F(LongInvoice, IsPrintedWholeWithTheFirmTheCustomerTheVatSummaryTheTotalsAndTheDueDates) {
+    clerk.Run();
+    const auto printed = clerk.Printed();
+    ASSERT_EQ(printed.size(), 1);
+    const std::string& html = printed[0].html;
+    EXPECT_EQ(printed[0].layout, "report\\Fattura.wrm");
+    EXPECT_FALSE(printed[0].preview);
+    for (const std::string part :
+         {"Corriere Valdorna S.r.l.", "Pastificio Zanarelli S.r.l.", "Via delle Macine 27", "09990000104",
+          "B.C.2005/000001 del 01/03/2005", "B.C.2005/000022 del 12/03/2005", "FRANCO: Drogheria n. 22",
+          "IVA 22%", "1.111,00", "244,42", "1.355,42", "677,71", "14/04/2005", "14/05/2005",
+          "Indicare il numero della fattura nella causale del bonifico."}) {
+        EXPECT_THAT(html, HasSubstr(part));
+    }
+}
+
+}  // namespace
+}  // namespace velonte
