@@ -57,8 +57,6 @@ public:
     // The invoice being made or printed; 0 between two.
     int IdFatturaCorrente = 0;
 
-    COrbFatturazioneBolletteDoc() = default;
-
     std::string GetFincatoKey() const override { return "FatImm"; }
 
     // The invoice layout's functions, about the invoice IdFatturaCorrente and its customer.

@@ -100,6 +100,17 @@ TEST_F(InvoicingRun, TheFreightLineCarriesTheShipmentTheTownOfTheOtherPartyAndTh
     EXPECT_EQ(lines.at(3).Town, "") << "only the freight goes somewhere";
 }
 
+// The first waybill goes on line L01, of job order COM1, and the second on L03, of COM2.
+TEST_F(InvoicingRun, TheSummaryLinesTakeTheirJobOrderFromTheInvoicesLastWaybill) {
+    Change(WithKey<TOrbParametri>(0), [](TOrbParametri& settings) { settings.Com_Linea = 5; });
+    Change(WithKey<TOrbBollette>(2005, 2, false), [](TOrbBollette& waybill) { waybill.CodiceLinea = "L03"; });
+    clerk.Set(DettaglioBollette, false).Run();
+    const auto lines = LinesOf(Invoices().at(0));
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[4].JobOrder, "COM2");
+    EXPECT_EQ(lines[5].JobOrder, "COM2");
+}
+
 TEST_F(InvoicingRun, ATrialPrintsItsInvoiceButLeavesNoInvoiceNoStampNoNumberAndNoEntry) {
     const std::string nextNumber = FiscalSeries::OfVatRegister("VEN", 2005).Propose();
     RunTrial();
