@@ -1,3 +1,4 @@
+#include "addon/invoicing/invoicing_form.h"
 #include "addon/masters/charges_form.h"
 #include "addon/masters/contracts_form.h"
 #include "addon/masters/drivers_form.h"
@@ -35,6 +36,7 @@ constexpr Command MenuCommands[] = {
     {{31013, run_form::BolletteRitiro}, HostOpenForm<COrbBolletteRitiroView>},
     {{31014, run_form::BolletteConsegna}, HostOpenForm<COrbBolletteConsegnaView>},
     {{31010, run_form::Parametri}, HostOpenForm<COrbParametriView>},
+    {{31015, run_form::FatturazioneBollette}, HostOpenForm<COrbFatturazioneBolletteView>},
 };
 
 template <class Document, class Frame, class View>
@@ -51,6 +53,8 @@ void COrbAddOnModule::RegisterDocumentTemplates(HostApplication& application) co
         application, 0x16A08014, "{C4C040B5-2130-4462-BC55-BE4E5178C6DC}");
     Register<COrbBolletteConsegnaDoc, COrbBolletteConsegnaFrame, COrbBolletteConsegnaView>(
         application, 0x16A08013, "{B5FF0104-125D-47d0-877C-015402648964}");
+    Register<COrbFatturazioneBolletteDoc, CBatchFrame, COrbFatturazioneBolletteView>(
+        application, 0x16A08003, "{19420874-3A9C-4a7b-ABBB-0302976CC63D}");
     Register<COrbPaesiDoc, CMasterFrame, COrbPaesiView>(application, 0x16A0800F,
                                                         "{7EC470FF-CF78-466b-84AE-5C5FEFD60405}");
     Register<COrbZoneDoc, CMasterFrame, COrbZoneView>(application, 0x16A08012,

@@ -18,5 +18,6 @@ inline constexpr std::string_view Parametri = "RunFormParametri";
 inline constexpr std::string_view BolletteRitiro = "RunFormBolletteRitiro";
 inline constexpr std::string_view BolletteConsegna = "RunFormBolletteConsegna";
 inline constexpr std::string_view Distinte = "RunFormDistinte";
+inline constexpr std::string_view FatturazioneBollette = "RunFormFatturazioneBollette";
 
 }  // namespace velonte::run_form

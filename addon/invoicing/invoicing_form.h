@@ -1,0 +1,96 @@
+#pragma once
+
+#include "addon/lookups/document_lookups.h"
+#include "host/erp/parties.h"
+#include "host/forms/batch_document.h"
+#include "host/forms/view.h"
+
+namespace velonte {
+
+// Invoices the issued delivery waybills that are due to their customers: one invoice for each run of
+// waybills with the same customer, currency and the keys that the clerk does not group over. The form
+// also answers the invoice layout's questions about the invoice being printed.
+class COrbFatturazioneBolletteDoc : public CBatchDoc {
+public:
+    CustomerSupplierLink ClienteDaLink;
+    CustomerSupplierLink ClienteALink;
+    HKLOrbBollette BollettaDaLink;
+    HKLOrbBollette BollettaALink;
+
+    // The selection. Both bounds of a range are included.
+    DateValue DallaData;
+    DateValue AllaData;
+    BoolValue SelezioneClienti;
+    StringValue ClienteDa;
+    StringValue ClienteA;
+    BoolValue SelezioneBollette;
+    LongValue BollettaDa;
+    LongValue BollettaA;
+
+    // A ticked grouping puts waybills that differ in that key on one invoice.
+    BoolValue RaggruppamentoBollettari;
+    BoolValue RaggruppamentoPorti;
+    BoolValue RaggruppamentoLinee;
+    BoolValue RaggruppamentoAutomezzi;
+    BoolValue RaggruppamentoCodiciIVA;
+    // Waybills of goods in storage are invoiced too.
+    BoolValue FatturaBolletteGiacenti;
+    // A line for each amount of each waybill; else one summary line for each VAT code.
+    BoolValue DettaglioBollette;
+    // Prints the invoices and keeps nothing: no invoice, no stamp, no number.
+    BoolValue FatturazioneDiProva;
+    BoolValue Emesse;
+    BoolValue Contabilizzate;
+    BoolValue Stampate;
+    BoolValue Anteprima;
+
+    // The progress of the run. At its end the totals count what was done.
+    StringValue ClienteCorrente;
+    StringValue DescriClienteCorrente;
+    StringValue NumeroBolletta;
+    DateValue DataBolletta;
+    StringValue NumeroFattura;
+    DateValue DataFattura;
+    LongValue TotaleBolletteFatturate;
+    LongValue TotaleFattureGenerate;
+
+    // The invoice being made or printed; 0 between two.
+    int IdFatturaCorrente = 0;
+
+    std::string GetFincatoKey() const override { return "FatImm"; }
+
+    // The invoice layout's functions, about the invoice IdFatturaCorrente and its customer.
+    int FindReportFunction(const ReportRequest& request) const override;
+    bool AnswerReportFunction(ReportRequest& request) override;
+
+    // Prints the invoice IdFatturaCorrente, in the preview if so asked.
+    void PrintInvoice();
+
+private:
+    void SetUpDocument() override;
+    void InitDefaults() override;
+    void ApplyFieldStates() override;
+    void RunBatch() override;
+
+    void OnTrialRunClicked();
+    void OnCustomerSelectionClicked();
+    void OnWaybillSelectionClicked();
+    void OnEmesseClicked();
+    void OnChoosePrintLayout();
+
+    // The selection as the clerk left it, or the messages that say what it lacks.
+    bool CheckSelection();
+
+    // The next of the customer's notes to print. Each print starts from the first.
+    int nextCustomerNote_ = 0;
+};
+
+class COrbFatturazioneBolletteView : public CMasterFormView {
+public:
+    COrbFatturazioneBolletteView();
+
+private:
+    void BuildControlLinks() override;
+};
+
+}  // namespace velonte

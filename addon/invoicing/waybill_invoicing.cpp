@@ -1,0 +1,295 @@
+#include <array>
+
+#include "addon/invoicing/document_batch.h"
+#include "addon/invoicing/invoicing_form.h"
+#include "addon/invoicing/invoicing_texts.h"
+#include "addon/tables/freight_term.h"
+#include "addon/waybills/contracts.h"
+#include "addon/waybills/priced_lines.h"
+#include "host/erp/core_application.h"
+#include "host/forms/host_application.h"
+
+namespace velonte {
+namespace {
+
+constexpr std::array<std::string_view, 12> Months{"Gennaio",   "Febbraio", "Marzo",    "Aprile",
+                                                  "Maggio",    "Giugno",   "Luglio",   "Agosto",
+                                                  "Settembre", "Ottobre",  "Novembre", "Dicembre"};
+
+std::string MonthOf(const DateValue& date) {
+    const auto day = date.Get();
+    return day ? std::string(Months[static_cast<unsigned>(day->month()) - 1]) : "";
+}
+
+std::string WaybillNumber(const TOrbBollette& waybill) {
+    return waybill.Anno.FormatText() + "/" + waybill.IdBolletta.FormatText();
+}
+
+const TOrbBollette& AsWaybill(const SqlRecord& row) { return static_cast<const TOrbBollette&>(row); }
+
+// The invoice being filled, with what it has gathered so far.
+struct OpenInvoice {
+    std::unique_ptr<ADMDocVenObj> object;
+    MessageCollector messages;
+    std::optional<CustomerRecord> customer;
+    std::optional<PricedLines> pricedLines;
+    std::optional<LineAllocation> allocation;
+    bool hasContractFee = false;
+    // Without detail: what the lines would have billed under each VAT code.
+    std::map<std::string, double> summary;
+    TOrbBollette lastWaybill;
+    int waybills = 0;
+};
+
+class WaybillInvoicing : public DocumentBatch {
+public:
+    explicit WaybillInvoicing(COrbFatturazioneBolletteDoc& form)
+        : DocumentBatch(form), form_(form), month_(MonthOf(form.DallaData)) {}
+
+    int InvoicesDone() const { return invoicesDone_; }
+    int WaybillsDone() const { return waybillsDone_; }
+
+private:
+    std::vector<std::string> DocumentKeyOf(const SqlRecord& row) const override;
+    bool IsDue(const SqlRecord& row) const override;
+    void ReportLocked(const SqlRecord& row) override;
+    bool StartDocument(const SqlRecord& first) override;
+    void AddRow(SqlRecord& row) override;
+    bool SaveDocument() override;
+    bool IsTrial() const override { return form_.FatturazioneDiProva; }
+    void DocumentSaved() override;
+    void DocumentClosed() override;
+
+    void AddContractFee(const TOrbBollette& waybill, const std::string& vatCode);
+    // The freight town: that of the party who is not the customer.
+    std::string AddFreightTerm(const TOrbBollette& waybill);
+    void Bill(const PricedLine& line, const TOrbBollette& waybill, std::string_view town);
+    void AddSummaryLines();
+    std::string VatCodeOf(const TOrbBollette& waybill) const;
+
+    COrbFatturazioneBolletteDoc& form_;
+    const std::string month_;
+    std::optional<OpenInvoice> invoice_;
+    int invoicesDone_ = 0;
+    int waybillsDone_ = 0;
+};
+
+std::vector<std::string> WaybillInvoicing::DocumentKeyOf(const SqlRecord& row) const {
+    const TOrbBollette& waybill = AsWaybill(row);
+    std::vector<std::string> key{waybill.CodiceCliente.Get(), waybill.Divisa.Get()};
+    const std::pair<const BoolValue&, const StringValue&> groupings[] = {
+        {form_.RaggruppamentoBollettari, waybill.Bollettario},
+        {form_.RaggruppamentoPorti, waybill.Porto},
+        {form_.RaggruppamentoLinee, waybill.CodiceLinea},
+        {form_.RaggruppamentoAutomezzi, waybill.TargaAutomezzo},
+        {form_.RaggruppamentoCodiciIVA, waybill.CodiceIVA},
+    };
+    for (const auto& [grouped, column] : groupings) key.push_back(grouped ? "" : column.Get());
+    return key;
+}
+
+bool WaybillInvoicing::IsDue(const SqlRecord& row) const {
+    const TOrbBollette& waybill = AsWaybill(row);
+    return waybill.IdFattura == 0 && !waybill.Ritiro && waybill.Emessa && waybill.SegueFattura &&
+           !waybill.Bollettario.IsBlank() && (form_.FatturaBolletteGiacenti || !waybill.Giacente);
+}
+
+void WaybillInvoicing::ReportLocked(const SqlRecord& row) {
+    const TOrbBollette& waybill = AsWaybill(row);
+    form_.Messages.AddMessage(HostLoadString(texts::WaybillLocked, WaybillNumber(waybill), waybill.Data));
+}
+
+bool WaybillInvoicing::StartDocument(const SqlRecord& first) {
+    const TOrbBollette& waybill = AsWaybill(first);
+    form_.ClienteCorrente = waybill.CodiceCliente;
+    OpenInvoice& invoice = invoice_.emplace();
+    invoice.customer = FindCustomer(waybill.CodiceCliente);
+    form_.DescriClienteCorrente = invoice.customer ? invoice.customer->Name.Get() : "";
+    form_.RefreshControls();
+
+    invoice.object = HostStartDocument<ADMDocVenObj>(invoice.messages);
+    if (!invoice.object) {
+        form_.Messages.AddProblemsOf(invoice.messages);
+        form_.Messages.AddMessage(std::string(texts::FatalError));
+        invoice_.reset();
+        return false;
+    }
+    InvoiceRecord& header = invoice.object->GetHeader();
+    form_.NumeroFattura = header.Number;
+    form_.DataFattura = header.Date;
+    form_.TotaleFattureGenerate += 1;
+    form_.IdFatturaCorrente = header.Id;
+    form_.RefreshControls();
+
+    invoice.object->ApplyCustomer(waybill.CodiceCliente);
+    invoice.object->ApplyCurrency(waybill.Divisa);
+    header.CustomerReference = waybill.VsRif;
+    const TOrbParametri settings = ReadSettings();
+    invoice.pricedLines.emplace(settings);
+    invoice.allocation.emplace(settings);
+    return true;
+}
+
+// The customer's alternative VAT code holds up to and including its date.
+std::string WaybillInvoicing::VatCodeOf(const TOrbBollette& waybill) const {
+    const auto& customer = invoice_->customer;
+    return customer && customer->UsesAlternativeVatOn(waybill.Data) ? customer->AlternativeVatCode.Get()
+                                                                    : waybill.CodiceIVA.Get();
+}
+
+void WaybillInvoicing::AddRow(SqlRecord& row) {
+    auto& waybill = static_cast<TOrbBollette&>(row);
+    OpenInvoice& invoice = *invoice_;
+    form_.DataBolletta = waybill.Data;
+    form_.NumeroBolletta = WaybillNumber(waybill);
+    form_.TotaleBolletteFatturate += 1;
+    form_.RefreshControls();
+
+    const std::string vatCode = VatCodeOf(waybill);
+    if (!invoice.hasContractFee) AddContractFee(waybill, vatCode);
+    invoice.object->AddDescriptionLine("B.C." + waybill.Anno.FormatText() + "/" + waybill.Numero.Get() +
+                                       " del " + waybill.Data.FormatText());
+    const std::string town = AddFreightTerm(waybill);
+    const auto charges = DetailsOf<TOrbBolletteSpese>(waybill);
+    for (const PricedLine& line : invoice.pricedLines->Of(waybill, charges, vatCode))
+        Bill(line, waybill, town);
+    if (!waybill.Bollo.IsBlank()) {
+        InvoiceTotals& totals = invoice.object->GetTotals();
+        totals.StampDutyVatCode = waybill.CodiceIVABollo;
+        totals.StampDuty += waybill.Bollo;
+    }
+
+    if (!IsTrial()) {
+        const TOrbBollette asRead = waybill;
+        waybill.IdFattura = form_.IdFatturaCorrente;
+        Update(waybill, asRead);
+    }
+    invoice.lastWaybill = waybill;
+    ++invoice.waybills;
+}
+
+// Once for each invoice, from the first of its waybills whose contract has a fee. The fee is in the
+// contract's currency, the invoice in the waybill's.
+void WaybillInvoicing::AddContractFee(const TOrbBollette& waybill, const std::string& vatCode) {
+    OpenInvoice& invoice = *invoice_;
+    const TOrbParametri& settings = invoice.pricedLines->Settings();
+    const auto contract = FindContract(ContractOf(waybill, settings));
+    if (!contract || contract->DirittoFissoFattura <= 0) return;
+    const double fee = CoreApplication::ConvertAmount(contract->Divisa, contract->DirittoFissoFattura,
+                                                      waybill.Data, waybill.Divisa);
+    Bill({.item = settings.DirFissoFattura.Get(), .unitPrice = fee, .vatCode = vatCode}, waybill, "");
+    invoice.hasContractFee = true;
+}
+
+std::string WaybillInvoicing::AddFreightTerm(const TOrbBollette& waybill) {
+    const auto term = Find<TOrbPorti>(waybill.Porto);
+    if (!term) return "";
+    const bool customerSends = term->AssegnaCliente == AssegnaCliente::Sender;
+    const StringValue& name = customerSends ? waybill.DestRagSoc : waybill.MittRagSoc;
+    invoice_->object->AddDescriptionLine(waybill.Porto.Get() + ": " + name.Get());
+    return customerSends ? waybill.DestCitta.Get() : waybill.MittCitta.Get();
+}
+
+void WaybillInvoicing::Bill(const PricedLine& line, const TOrbBollette& waybill, std::string_view town) {
+    OpenInvoice& invoice = *invoice_;
+    if (form_.DettaglioBollette) {
+        AddPricedLine(*invoice.object, line, waybill, *invoice.allocation, town);
+    } else {
+        invoice.summary[line.vatCode] += line.unitPrice;
+    }
+}
+
+// The job order and cost centre come from the invoice's last waybill.
+void WaybillInvoicing::AddSummaryLines() {
+    OpenInvoice& invoice = *invoice_;
+    for (const auto& [vatCode, total] : invoice.summary) {
+        const PricedLine line{
+            .description = std::string(texts::SummaryLine) + month_, .unitPrice = total, .vatCode = vatCode};
+        AddPricedLine(*invoice.object, line, invoice.lastWaybill, *invoice.allocation);
+    }
+}
+
+bool WaybillInvoicing::SaveDocument() {
+    OpenInvoice& invoice = *invoice_;
+    if (!form_.DettaglioBollette) AddSummaryLines();
+    invoice.object->SetSaveOptions(
+        {.issued = form_.Emesse, .posted = form_.Contabilizzate, .stored = !form_.FatturazioneDiProva});
+    const bool saved = invoice.object->SaveDocument();
+    if (!saved) invoice.messages.AddMessage(std::string(texts::FatalError));
+    form_.NumeroFattura = invoice.object->GetHeader().Number;
+    form_.RefreshControls();
+    form_.Messages.AddProblemsOf(invoice.messages);
+    return saved;
+}
+
+void WaybillInvoicing::DocumentSaved() {
+    ++invoicesDone_;
+    waybillsDone_ += invoice_->waybills;
+    if (form_.Stampate) form_.PrintInvoice();
+}
+
+void WaybillInvoicing::DocumentClosed() {
+    invoice_.reset();
+    form_.IdFatturaCorrente = 0;
+}
+
+// In the order of the invoices, and within each by date and number.
+std::vector<std::unique_ptr<SqlRecord>> SelectWaybills(const COrbFatturazioneBolletteDoc& form) {
+    TOrbBollette waybill;
+    TableCursor query(waybill);
+    query.Where(waybill.IdFattura, 0)
+        .Where(waybill.Ritiro, false)
+        .Where(waybill.Emessa, true)
+        .Where(waybill.SegueFattura, true)
+        .Where(waybill.Bollettario, Comparison::NotEqual, "")
+        .WhereBetween(waybill.Data, form.DallaData, form.AllaData);
+    if (!form.FatturaBolletteGiacenti) query.Where(waybill.Giacente, false);
+    if (form.SelezioneClienti) query.WhereBetween(waybill.CodiceCliente, form.ClienteDa, form.ClienteA);
+    // Years and numbers are two ranges, not one over the pair.
+    if (form.SelezioneBollette) {
+        query.WhereBetween(waybill.Anno, form.DallaData.Year(), form.AllaData.Year())
+            .WhereBetween(waybill.IdBolletta, form.BollettaDa, form.BollettaA);
+    }
+    query.OrderBy(waybill.CodiceCliente);
+    const std::pair<const BoolValue&, const StringValue&> groupings[] = {
+        {form.RaggruppamentoBollettari, waybill.Bollettario},
+        {form.RaggruppamentoLinee, waybill.CodiceLinea},
+        {form.RaggruppamentoAutomezzi, waybill.TargaAutomezzo},
+        {form.RaggruppamentoPorti, waybill.Porto},
+        {form.RaggruppamentoCodiciIVA, waybill.CodiceIVA},
+    };
+    for (const auto& [grouped, column] : groupings) {
+        if (!grouped) query.OrderBy(column);
+    }
+    query.OrderBy(waybill.Divisa).OrderBy(waybill.Data);
+    std::vector<std::unique_ptr<SqlRecord>> rows;
+    while (query.Next()) rows.push_back(waybill.Clone());
+    return rows;
+}
+
+}  // namespace
+
+void COrbFatturazioneBolletteDoc::RunBatch() {
+    if (FatturazioneDiProva && !HostConfirm(texts::TrialQuestion, BoxType::StopYesNoDefaultNo)) return;
+    if (!CheckSelection()) return;
+    TotaleBolletteFatturate = 0;
+    TotaleFattureGenerate = 0;
+    auto waybills = SelectWaybills(*this);
+    if (waybills.empty()) {
+        HostMessageBox(texts::NothingToInvoice);
+        return;
+    }
+    Progress.SetTotal(waybills.size());
+    WaybillInvoicing run(*this);
+    run.Run(std::move(waybills));
+    TotaleBolletteFatturate = run.WaybillsDone();
+    TotaleFattureGenerate = run.InvoicesDone();
+    RefreshControls();
+}
+
+void COrbFatturazioneBolletteDoc::PrintInvoice() {
+    nextCustomerNote_ = 0;
+    RunReport(Anteprima);
+}
+
+}  // namespace velonte

@@ -1,0 +1,163 @@
+#include "addon/invoicing/invoicing_form.h"
+#include "host/forms/host_application.h"
+#include "tests/addon/invoicing/invoicing_office.h"
+
+namespace velonte {
+namespace {
+
+// An invoice to C004, who pays in two instalments, with lines at 10 % and 22 % and advances without VAT,
+// and two orders that it refers to. The VAT summary in the order of the codes:
+//   10:  50,00 +  5,00 =  55,00     22: 100,00 + 22,00 = 122,00     E15: 10,00 + 0 = 10,00
+class InvoicePrint : public InvoicingOffice {
+protected:
+    InvoicePrint() {
+        MessageCollector messages;
+        const auto invoice = HostStartDocument<ADMDocVenObj>(messages);
+        invoice->ApplyCustomer("C004");
+        invoice->AddPricedLine("NOLO", 100, "22");
+        invoice->AddPricedLine("ADDGEST", 50, "10");
+        invoice->AddPricedLine("ANTICIPI", 10, "E15");
+        invoice->AddReference("Ordine", "12", DateValue(MakeDate(2005, 3, 1)));
+        invoice->AddReference("Ordine", "14", DateValue(MakeDate(2005, 3, 3)));
+        EXPECT_TRUE(invoice->SaveDocument()) << messages.Text();
+        form.IdFatturaCorrente = invoice->GetHeader().Id;
+        form.ClienteCorrente = "C004";
+    }
+
+    // The layout calls the function by that name with those arguments.
+    ReportRequest Ask(std::string name, std::vector<Operand> arguments = {}) {
+        ReportRequest request{.name = std::move(name), .arguments = std::move(arguments)};
+        request.id = form.FindReportFunction(request);
+        EXPECT_TRUE(form.AnswerReportFunction(request)) << request.name;
+        return request;
+    }
+
+    COrbFatturazioneBolletteDoc& form = dynamic_cast<COrbFatturazioneBolletteDoc&>(
+        HostApplication::Current()
+            .OpenForm(HostApplication::Current().DocumentIdOf(typeid(COrbFatturazioneBolletteView)))
+            .GetDocument());
+};
+
+TEST_F(InvoicePrint, TheFunctionsAreFoundByTheirNamesWhateverTheCase) {
+    ReportRequest request{.name = "rigaiva"};
+    EXPECT_EQ(form.FindReportFunction(request), 0x6C04003);
+    request.name = "Bolletta";
+    EXPECT_EQ(form.FindReportFunction(request), 0);
+    request.id = 0x16A04001;
+    EXPECT_FALSE(form.AnswerReportFunction(request));
+    EXPECT_TRUE(request.result.IsNull());
+    EXPECT_EQ(Ask("IdFattura").result, Operand(form.IdFatturaCorrente));
+}
+
+TEST_F(InvoicePrint, TheVatSummaryIsReadRowByRowAndTotalledAfterARow) {
+    EXPECT_EQ(Ask("NumeroRigheIVA").result, Operand(3));
+    struct Case {
+        std::string function;
+        int index;
+        std::vector<Operand> answer;
+    };
+    const Case cases[] = {
+        {"RigaIVA", 0, {0, 50.0, 5.0, "10", "IVA 10%", 55.0, 1}},
+        {"RigaIVA", -2, {-2, 50.0, 5.0, "10", "IVA 10%", 55.0, 1}},
+        {"RigaIVAInEuro", 1, {1, 100.0, 22.0, "22", "IVA 22%", 122.0, 1}},
+        {"RigaIVAConNota",
+         2,
+         {2, 10.0, 0.0, "E15", "Escluso art. 15", 10.0,
+          "Escluso dalla base imponibile ai sensi dell'art. 15 del DPR 633/72", 1}},
+        {"RigaIVA", 3, {3, 0}},
+        {"TotaleIVADopo", 0, {0, 110.0, 22.0, "", "Totale", 132.0, 1}},
+        {"TotaleIVAInEuroDopo", -1, {-1, 160.0, 27.0, "", "Totale", 187.0, 1}},
+        {"TotaleIVADopo", 2, {2, 0}},
+    };
+    for (const auto& [function, index, answer] : cases) {
+        SCOPED_TRACE(function + " " + std::to_string(index));
+        ReportRequest request = Ask(function, {index});
+        request.arguments.push_back(request.result);
+        EXPECT_EQ(request.arguments, answer);
+    }
+}
+
+TEST_F(InvoicePrint, ReferencesAndInstalmentsAreReadByTheirNumbers) {
+    EXPECT_EQ(Ask("UltimoRiferimento").result, Operand(2));
+    EXPECT_EQ(Ask("Riferimento", {1}).result, Operand("Ordine n. 14 del 03/03/2005"));
+    EXPECT_EQ(Ask("Riferimento", {2}).result, Operand(""));
+
+    EXPECT_EQ(Ask("UltimaScadenza").result, Operand(2));
+    const ReportRequest first = Ask("Scadenza", {0});
+    const ReportRequest second = Ask("Scadenza", {1});
+    EXPECT_EQ(first.result, Operand(1));
+    EXPECT_EQ(first.arguments.at(2), Operand(MakeDate(2005, 4, 14)));
+    EXPECT_EQ(
+        std::get<double>(first.arguments.at(1).ToCell()) + std::get<double>(second.arguments.at(1).ToCell()),
+        187);
+    EXPECT_EQ(Ask("Scadenza", {2}).result, Operand(0));
+}
+
+// C004 has one note for its invoices.
+TEST_F(InvoicePrint, TheCustomersNotesComeOneACallUntilThereIsNoneAndThenFromTheFirstAgain) {
+    EXPECT_EQ(Ask("NotaCliente").arguments.at(0),
+              Operand("Indicare il numero della fattura nella causale del bonifico."));
+    EXPECT_EQ(Ask("NotaCliente").result, Operand(0));
+    EXPECT_EQ(Ask("NotaCliente").result, Operand(1));
+}
+
+TEST_F(InvoicePrint, AnInvoiceThatIsNotThereHasNothingToTell) {
+    form.IdFatturaCorrente = 0;
+    EXPECT_EQ(Ask("NumeroRigheIVA").result, Operand(0));
+    EXPECT_EQ(Ask("RigaIVA", {0}).result, Operand(0));
+    EXPECT_EQ(Ask("UltimaScadenza").result, Operand(0));
+    EXPECT_EQ(Ask("Scadenza", {0}).result, Operand(0));
+}
+
+}  // namespace
+}  // namespace velonte
+
+namespace velonte {
+namespace {
+
+// Twenty-two waybills, each of 40,00 of freight, 2,50 of handling and 8,00 for delivery upstairs: 50,50 each
+// and 1.111,00 in all, with 244,42 of VAT at 22 % and 1.355,42 to pay in two instalments.
+class LongInvoice : public InvoicingOffice {
+protected:
+    LongInvoice() {
+        std::string waybills =
+            "[VlnBollette]\n"
+            "Anno | IdBolletta | Data       | Numero | Porto  | Bollettario | SegueFattura | "
+            "Emessa | CodiceCliente | CodiceIVA | Divisa | Nolo | AddGest | DestRagSoc | DestCitta\n";
+        std::string charges =
+            "[VlnBolletteSpese]\nAnno | IdBolletta | Ritiro | Riga | CodiceSpesa | Importo\n";
+        for (int number = 1; number <= 22; ++number) {
+            waybills += HostFormatText(
+                "2005 | %s | 2005-03-%s | %s | FRANCO | B1 | 1 | 1 | C004 | 22 | EUR | 40 | "
+                "2.50 | Drogheria n. %s | Bologna\n",
+                number, Padded(1 + number / 2, 2), Padded(number, 6), number);
+            charges += HostFormatText("2005 | %s | 0 | 1 | PIANO | 8\n", number);
+        }
+        Load(waybills + "\n" + charges);
+        Invoicing().Set(DallaData, MakeDate(2005, 3, 1)).Set(AllaData, MakeDate(2005, 3, 31));
+    }
+
+    static std::string Padded(int number, std::size_t digits) {
+        const std::string text = std::to_string(number);
+        return std::string(digits - text.size(), '0') + text;
+    }
+};
+
+TEST_F(LongInvoice, IsPrintedWholeWithTheFirmTheCustomerTheVatSummaryTheTotalsAndTheDueDates) {
+    clerk.Run();
+    const auto printed = clerk.Printed();
+    ASSERT_EQ(printed.size(), 1);
+    const std::string& html = printed[0].html;
+    EXPECT_EQ(printed[0].layout, "report\\Fattura.wrm");
+    EXPECT_FALSE(printed[0].preview);
+    for (const std::string part :
+         {"Corriere Valdorna S.r.l.", "Pastificio Zanarelli S.r.l.", "Via delle Macine 27", "09990000104",
+          "B.C.2005/000001 del 01/03/2005", "B.C.2005/000022 del 12/03/2005", "FRANCO: Drogheria n. 22",
+          "IVA 22%", "1.111,00", "244,42", "1.355,42", "677,71", "14/04/2005", "14/05/2005",
+          "Indicare il numero della fattura nella causale del bonifico."}) {
+        EXPECT_THAT(html, HasSubstr(part));
+    }
+}
+
+}  // namespace
+}  // namespace velonte
