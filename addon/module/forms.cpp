@@ -1,3 +1,5 @@
+#include "addon/batches/euro_conversion_form.h"
+#include "addon/batches/vat_date_form.h"
 #include "addon/masters/charges_form.h"
 #include "addon/masters/contracts_form.h"
 #include "addon/masters/drivers_form.h"
@@ -31,6 +33,8 @@ constexpr Command MenuCommands[] = {
     {{31011, run_form::Linee}, HostOpenForm<COrbLineeView>},
     {{31012, run_form::Porti}, HostOpenForm<COrbPortiView>},
     {{31010, run_form::Parametri}, HostOpenForm<COrbParametriView>},
+    {{31016, run_form::AggiornaDataIVA}, HostOpenForm<COrbAggiornaDataIVAView>},
+    {{31024, run_form::ConversioneEURO}, HostOpenForm<COrbConvEUROView>},
 };
 
 template <class Document, class Frame, class View>
@@ -43,6 +47,10 @@ void Register(HostApplication& application, int id, std::string_view guid) {
 void COrbAddOnModule::RegisterDocumentTemplates(HostApplication& application) const {
     Register<COrbContrattiDoc, COrbContrattiFrame, COrbContrattiView>(
         application, 0x16A08007, "{4F0A4C94-FCD9-4759-862C-DF9182AD8B37}");
+    Register<COrbAggiornaDataIVADoc, CBatchFrame, COrbAggiornaDataIVAView>(
+        application, 0x16A08004, "{727CEAF6-20BB-4c51-80C3-E4BDB12F901A}");
+    Register<COrbConvEURODoc, CBatchFrame, COrbConvEUROView>(application, 0x16A08006,
+                                                             "{72C566E5-5DCC-48f9-B040-5AF1B0E236BA}");
     Register<COrbPaesiDoc, CMasterFrame, COrbPaesiView>(application, 0x16A0800F,
                                                         "{7EC470FF-CF78-466b-84AE-5C5FEFD60405}");
     Register<COrbZoneDoc, CMasterFrame, COrbZoneView>(application, 0x16A08012,

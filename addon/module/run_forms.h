@@ -17,5 +17,7 @@ inline constexpr std::string_view Identificatori = "RunFormIdentificatori";
 inline constexpr std::string_view Parametri = "RunFormParametri";
 inline constexpr std::string_view BolletteConsegna = "RunFormBolletteConsegna";
 inline constexpr std::string_view Distinte = "RunFormDistinte";
+inline constexpr std::string_view AggiornaDataIVA = "RunFormAggiornaDataIVA";
+inline constexpr std::string_view ConversioneEURO = "RunFormConversioneEURO";
 
 }  // namespace velonte::run_form
