@@ -1,3 +1,5 @@
+#include "addon/batches/euro_conversion_form.h"
+#include "addon/batches/vat_date_form.h"
 #include "addon/invoicing/invoicing_form.h"
 #include "addon/masters/charges_form.h"
 #include "addon/masters/contracts_form.h"
@@ -37,6 +39,8 @@ constexpr Command MenuCommands[] = {
     {{31014, run_form::BolletteConsegna}, HostOpenForm<COrbBolletteConsegnaView>},
     {{31010, run_form::Parametri}, HostOpenForm<COrbParametriView>},
     {{31015, run_form::FatturazioneBollette}, HostOpenForm<COrbFatturazioneBolletteView>},
+    {{31016, run_form::AggiornaDataIVA}, HostOpenForm<COrbAggiornaDataIVAView>},
+    {{31024, run_form::ConversioneEURO}, HostOpenForm<COrbConvEUROView>},
 };
 
 template <class Document, class Frame, class View>
@@ -55,6 +59,10 @@ void COrbAddOnModule::RegisterDocumentTemplates(HostApplication& application) co
         application, 0x16A08013, "{B5FF0104-125D-47d0-877C-015402648964}");
     Register<COrbFatturazioneBolletteDoc, CBatchFrame, COrbFatturazioneBolletteView>(
         application, 0x16A08003, "{19420874-3A9C-4a7b-ABBB-0302976CC63D}");
+    Register<COrbAggiornaDataIVADoc, CBatchFrame, COrbAggiornaDataIVAView>(
+        application, 0x16A08004, "{727CEAF6-20BB-4c51-80C3-E4BDB12F901A}");
+    Register<COrbConvEURODoc, CBatchFrame, COrbConvEUROView>(application, 0x16A08006,
+                                                             "{72C566E5-5DCC-48f9-B040-5AF1B0E236BA}");
     Register<COrbPaesiDoc, CMasterFrame, COrbPaesiView>(application, 0x16A0800F,
                                                         "{7EC470FF-CF78-466b-84AE-5C5FEFD60405}");
     Register<COrbZoneDoc, CMasterFrame, COrbZoneView>(application, 0x16A08012,

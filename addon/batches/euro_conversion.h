@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "host/erp/currencies.h"
+#include "host/forms/message_collector.h"
+
+namespace velonte {
+
+// Moves the module's stored money from the company's legacy currency to its own, the euro, at the rates
+// of the working date. Each group is one transaction: one that fails, for a missing rate among others,
+// stays as it was and says why in the collector, and the next group goes on.
+//
+// Running it again converts nothing twice. Drivers and contracts take the euro as their currency, and the
+// lists and waybills only receive the legacy currency where they have none; the host remembers that the
+// settings and the charges are done.
+class EuroConversion {
+public:
+    // `show` tells the clerk what is being converted. The collector outlives the conversion.
+    EuroConversion(MessageCollector& messages, std::function<void(std::string)> show);
+
+    // False, with a message, for a company that had no currency before the euro.
+    bool HasLegacyCurrency();
+
+    void ConvertSettings();
+    void ConvertDrivers();
+    void ConvertCharges();
+    // The lists' and waybills' amounts stay, in the currency that they were entered in.
+    void StampDispatchLists();
+    void ConvertContracts();
+    // Pickups, deliveries, or with no value both.
+    void StampWaybills(std::optional<bool> pickups);
+
+private:
+    // The group is named as the messages speak of it: "dei CONTRATTI".
+    void RunGroup(std::string_view group, const std::function<void()>& convert);
+    // False, with a message, when the host recorded the group as done already.
+    bool ClaimOnce(std::string_view group);
+    // The legacy currency stands for a blank code.
+    std::string SourceOf(std::string_view currency) const;
+    bool IsConvertedIntoEuro(std::string_view currency);
+    void Convert(MoneyValue& amount, std::string_view source) const;
+
+    MessageCollector& messages_;
+    std::function<void(std::string)> show_;
+    DateValue date_;
+    std::string target_;
+    std::string legacy_;
+    CurrencyTableReader currencies_;
+};
+
+}  // namespace velonte
