@@ -41,6 +41,8 @@ public:
         byCode_ = new QRadioButton("per c&odice", this);
         byDescription_ = new QRadioButton("per &descrizione", this);
         byCode_->setChecked(true);
+        byCode_->setFocusPolicy(Qt::NoFocus);
+        byDescription_->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(label, 0, 0);
         layout->addWidget(filter_, 0, 1);
         layout->addWidget(byCode_, 0, 2);
@@ -77,6 +79,8 @@ public:
         connect(rows_, &QTreeWidget::currentItemChanged, this,
                 [this] { choose_->setEnabled(rows_->currentItem() != nullptr); });
         filter_->installEventFilter(this);
+        byCode_->installEventFilter(this);
+        byDescription_->installEventFilter(this);
     }
 
     void Start(const QString& text) {
@@ -94,6 +98,11 @@ public:
 private:
     // The arrows and page keys work the list while the clerk types.
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // Alt and the letter choose the way to search at once, and the keyboard stays with the text.
+        if (auto* way = qobject_cast<QRadioButton*>(watched); way && event->type() == QEvent::Shortcut) {
+            way->setChecked(true);
+            return true;
+        }
         if (watched == filter_ && event->type() == QEvent::KeyPress) {
             switch (static_cast<QKeyEvent*>(event)->key()) {
                 case Qt::Key_Up:
