@@ -96,8 +96,15 @@ protected:
     }
 
     static QWidget* Focus() { return QApplication::focusWidget(); }
-    void Keys(QKeyCombination keys) { QTest::keyClick(Focus(), keys.key(), keys.keyboardModifiers()); }
-    void Type(const QString& text) { QTest::keyClicks(Focus(), text); }
+    // The offscreen platform activates no window when a box closes, as a window manager would: the keys
+    // go where the front window has its keyboard.
+    QWidget* KeyTarget() {
+        if (QWidget* focus = Focus()) return focus;
+        QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &window;
+        return front->focusWidget() ? front->focusWidget() : front;
+    }
+    void Keys(QKeyCombination keys) { QTest::keyClick(KeyTarget(), keys.key(), keys.keyboardModifiers()); }
+    void Type(const QString& text) { QTest::keyClicks(KeyTarget(), text); }
 
     template <class Widget = QLineEdit>
     Widget* Control(int id) const {
