@@ -124,9 +124,10 @@ void ControlEditor::Refresh() {
 
 QString ControlEditor::Prompt() const { return control_ ? Qt(control_->Prompt()) : QString(); }
 
-void ControlEditor::Refuse(const std::string& refusal) {
+void ControlEditor::Refuse(const std::string& refusal, bool refocus) {
     Refresh();
     HostApplication::Current().ShowBox(refusal, BoxType::Stop);
+    if (!refocus) return;
     QWidget* focus = FocusWidget();
     QTimer::singleShot(0, focus, [focus] { focus->setFocus(::Qt::OtherFocusReason); });
 }
@@ -237,6 +238,8 @@ bool LineEditor::Commit() {
 void LineEditor::FocusEntered() {
     if (!IsUsable() || edited_) return;
     edit_->setText(Qt(Bound().EditText()));
+    edit_->selectAll();
+    // A click that brought the keyboard here would put the cursor in place of the selection.
     QTimer::singleShot(0, edit_, [edit = edit_] { edit->selectAll(); });
 }
 

@@ -54,8 +54,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Watches the keys and the focus of the widget.
     void Watch(QWidget* widget);
-    // Shows the refusal and puts the keyboard back here.
-    void Refuse(const std::string& refusal);
+    // Shows the refusal, and puts the keyboard back here unless the caller does.
+    void Refuse(const std::string& refusal, bool refocus = true);
 
     virtual void FocusEntered() {}
     virtual void FocusLeft() {}

@@ -33,11 +33,18 @@ class GridTable : public QTableView {
 public:
     using QTableView::QTableView;
 
+    bool IsEditing() const { return state() == EditingState; }
+
 protected:
+    // From the last cell Enter goes nowhere: Qt would start again at the first.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
-        QTableView::closeEditor(editor, hint == QAbstractItemDelegate::SubmitModelCache
-                                            ? QAbstractItemDelegate::EditNextItem
-                                            : hint);
+        const QModelIndex current = currentIndex();
+        const bool isLast =
+            current.row() == model()->rowCount() - 1 && current.column() == model()->columnCount() - 1;
+        if (hint == QAbstractItemDelegate::SubmitModelCache) {
+            hint = isLast ? QAbstractItemDelegate::NoHint : QAbstractItemDelegate::EditNextItem;
+        }
+        QTableView::closeEditor(editor, hint);
     }
 };
 
@@ -193,8 +200,9 @@ GridEditor::GridEditor(CBodyEdit& grid, PageView& page, QWidget* parent)
         buttons->addWidget(tool);
         return tool;
     };
-    add_ = button(Icon::New, "Aggiungi riga", QKeySequence(::Qt::CTRL | ::Qt::Key_Insert));
-    delete_ = button(Icon::Remove, "Elimina riga", QKeySequence(::Qt::CTRL | ::Qt::SHIFT | ::Qt::Key_Delete));
+    // Not Ctrl+Ins, which copies.
+    add_ = button(Icon::New, "Aggiungi riga", QKeySequence(::Qt::CTRL | ::Qt::Key_Plus));
+    delete_ = button(Icon::Remove, "Elimina riga", QKeySequence(::Qt::CTRL | ::Qt::Key_Minus));
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->addWidget(table_);
@@ -209,13 +217,22 @@ GridEditor::GridEditor(CBodyEdit& grid, PageView& page, QWidget* parent)
     table_->setAlternatingRowColors(true);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * (VisibleRows + 1) + 4);
-    table_->horizontalHeader()->setStretchLastSection(true);
     for (int index = 0; index < std::ssize(grid.GetColumns()); ++index) {
         const BodyEditColumn& column = *grid.GetColumns()[static_cast<std::size_t>(index)];
         const int characters = column.Width() > 0 ? column.Width() : CharactersFor(column);
         table_->setColumnWidth(
             index, std::max(WidthForCharacters(*table_, characters),
                             table_->fontMetrics().horizontalAdvance(PlainLabel(column.Label())) + 16));
+    }
+    // The first text takes what width is left; the numbers keep to theirs.
+    const auto& columns = grid.GetColumns();
+    const auto text = std::ranges::find_if(
+        columns, [](const auto& column) { return column->Value().GetDataType() == DataType::String; });
+    if (text != columns.end()) {
+        table_->horizontalHeader()->setSectionResizeMode(static_cast<int>(text - columns.begin()),
+                                                         QHeaderView::Stretch);
+    } else {
+        table_->horizontalHeader()->setStretchLastSection(true);
     }
     model_->Reset();
 
@@ -264,7 +281,9 @@ void GridEditor::SelectCurrentRow() {
 void GridEditor::ShowCurrentRow() {
     if (!Grid()) return;
     const int row = Grid()->Binding().CurrentIndex();
-    if (row < 0 || row >= model_->rowCount()) return;
+    if (row < 0 || row >= model_->rowCount() || row == table_->currentIndex().row()) return;
+    // Qt moves on by itself once it has handed a cell over.
+    if (static_cast<GridTable*>(table_)->IsEditing()) return;
     const int column = std::max(table_->currentIndex().column(), 0);
     isRefreshing_ = true;
     table_->setCurrentIndex(model_->index(row, column));
@@ -314,8 +333,14 @@ bool GridEditor::TypeCell(int row, int column, const QString& text) {
     const Refusal refusal = cell->Type(text.toStdString());
     isTyping_ = false;
     if (refusal) {
-        // Not while Qt is still closing the cell's editor.
-        QTimer::singleShot(0, this, [this, text = *refusal] { Refuse(text); });
+        // Not while Qt is still closing the cell's editor. Then the clerk types the cell again.
+        QTimer::singleShot(0, this, [this, row, column, text = *refusal] {
+            Refuse(text, false);
+            if (row >= model_->rowCount()) return;
+            table_->setFocus(::Qt::OtherFocusReason);
+            table_->setCurrentIndex(model_->index(row, column));
+            table_->edit(model_->index(row, column));
+        });
         return false;
     }
     page_.Changed();

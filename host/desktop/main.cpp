@@ -53,6 +53,6 @@ int main(int argc, char** argv) {
         TellFailure(failure.what());
         return 1;
     }
-    window->show();
+    window->showMaximized();
     return QApplication::exec();
 }

@@ -162,12 +162,13 @@ void MainWindow::BuildMenus() {
         connect(action, &QAction::triggered, this, [this, name = command.name] { RunMenuCommand(name); });
     }
 
+    // Ctrl+Tab is left to the tabs inside a form.
     QMenu* windows = menuBar()->addMenu("F&inestra");
-    windows->addAction("Scheda &successiva", QKeySequence(::Qt::CTRL | ::Qt::Key_Tab), this, [this] {
+    windows->addAction("Scheda &successiva", QKeySequence(::Qt::CTRL | ::Qt::Key_F6), this, [this] {
         if (tabs_->count() > 1) tabs_->setCurrentIndex((tabs_->currentIndex() + 1) % tabs_->count());
     });
     windows->addAction(
-        "Scheda &precedente", QKeySequence(::Qt::CTRL | ::Qt::SHIFT | ::Qt::Key_Backtab), this, [this] {
+        "Scheda &precedente", QKeySequence(::Qt::CTRL | ::Qt::SHIFT | ::Qt::Key_F6), this, [this] {
             if (tabs_->count() > 1)
                 tabs_->setCurrentIndex((tabs_->currentIndex() + tabs_->count() - 1) % tabs_->count());
         });

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "host/desktop/grid_editor.h"
 #include "host/forms/view.h"
@@ -42,7 +43,13 @@ public:
             auto& view = *pages_.emplace_back(std::make_unique<PageView>(*tab, widget_));
             view.afterChange = [&page] { page.Changed(); };
             view.takeEnter = [&page] { return page.takeEnter && page.takeEnter(); };
-            widget_->addTab(view.Widget(), Qt(tab->Resource().title));
+            // The page keeps to the top of its tab, however tall the tallest tab makes it.
+            auto* holder = new QWidget(widget_);
+            auto* layout = new QVBoxLayout(holder);
+            view.Widget()->setParent(holder);
+            layout->addWidget(view.Widget());
+            layout->addStretch();
+            widget_->addTab(holder, Qt(tab->Resource().title));
         }
         connect(widget_, &QTabWidget::currentChanged, this, [this](int index) {
             if (Model() && !isRefreshing_) static_cast<CTabManager*>(Model())->SetActiveTab(index);
@@ -120,7 +127,15 @@ QWidget* PageView::Build(const DialogItem& item, QWidget* parent) {
 
 // Each row of a stack puts its first label in the first column, so that the fields line up.
 void PageView::AddToStack(const DialogItem& item, QGridLayout& grid, QWidget* parent) {
-    const int line = grid.rowCount();
+    int line = grid.rowCount();
+    // Grids and tabs take the whole width, a grid's title above it.
+    if (item.kind == ItemKind::Grid || item.kind == ItemKind::Tabs) {
+        ControlEditor* editor = AddEditor(item, parent);
+        if (!editor) return;
+        if (QLabel* label = editor->Label()) grid.addWidget(label, line++, 0, 1, 3);
+        grid.addWidget(editor->Widget(), line, 0, 1, 3);
+        return;
+    }
     if (item.kind == ItemKind::Row || !IsArrangement(item.kind)) {
         QLabel* label = nullptr;
         QWidget* row = item.kind == ItemKind::Row ? BuildRow(item, parent, &label) : nullptr;
@@ -129,9 +144,9 @@ void PageView::AddToStack(const DialogItem& item, QGridLayout& grid, QWidget* pa
             row = editor ? editor->Widget() : new QLabel(Qt(item.label), parent);
             label = editor ? editor->Label() : nullptr;
         }
-        if (label) grid.addWidget(label, line, 0, ::Qt::AlignLeft | ::Qt::AlignVCenter);
-        const bool fills = item.kind == ItemKind::Grid || item.kind == ItemKind::Memo;
-        grid.addWidget(row, line, 1, 1, fills ? 2 : 1, ::Qt::AlignLeft | ::Qt::AlignVCenter);
+        const auto beside = item.kind == ItemKind::Memo ? ::Qt::AlignTop : ::Qt::AlignVCenter;
+        if (label) grid.addWidget(label, line, 0, ::Qt::AlignLeft | beside);
+        grid.addWidget(row, line, 1, ::Qt::AlignLeft | ::Qt::AlignVCenter);
         return;
     }
     grid.addWidget(Build(item, parent), line, 0, 1, 3);

@@ -9,10 +9,12 @@
 #include "host/desktop/italian.h"
 #include "host/desktop/main_window.h"
 #include "host/values/error.h"
+#include "tests/host/desktop/vehicle_notes_form.h"
 
 // Starts the window on a company, works it through a list of steps, and takes pictures of the screen, for
 // a developer to look at the forms. Each step runs once the one before is over or waits in a box:
 //     window-shot --database F --sample -- open:RunFormZone key:Ctrl+N type:MI key:F4 shot:list.png
+// `register:` adds the tests' form with tabs and a grid, RunFormMezziNote.
 int main(int argc, char** argv) {
     using namespace velonte;
     std::vector<std::string> options;
@@ -50,13 +52,20 @@ int main(int argc, char** argv) {
         QWidget* focus = QApplication::focusWidget();
         if (!focus)
             focus = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : window.get();
-        if (verb == "open") {
+        if (verb == "register") {
+            vehicle_notes::Register(window->Application());
+        } else if (verb == "open") {
             window->Application().RunCommand(argument.toStdString());
         } else if (verb == "key") {
             const QKeySequence keys(argument);
             QTest::keyClick(focus, static_cast<Qt::Key>(keys[0].key()), keys[0].keyboardModifiers());
         } else if (verb == "type") {
-            QTest::keyClicks(focus, argument);
+            // Key by key to wherever the keyboard is, as a grid cell opens its editor at the first.
+            for (const QChar character : argument) {
+                QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : focus;
+                QTest::keyClicks(target, character);
+                QCoreApplication::processEvents();
+            }
         } else if (verb == "shot") {
             QApplication::primaryScreen()->grabWindow(0).save(argument);
             std::cout << "saved " << argument.toStdString() << std::endl;

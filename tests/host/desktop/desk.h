@@ -96,15 +96,24 @@ protected:
     }
 
     static QWidget* Focus() { return QApplication::focusWidget(); }
-    // The offscreen platform activates no window when a box closes, as a window manager would: the keys
-    // go where the front window has its keyboard.
+    // The offscreen platform activates no window when a box closes: this does what a window manager would.
     QWidget* KeyTarget() {
-        if (QWidget* focus = Focus()) return focus;
         QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &window;
+        if (!QApplication::activeWindow()) QApplication::setActiveWindow(front);
+        if (QWidget* focus = Focus()) return focus;
         return front->focusWidget() ? front->focusWidget() : front;
     }
-    void Keys(QKeyCombination keys) { QTest::keyClick(KeyTarget(), keys.key(), keys.keyboardModifiers()); }
-    void Type(const QString& text) { QTest::keyClicks(KeyTarget(), text); }
+    // Qt deals with some keys in its next turn, as a grid cell hands its text over after Enter; a clerk
+    // is never quicker than that.
+    void Keys(QKeyCombination keys) {
+        QTest::keyClick(KeyTarget(), keys.key(), keys.keyboardModifiers());
+        QCoreApplication::processEvents();
+    }
+    // Key by key, as the keyboard goes wherever the last key put it: a grid cell opens its editor.
+    void Type(const QString& text) {
+        for (const QChar character : text) QTest::keyClicks(KeyTarget(), character);
+        QCoreApplication::processEvents();
+    }
 
     template <class Widget = QLineEdit>
     Widget* Control(int id) const {
