@@ -262,7 +262,11 @@ bool LineEditor::OpenHelper() {
 QString LineEditor::Prompt() const {
     QString prompt = ControlEditor::Prompt();
     if (!prompt.isEmpty() || !Model()) return prompt;
-    if (Bound().Link()) return "F4: elenco per codice o descrizione, da cui si può aprire anche la scheda";
+    if (Bound().Link()) {
+        return HasTableForm(*Bound().Link())
+                   ? "F4: elenco per codice o descrizione, da cui si può aprire la scheda"
+                   : "F4: elenco per codice o descrizione";
+    }
     if (IsDate() && IsUsable()) return "Data come 15/03/2005 o 150305; F4: calendario";
     return {};
 }
@@ -278,6 +282,8 @@ void LineEditor::OpenSearchList() {
     const QString start = edited_ ? edit_->text() : QString();
     const SearchChoice choice =
         RunSearchList(link, PlainLabel(Model()->Label()), start, IsUsable(), edit_->window());
+    // Without a window manager nobody gives the window back its keyboard.
+    edit_->activateWindow();
     edit_->setFocus(::Qt::PopupFocusReason);
     if (choice.code) {
         Take(Qt(*choice.code));

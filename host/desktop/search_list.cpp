@@ -21,12 +21,6 @@ namespace {
 
 constexpr QSize PreferredSize(640, 480);
 
-bool HasForm(const HotKeyLink& link) {
-    const auto& commands = HostApplication::Current().Commands();
-    return !link.RunForm().empty() &&
-           std::ranges::find(commands, link.RunForm(), &MenuCommand::name) != commands.end();
-}
-
 class SearchList : public QDialog {
 public:
     SearchList(HotKeyLink& link, const QString& title, bool canChoose, QWidget* parent)
@@ -59,11 +53,20 @@ public:
         note_ = new QLabel(this);
         layout->addWidget(note_, 2, 0, 1, 4);
 
+        // Only the buttons that do something are there.
         auto* buttons = new QDialogButtonBox(this);
-        choose_ = buttons->addButton("&Scegli", QDialogButtonBox::AcceptRole);
-        choose_->setVisible(canChoose_);
-        openForm_ = buttons->addButton("Apri la &scheda", QDialogButtonBox::ActionRole);
-        openForm_->setVisible(HasForm(link_));
+        choose_ = new QPushButton("&Scegli", this);
+        if (canChoose_) {
+            buttons->addButton(choose_, QDialogButtonBox::AcceptRole);
+        } else {
+            choose_->hide();
+        }
+        openForm_ = new QPushButton("Apri la &scheda", this);
+        if (HasTableForm(link_)) {
+            buttons->addButton(openForm_, QDialogButtonBox::ActionRole);
+        } else {
+            openForm_->hide();
+        }
         buttons->addButton(QDialogButtonBox::Cancel);
         layout->addWidget(buttons, 3, 0, 1, 4);
 
@@ -166,6 +169,12 @@ private:
 };
 
 }  // namespace
+
+bool HasTableForm(const HotKeyLink& link) {
+    const auto& commands = HostApplication::Current().Commands();
+    return !link.RunForm().empty() &&
+           std::ranges::find(commands, link.RunForm(), &MenuCommand::name) != commands.end();
+}
 
 SearchChoice RunSearchList(HotKeyLink& link, const QString& title, const QString& start, bool canChoose,
                            QWidget* parent) {

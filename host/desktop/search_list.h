@@ -15,6 +15,9 @@ struct SearchChoice {
     bool openForm = false;
 };
 
+// Whether the table of the lookup has a form that the list can open.
+bool HasTableForm(const HotKeyLink& link);
+
 // Lists the rows of the lookup by code or by description, as the clerk types, for him to choose one.
 // Without `canChoose` he may only look, or open the table's form.
 SearchChoice RunSearchList(HotKeyLink& link, const QString& title, const QString& start, bool canChoose,
