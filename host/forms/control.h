@@ -12,7 +12,7 @@ class FormPage;
 class Control {
 public:
     Control(FormPage& page, const DialogItem& item)
-        : page_(page), id_(item.id), kind_(item.kind), label_(item.label) {}
+        : page_(page), id_(item.id), kind_(item.kind), label_(item.label), prompt_(item.prompt) {}
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -23,6 +23,8 @@ public:
 
     const std::string& Label() const { return label_; }
     void SetLabel(std::string_view label) { label_ = label; }
+    // For the status bar; often empty.
+    const std::string& Prompt() const { return prompt_; }
 
     // The label comes and goes with its control.
     bool IsVisible() const { return visible_; }
@@ -45,6 +47,7 @@ private:
     int id_;
     ItemKind kind_;
     std::string label_;
+    std::string prompt_;
     bool visible_ = true;
     bool enabled_ = true;
 };

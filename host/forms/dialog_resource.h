@@ -15,6 +15,12 @@ struct DialogItem {
         return std::move(*this);
     }
 
+    // What the status bar says while the control has the keyboard.
+    DialogItem Prompt(std::string text) && {
+        prompt = std::move(text);
+        return std::move(*this);
+    }
+
     // This control or one within it.
     const DialogItem* Find(int controlId) const;
 
@@ -23,6 +29,7 @@ struct DialogItem {
     // An & marks the letter of the shortcut.
     std::string label;
     int width = 0;
+    std::string prompt;
     std::vector<DialogItem> items;
 };
 

@@ -1,0 +1,165 @@
+#include "host/desktop/form_window.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "host/desktop/grid_editor.h"
+#include "host/desktop/icons.h"
+#include "host/desktop/shortcuts.h"
+#include "host/forms/batch_document.h"
+
+namespace velonte {
+namespace {
+
+constexpr int PageMargin = 12;
+
+QWidget* ScrolledPage(QWidget* page, QWidget* parent) {
+    auto* inner = new QWidget;
+    auto* layout = new QVBoxLayout(inner);
+    layout->setContentsMargins(PageMargin, PageMargin, PageMargin, PageMargin);
+    layout->addWidget(page);
+    layout->addStretch();
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidget(inner);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    return scroll;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(CMasterFrame& frame, QWidget* parent)
+    : QWidget(parent),
+      frame_(&frame),
+      toolbar_(new QToolBar(this)),
+      extraToolbar_(new QToolBar(this)),
+      page_(frame.GetView(), nullptr),
+      progress_(new QProgressBar(this)) {
+    setFocusPolicy(Qt::StrongFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    AddButtons(*toolbar_, frame.Toolbar());
+    AddButtons(*extraToolbar_, frame.ExtraToolbar());
+    layout->addWidget(toolbar_);
+    layout->addWidget(extraToolbar_);
+    extraToolbar_->setVisible(!frame.ExtraToolbar().Buttons().empty());
+    layout->addWidget(ScrolledPage(page_.Widget(), this), 1);
+    layout->addWidget(progress_);
+    progress_->setVisible(false);
+    page_.takeEnter = [this] {
+        if (!frame_ || frame_->GetDocument().FormMode() != Mode::Find) return false;
+        Run(commands::Find);
+        return true;
+    };
+}
+
+void FormWindow::AddButtons(QToolBar& bar, const CFrameToolBar& buttons) {
+    bar.setMovable(false);
+    bar.setFloatable(false);
+    bar.setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar.setIconSize(QSize(24, 24));
+    for (const ToolButton& button : buttons.Buttons()) {
+        if (button.startsGroup) bar.addSeparator();
+        auto* action = new QAction(IconOf(button.icon), QString::fromStdString(button.text), this);
+        action->setObjectName(QString("command-%1").arg(button.command));
+        action->setStatusTip(QString::fromStdString(button.prompt));
+        QString tip = QString::fromStdString(button.prompt);
+        if (const QKeySequence keys = ShortcutOf(button.command); !keys.isEmpty()) {
+            action->setShortcut(keys);
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            tip += " (" + keys.toString(QKeySequence::NativeText) + ")";
+        }
+        action->setToolTip(tip);
+        connect(action, &QAction::triggered, this, [this, command = button.command] { Run(command); });
+        bar.addAction(action);
+        addAction(action);
+        actions_.emplace_back(button.command, action);
+    }
+    for (QAction* action : bar.actions()) {
+        if (QWidget* widget = bar.widgetForAction(action)) widget->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+QString FormWindow::Title() const {
+    return frame_ ? QString::fromStdString(frame_->GetDocument().Title()) : QString();
+}
+
+void FormWindow::Detach() {
+    frame_ = nullptr;
+    page_.Detach();
+    for (const auto& [command, action] : actions_) action->setEnabled(false);
+}
+
+QAction* FormWindow::ActionOf(int command) const {
+    for (const auto& [known, action] : actions_) {
+        if (known == command) return action;
+    }
+    return nullptr;
+}
+
+QWidget* FormWindow::ButtonOf(int command) const {
+    QAction* action = ActionOf(command);
+    if (!action) return nullptr;
+    QWidget* button = toolbar_->widgetForAction(action);
+    return button ? button : extraToolbar_->widgetForAction(action);
+}
+
+bool FormWindow::IsBatchRunning() const {
+    const auto* batch = frame_ ? dynamic_cast<const CBatchDoc*>(&frame_->GetDocument()) : nullptr;
+    return batch && batch->IsRunning();
+}
+
+void FormWindow::Refresh() {
+    if (!frame_) return;
+    for (const auto& [command, action] : actions_) action->setEnabled(frame_->IsCommandEnabled(command));
+    page_.Refresh();
+
+    const auto* batch = dynamic_cast<const CBatchDoc*>(&frame_->GetDocument());
+    progress_->setVisible(batch && batch->IsRunning());
+    if (batch && batch->IsRunning()) {
+        const auto total = static_cast<int>(batch->Progress.Total());
+        progress_->setRange(0, total);
+        progress_->setValue(std::min(static_cast<int>(batch->Progress.Done()), total));
+    }
+
+    const Mode mode = frame_->GetDocument().FormMode();
+    const bool modeChanged = std::exchange(shownMode_, mode) != mode;
+    Control* requested = frame_->GetView().TakeFocusRequest();
+    if (ControlEditor* editor = requested ? page_.EditorOf(*requested) : nullptr) {
+        if (auto* grid = dynamic_cast<GridEditor*>(editor)) {
+            grid->FocusColumn(*requested);
+        } else {
+            editor->FocusWidget()->setFocus(Qt::OtherFocusReason);
+        }
+    } else if (modeChanged && isVisible()) {
+        TakeFocus();
+    }
+}
+
+void FormWindow::TakeFocus() {
+    if (!frame_) return;
+    if (ControlEditor* first = page_.FirstUsable()) {
+        first->FocusWidget()->setFocus(Qt::OtherFocusReason);
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool FormWindow::CommitFocused() { return page_.CommitFocused(); }
+
+void FormWindow::Run(int command) {
+    if (!frame_ || !frame_->IsCommandEnabled(command)) return;
+    // What is being typed counts, but not when the clerk is abandoning it.
+    const bool abandons = command == commands::Cancel || command == commands::Stop;
+    if (abandons) {
+        page_.Discard();
+    } else if (!CommitFocused()) {
+        return;
+    }
+    if (!frame_ || !frame_->IsCommandEnabled(command)) return;
+    frame_->Press(command);
+}
+
+}  // namespace velonte

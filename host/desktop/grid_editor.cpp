@@ -1,0 +1,366 @@
+#include "host/desktop/grid_editor.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "host/desktop/icons.h"
+#include "host/desktop/page_view.h"
+#include "host/desktop/search_list.h"
+#include "host/forms/host_application.h"
+
+namespace velonte {
+namespace {
+
+constexpr int VisibleRows = 8;
+
+QString Qt(const std::string& text) { return QString::fromStdString(text); }
+
+// What the clerk starts typing from: numbers without their thousands separators.
+QString EditTextOf(const BodyEditColumn& column, int row) {
+    QString text = Qt(column.TextOf(column.ValueAt(row)));
+    if (IsNumber(column.ValueAt(row))) text.remove('.');
+    return text;
+}
+
+// Enter hands the cell over and goes to the next one, as Tab does.
+class GridTable : public QTableView {
+public:
+    using QTableView::QTableView;
+
+    bool IsEditing() const { return state() == EditingState; }
+
+protected:
+    // From the last cell Enter goes nowhere: Qt would start again at the first.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        const QModelIndex current = currentIndex();
+        const bool isLast =
+            current.row() == model()->rowCount() - 1 && current.column() == model()->columnCount() - 1;
+        if (hint == QAbstractItemDelegate::SubmitModelCache) {
+            hint = isLast ? QAbstractItemDelegate::NoHint : QAbstractItemDelegate::EditNextItem;
+        }
+        QTableView::closeEditor(editor, hint);
+    }
+};
+
+class CellDelegate : public QStyledItemDelegate {
+public:
+    CellDelegate(GridEditor& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                          const QModelIndex& index) const override {
+        BodyEditColumn* column = grid_.ColumnAt(index.column());
+        if (!column) return nullptr;
+        const DataValue& value = column->ValueAt(index.row());
+        if (const auto* enumeration = dynamic_cast<const EnumValue*>(&value)) {
+            auto* combo = new QComboBox(parent);
+            for (const auto& item : enumeration->GetEnumeration().items) {
+                combo->addItem(Qt(std::string(item.text)), item.number);
+            }
+            return combo;
+        }
+        auto* edit = new QLineEdit(parent);
+        if (IsNumber(value)) edit->setAlignment(::Qt::AlignRight | ::Qt::AlignVCenter);
+        if (const auto* text = dynamic_cast<const StringValue*>(&value); text && text->Length() > 0) {
+            edit->setMaxLength(text->Length());
+        }
+        edit->installEventFilter(const_cast<CellDelegate*>(this));
+        return edit;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        BodyEditColumn* column = grid_.ColumnAt(index.column());
+        if (!column) return;
+        if (auto* combo = dynamic_cast<QComboBox*>(editor)) {
+            const auto& value = static_cast<const EnumValue&>(column->ValueAt(index.row()));
+            combo->setCurrentIndex(combo->findData(value.Item()));
+        } else if (auto* edit = dynamic_cast<QLineEdit*>(editor)) {
+            edit->setText(EditTextOf(*column, index.row()));
+            edit->selectAll();
+        }
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        if (auto* combo = dynamic_cast<QComboBox*>(editor)) {
+            model->setData(index, QString::number(combo->currentData().toInt()));
+        } else if (auto* edit = dynamic_cast<QLineEdit*>(editor); edit && edit->isModified()) {
+            model->setData(index, edit->text());
+        }
+    }
+
+private:
+    // F4 in a code cell lists the codes.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* edit = dynamic_cast<QLineEdit*>(watched);
+        if (edit && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == ::Qt::Key_F4) {
+            const QModelIndex index = grid_.Table()->currentIndex();
+            BodyEditColumn* column = grid_.ColumnAt(index.column());
+            if (!column || !column->Link()) return true;
+            const SearchChoice choice = RunSearchList(*column->Link(), PlainLabel(column->Label()),
+                                                      edit->text(), true, edit->window());
+            edit->setFocus();
+            if (choice.code) {
+                edit->setText(Qt(*choice.code));
+                edit->setModified(true);
+            }
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+
+    GridEditor& grid_;
+};
+
+}  // namespace
+
+GridModel::GridModel(GridEditor& editor) : QAbstractTableModel(editor.Widget()), editor_(editor) {}
+
+void GridModel::Reset() {
+    beginResetModel();
+    rows_ = editor_.Grid() ? editor_.Grid()->Binding().RowCount() : 0;
+    endResetModel();
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() || !editor_.Grid() ? 0 : static_cast<int>(editor_.Grid()->GetColumns().size());
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    BodyEditColumn* column = editor_.ColumnAt(index.column());
+    if (!column || index.row() >= column->Grid().Binding().RowCount()) return {};
+    const DataValue& value = column->ValueAt(index.row());
+    const bool isFlag = value.GetDataType() == DataType::Bool;
+    switch (role) {
+        case ::Qt::DisplayRole:
+            return isFlag ? QVariant() : Qt(column->TextOf(value));
+        case ::Qt::EditRole:
+            return EditTextOf(*column, index.row());
+        case ::Qt::CheckStateRole:
+            if (!isFlag) return {};
+            return value.IsBlank() ? ::Qt::Unchecked : ::Qt::Checked;
+        case ::Qt::TextAlignmentRole:
+            return IsNumber(value) ? QVariant(::Qt::AlignRight | ::Qt::AlignVCenter) : QVariant();
+        case ::Qt::BackgroundRole:
+            if (!editor_.IsCellUsable(index.row(), index.column()) && editor_.Grid()->IsUsable()) {
+                return editor_.Table()->palette().window();
+            }
+            return {};
+        default:
+            return {};
+    }
+}
+
+QVariant GridModel::headerData(int section, ::Qt::Orientation orientation, int role) const {
+    if (role != ::Qt::DisplayRole) return {};
+    if (orientation == ::Qt::Vertical) return section + 1;
+    BodyEditColumn* column = editor_.ColumnAt(section);
+    return column ? PlainLabel(column->Label()) : QVariant();
+}
+
+::Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    ::Qt::ItemFlags flags = ::Qt::ItemIsEnabled | ::Qt::ItemIsSelectable;
+    if (!editor_.IsCellUsable(index.row(), index.column())) return flags;
+    const bool isFlag =
+        editor_.ColumnAt(index.column())->ValueAt(index.row()).GetDataType() == DataType::Bool;
+    return flags | (isFlag ? ::Qt::ItemIsUserCheckable : ::Qt::ItemIsEditable);
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role == ::Qt::CheckStateRole) {
+        return editor_.TypeCell(index.row(), index.column(), value.toInt() == ::Qt::Checked ? "1" : "0");
+    }
+    return role == ::Qt::EditRole && editor_.TypeCell(index.row(), index.column(), value.toString());
+}
+
+GridEditor::GridEditor(CBodyEdit& grid, PageView& page, QWidget* parent)
+    : ControlEditor(grid, page), box_(new QWidget(parent)), table_(new GridTable(box_)) {
+    auto* layout = new QVBoxLayout(box_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    auto* buttons = new QHBoxLayout;
+    const auto button = [&](Icon icon, const QString& text, const QKeySequence& keys) {
+        auto* action = new QAction(IconOf(icon), text, box_);
+        action->setShortcut(keys);
+        action->setShortcutContext(::Qt::WidgetWithChildrenShortcut);
+        action->setToolTip(text + " (" + keys.toString(QKeySequence::NativeText) + ")");
+        box_->addAction(action);
+        auto* tool = new QToolButton(box_);
+        tool->setDefaultAction(action);
+        tool->setToolButtonStyle(::Qt::ToolButtonTextBesideIcon);
+        tool->setFocusPolicy(::Qt::NoFocus);
+        tool->setAutoRaise(true);
+        buttons->addWidget(tool);
+        return tool;
+    };
+    // Not Ctrl+Ins, which copies.
+    add_ = button(Icon::New, "Aggiungi riga", QKeySequence(::Qt::CTRL | ::Qt::Key_Plus));
+    delete_ = button(Icon::Remove, "Elimina riga", QKeySequence(::Qt::CTRL | ::Qt::Key_Minus));
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    layout->addWidget(table_);
+
+    model_ = new GridModel(*this);
+    table_->setModel(model_);
+    table_->setItemDelegate(new CellDelegate(*this, table_));
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    table_->setAlternatingRowColors(true);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * (VisibleRows + 1) + 4);
+    for (int index = 0; index < std::ssize(grid.GetColumns()); ++index) {
+        const BodyEditColumn& column = *grid.GetColumns()[static_cast<std::size_t>(index)];
+        const int characters = column.Width() > 0 ? column.Width() : CharactersFor(column);
+        table_->setColumnWidth(
+            index, std::max(WidthForCharacters(*table_, characters),
+                            table_->fontMetrics().horizontalAdvance(PlainLabel(column.Label())) + 16));
+    }
+    // The first text takes what width is left; the numbers keep to theirs.
+    const auto& columns = grid.GetColumns();
+    const auto text = std::ranges::find_if(
+        columns, [](const auto& column) { return column->Value().GetDataType() == DataType::String; });
+    if (text != columns.end()) {
+        table_->horizontalHeader()->setSectionResizeMode(static_cast<int>(text - columns.begin()),
+                                                         QHeaderView::Stretch);
+    } else {
+        table_->horizontalHeader()->setStretchLastSection(true);
+    }
+    model_->Reset();
+
+    connect(add_->defaultAction(), &QAction::triggered, this, [this] {
+        if (!Grid() || !page_.CommitFocused()) return;
+        Grid()->AddRow();
+        page_.Changed();
+        ShowCurrentRow();
+        table_->setFocus();
+    });
+    connect(delete_->defaultAction(), &QAction::triggered, this, [this] {
+        if (!Grid() || !page_.CommitFocused()) return;
+        Grid()->DeleteRow(table_->currentIndex().isValid() ? table_->currentIndex().row()
+                                                           : Grid()->Binding().CurrentIndex());
+        page_.Changed();
+    });
+    connect(table_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+        if (model_->flags(index) & ::Qt::ItemIsEditable) table_->edit(index);
+    });
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { SelectCurrentRow(); });
+    Watch(table_);
+}
+
+BodyEditColumn* GridEditor::ColumnAt(int column) const {
+    if (!Grid() || column < 0 || column >= std::ssize(Grid()->GetColumns())) return nullptr;
+    return Grid()->GetColumns()[static_cast<std::size_t>(column)].get();
+}
+
+bool GridEditor::IsCellUsable(int row, int column) const {
+    const BodyEditColumn* cell = ColumnAt(column);
+    return cell && row >= 0 && row < cell->Grid().Binding().RowCount() && Grid()->IsUsable() &&
+           cell->IsVisible() && cell->Kind() != ItemKind::Static &&
+           cell->Page().AcceptsInput(cell->ValueAt(row));
+}
+
+void GridEditor::SelectCurrentRow() {
+    if (isRefreshing_ || !Grid()) return;
+    const int row = table_->currentIndex().row();
+    if (row >= 0 && row != Grid()->Binding().CurrentIndex()) {
+        Grid()->SelectRow(row);
+        page_.Changed();
+    }
+}
+
+void GridEditor::ShowCurrentRow() {
+    if (!Grid()) return;
+    const int row = Grid()->Binding().CurrentIndex();
+    if (row < 0 || row >= model_->rowCount() || row == table_->currentIndex().row()) return;
+    // Qt moves on by itself once it has handed a cell over.
+    if (static_cast<GridTable*>(table_)->IsEditing()) return;
+    const int column = std::max(table_->currentIndex().column(), 0);
+    isRefreshing_ = true;
+    table_->setCurrentIndex(model_->index(row, column));
+    isRefreshing_ = false;
+}
+
+void GridEditor::Refresh() {
+    if (!Grid()) return;
+    box_->setVisible(Grid()->IsVisible());
+    if (Label()) Label()->setVisible(Grid()->IsVisible());
+    isRefreshing_ = true;
+    for (int index = 0; index < model_->columnCount(); ++index) {
+        table_->setColumnHidden(index, !ColumnAt(index)->IsVisible());
+    }
+    if (model_->rowCount() != Grid()->Binding().RowCount()) {
+        // Qt must not lose the cell that it is handing over.
+        if (isTyping_) {
+            QTimer::singleShot(0, this, [this] { Refresh(); });
+        } else {
+            model_->Reset();
+        }
+    } else if (model_->rowCount() > 0) {
+        Q_EMIT model_->dataChanged(model_->index(0, 0),
+                                   model_->index(model_->rowCount() - 1, model_->columnCount() - 1));
+    }
+    isRefreshing_ = false;
+    ShowCurrentRow();
+    add_->setEnabled(Grid()->CanAddRow());
+    delete_->setEnabled(Grid()->CanDeleteRow());
+    table_->setFocusPolicy(Grid()->IsUsable() ? ::Qt::StrongFocus : ::Qt::ClickFocus);
+}
+
+void GridEditor::FocusColumn(const Control& column) {
+    for (int index = 0; index < model_->columnCount(); ++index) {
+        if (ColumnAt(index) != &column) continue;
+        const int row = std::max(Grid()->Binding().CurrentIndex(), 0);
+        if (row < model_->rowCount()) table_->setCurrentIndex(model_->index(row, index));
+    }
+    table_->setFocus(::Qt::OtherFocusReason);
+}
+
+bool GridEditor::TypeCell(int row, int column, const QString& text) {
+    BodyEditColumn* cell = ColumnAt(column);
+    if (!cell) return false;
+    isTyping_ = true;
+    Grid()->SelectRow(row);
+    const Refusal refusal = cell->Type(text.toStdString());
+    isTyping_ = false;
+    if (refusal) {
+        // Not while Qt is still closing the cell's editor. Then the clerk types the cell again.
+        QTimer::singleShot(0, this, [this, row, column, text = *refusal] {
+            Refuse(text, false);
+            if (row >= model_->rowCount()) return;
+            table_->setFocus(::Qt::OtherFocusReason);
+            table_->setCurrentIndex(model_->index(row, column));
+            table_->edit(model_->index(row, column));
+        });
+        return false;
+    }
+    page_.Changed();
+    return true;
+}
+
+bool GridEditor::OpenHelper() {
+    BodyEditColumn* column = ColumnAt(table_->currentIndex().column());
+    if (!column || !column->Link()) return false;
+    const int row = table_->currentIndex().row();
+    const bool usable = IsCellUsable(row, table_->currentIndex().column());
+    const SearchChoice choice =
+        RunSearchList(*column->Link(), PlainLabel(column->Label()), {}, usable, table_->window());
+    table_->setFocus(::Qt::PopupFocusReason);
+    if (choice.code) {
+        TypeCell(row, table_->currentIndex().column(), Qt(*choice.code));
+    } else if (choice.openForm) {
+        HostApplication::Current().RunCommand(column->Link()->RunForm());
+    }
+    return true;
+}
+
+}  // namespace velonte

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <QToolButton>
+
+#include "host/desktop/control_editors.h"
+#include "host/forms/body_edit.h"
+
+namespace velonte {
+
+class GridEditor;
+
+// The rows of a grid as Qt reads them.
+class GridModel : public QAbstractTableModel {
+public:
+    explicit GridModel(GridEditor& editor);
+
+    // The number of rows that Qt knows of.
+    void Reset();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+private:
+    GridEditor& editor_;
+    int rows_ = 0;
+};
+
+// A grid, with buttons to add and delete rows. The clerk types into a cell as into a field; Enter moves to
+// the next cell.
+class GridEditor : public ControlEditor {
+public:
+    GridEditor(CBodyEdit& grid, PageView& page, QWidget* parent);
+
+    QWidget* Widget() const override { return box_; }
+    QWidget* FocusWidget() const override { return table_; }
+    QTableView* Table() const { return table_; }
+
+    CBodyEdit* Grid() const { return static_cast<CBodyEdit*>(Model()); }
+    // Null once the form has gone.
+    BodyEditColumn* ColumnAt(int column) const;
+    bool IsCellUsable(int row, int column) const;
+
+    void Refresh() override;
+    // The cell of the current row in that column gets the keyboard.
+    void FocusColumn(const Control& column);
+
+    // The clerk has typed into a cell and left it.
+    bool TypeCell(int row, int column, const QString& text);
+    bool OpenHelper() override;
+
+private:
+    bool OnEnter() override { return false; }
+    void SelectCurrentRow();
+    void ShowCurrentRow();
+
+    QWidget* box_;
+    QTableView* table_;
+    GridModel* model_;
+    QToolButton* add_;
+    QToolButton* delete_;
+    bool isRefreshing_ = false;
+    bool isTyping_ = false;
+};
+
+}  // namespace velonte

@@ -1,0 +1,326 @@
+#include "host/desktop/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "host/desktop/command_line.h"
+#include "host/desktop/date_picker.h"
+#include "host/desktop/model_dialog.h"
+#include "host/desktop/print_preview.h"
+#include "host/desktop/printing.h"
+#include "host/forms/working_date.h"
+#include "host/values/error.h"
+
+namespace velonte {
+namespace {
+
+constexpr QSize PreferredSize(1280, 720);
+// A running batch repaints at most this often.
+constexpr int BatchPaintMilliseconds = 50;
+
+QString Qt(const std::string& text) { return QString::fromStdString(text); }
+
+QString ModeName(Mode mode) {
+    switch (mode) {
+        case Mode::Browse:
+            return "Consultazione";
+        case Mode::New:
+            return "Nuovo record";
+        case Mode::Edit:
+            return "Modifica";
+        case Mode::Find:
+            return "Ricerca";
+    }
+    return {};
+}
+
+// A file's name, or a server's database without the user and password of its URL.
+QString DatabaseName(const std::string& location) {
+    const QString text = Qt(location);
+    if (!text.contains("://")) return QFileInfo(text).fileName();
+    const QUrl url(text);
+    return url.host() + url.path();
+}
+
+bool IsInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// While a batch runs, the clerk's input reaches its Stop button, or the Esc key presses it, and nothing
+// else but a box that the batch itself shows.
+class BatchInputGate : public QObject {
+public:
+    explicit BatchInputGate(FormWindow& window) : window_(window) { qApp->installEventFilter(this); }
+    ~BatchInputGate() override { qApp->removeEventFilter(this); }
+
+private:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (!IsInput(event->type())) return false;
+        // Qt hands the windows' input on to their widgets, where it is judged.
+        auto* widget = qobject_cast<QWidget*>(target);
+        if (!widget) return false;
+        const auto isWithin = [widget](const QWidget* area) {
+            return area && (area == widget || area->isAncestorOf(widget));
+        };
+        if (isWithin(QApplication::activeModalWidget()) || isWithin(window_.ButtonOf(commands::Stop)))
+            return false;
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == ::Qt::Key_Escape) {
+            window_.Run(commands::Stop);
+        }
+        return true;
+    }
+
+    FormWindow& window_;
+};
+
+}  // namespace
+
+MainWindow::MainWindow(const StartOptions& options) : databaseName_(DatabaseName(options.database)) {
+    application_ = StartApplication(*this, options);
+    setWindowTitle("Velonte - " + databaseName_);
+    resize(PreferredSize.boundedTo(screen()->availableSize()));
+
+    centre_ = new QStackedWidget(this);
+    auto* welcome = new QLabel("Scegliere una voce dai menu per aprire una scheda.", centre_);
+    welcome->setAlignment(::Qt::AlignCenter);
+    welcome->setEnabled(false);
+    tabs_ = new QTabWidget(centre_);
+    tabs_->setDocumentMode(true);
+    tabs_->setTabsClosable(true);
+    tabs_->setMovable(true);
+    tabs_->tabBar()->setFocusPolicy(::Qt::NoFocus);
+    centre_->addWidget(welcome);
+    centre_->addWidget(tabs_);
+    setCentralWidget(centre_);
+    connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::FrontTabChanged);
+    connect(tabs_, &QTabWidget::tabCloseRequested, this, [this](int index) {
+        if (auto* window = dynamic_cast<FormWindow*>(tabs_->widget(index))) window->Run(commands::Close);
+    });
+
+    mode_ = new QLabel(this);
+    workingDate_ = new QToolButton(this);
+    workingDate_->setAutoRaise(true);
+    workingDate_->setFocusPolicy(::Qt::NoFocus);
+    workingDate_->setToolTip("Cambia la data di lavoro");
+    connect(workingDate_, &QToolButton::clicked, this, &MainWindow::ChangeWorkingDate);
+    statusBar()->addPermanentWidget(mode_);
+    statusBar()->addPermanentWidget(workingDate_);
+    statusBar()->addPermanentWidget(new QLabel(databaseName_, this));
+    // Read-only fields look it, and a code that names no row stands out.
+    setStyleSheet(
+        "QLineEdit[readOnly=\"true\"], QPlainTextEdit[readOnly=\"true\"] { background: palette(window); }"
+        "QLineEdit[unknownCode=\"true\"] { color: #b00020; }");
+
+    BuildMenus();
+    ShowWorkingDate();
+    ShowFormsOrWelcome();
+}
+
+MainWindow::~MainWindow() {
+    for (const auto& [form, window] : windows_) window->Detach();
+    application_.reset();
+}
+
+void MainWindow::BuildMenus() {
+    QMenu* file = menuBar()->addMenu("&File");
+    QAction* date = file->addAction("Data di &lavoro...", this, &MainWindow::ChangeWorkingDate);
+    date->setShortcut(::Qt::CTRL | ::Qt::SHIFT | ::Qt::Key_D);
+    date->setStatusTip("Cambia la data con cui si lavora: i nuovi documenti la prendono");
+    file->addSeparator();
+    QAction* quit = file->addAction("&Esci", this, &QWidget::close);
+    quit->setShortcut(::Qt::CTRL | ::Qt::Key_Q);
+    quit->setStatusTip("Chiude tutte le schede e il programma");
+
+    std::map<std::string, QMenu*> menus;
+    for (const MenuCommand& command : application_->Commands()) {
+        QMenu*& menu = menus[command.menu];
+        if (!menu) menu = menuBar()->addMenu(Qt(command.menu));
+        QAction* action = menu->addAction(Qt(command.title));
+        action->setObjectName(Qt("menu-" + command.name));
+        action->setStatusTip("Apre la scheda " + Qt(command.title));
+        connect(action, &QAction::triggered, this, [this, name = command.name] { RunMenuCommand(name); });
+    }
+
+    // Ctrl+Tab is left to the tabs inside a form.
+    QMenu* windows = menuBar()->addMenu("F&inestra");
+    windows->addAction("Scheda &successiva", QKeySequence(::Qt::CTRL | ::Qt::Key_F6), this, [this] {
+        if (tabs_->count() > 1) tabs_->setCurrentIndex((tabs_->currentIndex() + 1) % tabs_->count());
+    });
+    windows->addAction(
+        "Scheda &precedente", QKeySequence(::Qt::CTRL | ::Qt::SHIFT | ::Qt::Key_F6), this, [this] {
+            if (tabs_->count() > 1)
+                tabs_->setCurrentIndex((tabs_->currentIndex() + tabs_->count() - 1) % tabs_->count());
+        });
+    QMenu* help = menuBar()->addMenu("&?");
+    help->addAction("&Informazioni su Velonte", this, [this] {
+        QString text = Qt(VersionText()).trimmed() + "\n\nModuli:";
+        for (const AddOnApplication& module : application_->Applications()) {
+            text += "\n" + Qt(module.longProductName.empty() ? module.productName : module.longProductName);
+            if (!module.version.empty()) text += " " + Qt(module.version);
+        }
+        QMessageBox::about(this, "Informazioni su Velonte", text);
+    });
+}
+
+void MainWindow::RunMenuCommand(const std::string& name) {
+    if (FormWindow* front = FrontWindow(); front && !front->CommitFocused()) return;
+    application_->RunCommand(name);
+}
+
+FormWindow* MainWindow::FrontWindow() const { return dynamic_cast<FormWindow*>(tabs_->currentWidget()); }
+
+FormWindow* MainWindow::WindowOf(const CMasterFrame& form) const {
+    const auto found = windows_.find(&form);
+    return found == windows_.end() ? nullptr : found->second;
+}
+
+void MainWindow::ShowFormsOrWelcome() { centre_->setCurrentIndex(tabs_->count() > 0 ? 1 : 0); }
+
+void MainWindow::FrontTabChanged(int /*index*/) {
+    FormWindow* front = FrontWindow();
+    if (front && front->Frame()) {
+        application_->BringToFront(*front->Frame());
+        front->TakeFocus();
+    }
+    ShowMode();
+}
+
+void MainWindow::ShowMode() {
+    const FormWindow* front = FrontWindow();
+    mode_->setText(front && front->Frame() ? ModeName(front->Frame()->GetDocument().FormMode()) : QString());
+}
+
+void MainWindow::ShowWorkingDate() {
+    workingDate_->setText("Data di lavoro: " + Qt(FormatDate(GetWorkingDate())));
+}
+
+void MainWindow::ChangeWorkingDate() {
+    const auto date =
+        AskDate(this, "Data di lavoro", "I nuovi documenti prenderanno questa data.", GetWorkingDate());
+    if (!date) return;
+    SetWorkingDate(*date);
+    ShowWorkingDate();
+    statusBar()->showMessage("La data di lavoro è ora " + Qt(FormatDate(*date)) + ".");
+}
+
+Answer MainWindow::ShowBox(const std::string& text, BoxType type) {
+    QMessageBox box(this);
+    box.setWindowTitle("Velonte");
+    box.setText(Qt(text));
+    switch (type) {
+        case BoxType::YesNo:
+        case BoxType::StopYesNoDefaultNo:
+            box.setIcon(type == BoxType::YesNo ? QMessageBox::Question : QMessageBox::Warning);
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(type == BoxType::YesNo ? QMessageBox::Yes : QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+            break;
+        case BoxType::Stop:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case BoxType::Notice:
+        case BoxType::Plain:
+            box.setIcon(QMessageBox::Information);
+            break;
+    }
+    const int answer = box.exec();
+    if (!IsQuestion(type)) return Answer::Ok;
+    return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+void MainWindow::RunDialog(CParsedDialog& dialog) {
+    ModelDialog window(dialog, this);
+    window.setObjectName("model-dialog");
+    if (dialog.IsOpen()) window.exec();
+}
+
+void MainWindow::Print(const PrintJob& job) {
+    if (job.preview) {
+        (new PrintPreview(job.report, this))->show();
+        return;
+    }
+    try {
+        if (const auto pdf = PrintReport(job.report)) {
+            statusBar()->showMessage("Nessuna stampante: la stampa è nel file " + Qt(*pdf));
+        } else {
+            statusBar()->showMessage("Stampa inviata alla stampante.");
+        }
+    } catch (const Error& error) {
+        ShowBox(error.what(), BoxType::Stop);
+    }
+}
+
+void MainWindow::ShowForm(CMasterFrame& form) {
+    FormWindow* window = WindowOf(form);
+    if (!window) {
+        window = new FormWindow(form, tabs_);
+        windows_[&form] = window;
+        tabs_->addTab(window, window->Title());
+        window->Refresh();
+    }
+    tabs_->setCurrentWidget(window);
+    ShowFormsOrWelcome();
+    window->TakeFocus();
+}
+
+void MainWindow::RemoveForm(CMasterFrame& form) {
+    FormWindow* window = WindowOf(form);
+    if (!window) return;
+    windows_.erase(&form);
+    window->Detach();
+    tabs_->removeTab(tabs_->indexOf(window));
+    // Qt may be inside one of its widgets just now.
+    window->hide();
+    window->deleteLater();
+    ShowFormsOrWelcome();
+}
+
+void MainWindow::Repaint(CMasterFrame& form) {
+    FormWindow* window = WindowOf(form);
+    if (!window) return;
+    window->Refresh();
+    tabs_->setTabText(tabs_->indexOf(window), window->Title());
+    if (window == FrontWindow()) ShowMode();
+}
+
+void MainWindow::BatchRefreshed(CMasterFrame& form) {
+    if (sinceBatchPaint_.isValid() && sinceBatchPaint_.elapsed() < BatchPaintMilliseconds) return;
+    sinceBatchPaint_.start();
+    FormWindow* window = WindowOf(form);
+    if (!window) return;
+    window->Refresh();
+    const BatchInputGate gate(*window);
+    QApplication::processEvents();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    const bool isBusy =
+        std::ranges::any_of(windows_, [](const auto& entry) { return entry.second->IsBatchRunning(); });
+    FormWindow* front = FrontWindow();
+    if (isBusy || (front && !front->CommitFocused()) || !application_->CloseAllForms())
+        return event->ignore();
+    event->accept();
+}
+
+}  // namespace velonte

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QGridLayout>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "host/desktop/control_editors.h"
+#include "host/forms/form_page.h"
+
+namespace velonte {
+
+// The widgets of a page, laid out by Qt from its dialog resource: stacks are grids whose first column
+// holds the labels, groups are frames, rows are lines. A page that is a tab holds further pages.
+class PageView {
+public:
+    PageView(FormPage& page, QWidget* parent);
+    ~PageView();
+    PageView(const PageView&) = delete;
+    PageView& operator=(const PageView&) = delete;
+
+    QWidget* Widget() const { return widget_; }
+    // Null once the form has gone.
+    FormPage* Model() const { return page_; }
+    // The form is going: nothing may reach its model any more.
+    void Detach();
+
+    void Refresh();
+
+    // Hands over what the control that has the keyboard holds. False when the model refused it.
+    bool CommitFocused();
+    // Forgets whatever was typed and not handed over, in every control.
+    void Discard();
+
+    // Also inside tabs; a grid's for one of its columns.
+    ControlEditor* EditorOf(const Control& control) const;
+    ControlEditor* FirstUsable() const;
+    const std::vector<std::unique_ptr<ControlEditor>>& Editors() const { return editors_; }
+
+    // What the editors tell their page.
+    void Changed();
+    void Entered(ControlEditor& editor);
+    void Focused(ControlEditor& editor);
+    void Press(int button);
+
+    // Runs after every change on a page that nobody else repaints, such as a modal dialog.
+    std::function<void()> afterChange;
+    // Enter in a control, once it is handed over. True when the window took it, as a form that is
+    // being searched runs the search.
+    std::function<bool()> takeEnter;
+
+private:
+    QWidget* Build(const DialogItem& item, QWidget* parent);
+    void AddToStack(const DialogItem& item, QGridLayout& grid, QWidget* parent);
+    QWidget* BuildRow(const DialogItem& row, QWidget* parent, QLabel** firstLabel);
+    ControlEditor* AddEditor(const DialogItem& item, QWidget* parent);
+    ControlEditor* FindEditor(const std::function<bool(ControlEditor&)>& matches) const;
+
+    FormPage* page_;
+    QWidget* widget_;
+    std::vector<std::unique_ptr<ControlEditor>> editors_;
+};
+
+}  // namespace velonte

@@ -1,0 +1,84 @@
+#include <QTabWidget>
+#include <QTableView>
+
+#include "host/database/rows.h"
+#include "tests/host/desktop/desk.h"
+#include "tests/host/desktop/vehicle_notes_form.h"
+
+namespace velonte {
+namespace {
+
+using namespace vehicle_notes;
+
+class NotesAtTheDesk : public Desk {
+protected:
+    NotesAtTheDesk() {
+        Register(window.Application());
+        window.Application().RunCommand("RunFormMezziNote");
+    }
+
+    QTableView* Grid() const { return Control<QTableView>(Notes); }
+    QString Cell(int row, int column) const { return Grid()->model()->index(row, column).data().toString(); }
+
+    void GoToCell(int row, int column) {
+        Grid()->setFocus();
+        Grid()->setCurrentIndex(Grid()->model()->index(row, column));
+    }
+};
+
+TEST_F(NotesAtTheDesk, TheClerkFillsTheTabsAndTheGridAndSavesThemTogether) {
+    Keys(Qt::CTRL | Qt::Key_N);
+    Type("ab123cd");
+    Keys(Qt::Key_Tab);
+    Type("Furgone");
+    Control(Km)->setFocus();
+    Type("12345,5");
+    Keys(Qt::Key_Return);
+    EXPECT_EQ(Text(Km), "12.345,50");
+    EXPECT_TRUE(Control(Km)->alignment() & Qt::AlignRight);
+
+    Control<QTabWidget>(Pages)->setCurrentIndex(1);
+    Grid()->setFocus();
+    Keys(Qt::CTRL | Qt::Key_Plus);
+    Keys(Qt::CTRL | Qt::Key_Plus);
+    ASSERT_EQ(Grid()->model()->rowCount(), 2);
+    GoToCell(0, 0);
+    Type("Tagliando");
+    Keys(Qt::Key_Return);
+    Keys(Qt::Key_Tab);
+    Type("31/02/2005");
+    Keys(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_THAT(boxes.Texts(), ElementsAre(HasSubstr("non è una data valida")));
+    EXPECT_EQ(Cell(0, 2), "");
+    EXPECT_EQ(Grid()->currentIndex(), Grid()->model()->index(0, 2));
+    Type("01/03/2005");
+    Keys(Qt::Key_Return);
+    Type("150,5");
+    Keys(Qt::Key_Return);
+    EXPECT_EQ(Cell(0, 3), "150,50");
+
+    GoToCell(1, 0);
+    Type("Da togliere");
+    Keys(Qt::Key_Return);
+    GoToCell(1, 0);
+    Keys(Qt::CTRL | Qt::Key_Minus);
+    EXPECT_EQ(Grid()->model()->rowCount(), 1);
+    Keys(Qt::CTRL | Qt::Key_S);
+
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
+    EXPECT_EQ(FormMode(), Mode::Browse);
+    const auto vehicle = Find<TOrbAutomezzi>("AB123CD");
+    ASSERT_TRUE(vehicle);
+    EXPECT_EQ(vehicle->Descrizione, "Furgone");
+    EXPECT_DOUBLE_EQ(vehicle->KmCorrente, 12345.5);
+    const auto note = Find<TOrbAutomezziNote>("AB123CD", 1);
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->Annotazioni, "Tagliando");
+    EXPECT_EQ(note->DataDocRif, MakeDate(2005, 3, 1));
+    EXPECT_DOUBLE_EQ(note->Importo, 150.5);
+    EXPECT_FALSE(Find<TOrbAutomezziNote>("AB123CD", 2));
+}
+
+}  // namespace
+}  // namespace velonte

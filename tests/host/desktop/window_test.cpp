@@ -1,0 +1,99 @@
+#include <QTreeWidget>
+
+#include "addon/resources/zones_dialog.h"
+#include "addon/tables/zone.h"
+#include "host/database/rows.h"
+#include "host/desktop/search_list.h"
+#include "tests/host/desktop/desk.h"
+
+namespace velonte {
+namespace {
+
+using namespace ids::zone;
+
+class ZonesAtTheDesk : public Desk {
+protected:
+    ZonesAtTheDesk() { Open("RunFormZone"); }
+};
+
+TEST_F(ZonesAtTheDesk, AZoneTypedWithTheKeyboardIsSavedWithItsShortcut) {
+    Keys(Qt::CTRL | Qt::Key_N);
+    ASSERT_EQ(Focus(), Control(Codice));
+    Type("zt1");
+    Keys(Qt::Key_Tab);
+    Type("Zona di prova");
+    Keys(Qt::Key_Return);
+    Type("lom");
+    Keys(Qt::Key_Tab);
+    EXPECT_EQ(Text(ZonaAppartenenza), "LOM");
+    EXPECT_EQ(Text(ZonaAppartenenzaDescrizione), "Lombardia");
+    Type("L1");
+    // Saved from inside the field, before the clerk has left it.
+    Keys(Qt::CTRL | Qt::Key_S);
+
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
+    EXPECT_EQ(FormMode(), Mode::Browse);
+    const auto zone = Find<TOrbZone>("ZT1");
+    ASSERT_TRUE(zone);
+    EXPECT_EQ(zone->Descrizione, "Zona di prova");
+    EXPECT_EQ(zone->ZonaAppartenenza, "LOM");
+    EXPECT_EQ(zone->CodiceLinea, "L1");
+    EXPECT_TRUE(Control(Descrizione)->isReadOnly());
+}
+
+// Browsing keys are the form's even where a field would move its cursor with them.
+TEST_F(ZonesAtTheDesk, TheBrowsingKeysWorkWhereverTheKeyboardIs) {
+    QTest::mouseClick(Control(Descrizione), Qt::LeftButton);
+    ASSERT_EQ(Focus(), Control(Descrizione));
+    Keys(Qt::CTRL | Qt::Key_End);
+    const QString last = Text(Codice);
+    Keys(Qt::CTRL | Qt::Key_Home);
+    EXPECT_EQ(Text(Codice), "ABR");
+    Keys(Qt::CTRL | Qt::Key_PageDown);
+    EXPECT_NE(Text(Codice), "ABR");
+    Keys(Qt::CTRL | Qt::Key_PageUp);
+    EXPECT_EQ(Text(Codice), "ABR");
+    EXPECT_NE(last, "ABR");
+}
+
+TEST_F(ZonesAtTheDesk, LeavingUnsavedChangesAsksFirst) {
+    Keys(Qt::CTRL | Qt::Key_N);
+    Type("zt9");
+    boxes.Expect(QMessageBox::No);
+    Keys(Qt::CTRL | Qt::Key_W);
+    EXPECT_THAT(boxes.Texts(), ElementsAre(HasSubstr("non sono state salvate")));
+    ASSERT_NE(window.FrontWindow(), nullptr);
+    EXPECT_EQ(Text(Codice), "ZT9");
+
+    boxes.Expect(QMessageBox::Yes);
+    window.close();
+    EXPECT_THAT(boxes.Texts(), ElementsAre(HasSubstr("non sono state salvate")));
+    EXPECT_EQ(window.FrontWindow(), nullptr);
+    EXPECT_FALSE(Find<TOrbZone>("ZT9"));
+}
+
+TEST_F(ZonesAtTheDesk, F4ListsTheZonesByDescriptionAndPicksOne) {
+    Keys(Qt::CTRL | Qt::Key_N);
+    Type("zt2");
+    Keys(Qt::Key_Tab);
+    Keys(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), Control(ZonaAppartenenza));
+    std::vector<QString> listed;
+    WhenDialogOpens([&](QWidget& list) {
+        Keys(Qt::ALT | Qt::Key_D);
+        Type("lomb");
+        const auto* rows = list.findChild<QTreeWidget*>("search-rows");
+        for (int row = 0; row < rows->topLevelItemCount(); ++row)
+            listed.push_back(rows->topLevelItem(row)->text(0));
+        Keys(Qt::Key_Return);
+    });
+    Keys(Qt::Key_F4);
+
+    EXPECT_THAT(listed, ElementsAre("LOM"));
+    EXPECT_EQ(Text(ZonaAppartenenza), "LOM");
+    EXPECT_EQ(Text(ZonaAppartenenzaDescrizione), "Lombardia");
+    EXPECT_EQ(window.focusWidget(), Control(ZonaAppartenenza));
+}
+
+}  // namespace
+}  // namespace velonte

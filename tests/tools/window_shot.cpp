@@ -1,0 +1,76 @@
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <iostream>
+
+#include "host/desktop/italian.h"
+#include "host/desktop/main_window.h"
+#include "host/values/error.h"
+#include "tests/host/desktop/vehicle_notes_form.h"
+
+// Starts the window on a company, works it through a list of steps, and takes pictures of the screen, for
+// a developer to look at the forms. Each step runs once the one before is over or waits in a box:
+//     window-shot --database F --sample -- open:RunFormZone key:Ctrl+N type:MI key:F4 shot:list.png
+// `register:` adds the tests' form with tabs and a grid, RunFormMezziNote.
+int main(int argc, char** argv) {
+    using namespace velonte;
+    std::vector<std::string> options;
+    std::deque<std::string> steps;
+    bool isStep = false;
+    for (int index = 1; index < argc; ++index) {
+        const std::string argument = argv[index];
+        if (argument == "--") {
+            isStep = true;
+        } else {
+            (isStep ? steps.emplace_back(argument) : options.emplace_back(argument));
+        }
+    }
+    QApplication application(argc, argv);
+    SpeakItalian(application);
+    std::unique_ptr<MainWindow> window;
+    try {
+        window = std::make_unique<MainWindow>(ParseStartOptions(options));
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return 1;
+    }
+    window->setGeometry(QApplication::primaryScreen()->availableGeometry());
+    window->show();
+    window->activateWindow();
+
+    // A new timer for each step: Qt does not fire a timer again inside its own slot, where a box waits.
+    std::function<void()> next = [&] {
+        if (steps.empty()) return QApplication::exit(0);
+        QTimer::singleShot(300, next);
+        const std::string step = steps.front();
+        steps.pop_front();
+        const std::string verb = step.substr(0, step.find(':'));
+        const QString argument = QString::fromStdString(step.substr(step.find(':') + 1));
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            focus = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : window.get();
+        if (verb == "register") {
+            vehicle_notes::Register(window->Application());
+        } else if (verb == "open") {
+            window->Application().RunCommand(argument.toStdString());
+        } else if (verb == "key") {
+            const QKeySequence keys(argument);
+            QTest::keyClick(focus, static_cast<Qt::Key>(keys[0].key()), keys[0].keyboardModifiers());
+        } else if (verb == "type") {
+            // Key by key to wherever the keyboard is, as a grid cell opens its editor at the first.
+            for (const QChar character : argument) {
+                QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : focus;
+                QTest::keyClicks(target, character);
+                QCoreApplication::processEvents();
+            }
+        } else if (verb == "shot") {
+            QApplication::primaryScreen()->grabWindow(0).save(argument);
+            std::cout << "saved " << argument.toStdString() << std::endl;
+        }
+    };
+    QTimer::singleShot(300, next);
+    return QApplication::exec();
+}
