@@ -1,3 +1,4 @@
+#include "addon/dispatch/dispatch_form.h"
 #include "addon/masters/charges_form.h"
 #include "addon/masters/drivers_form.h"
 #include "addon/masters/freight_terms_form.h"
@@ -26,6 +27,7 @@ constexpr Command MenuCommands[] = {
     {{31009, run_form::Identificatori}, HostOpenForm<COrbIdentificatoriView>},
     {{31011, run_form::Linee}, HostOpenForm<COrbLineeView>},
     {{31012, run_form::Porti}, HostOpenForm<COrbPortiView>},
+    {{31018, run_form::Distinte}, HostOpenForm<COrbDistinteView>},
     {{31010, run_form::Parametri}, HostOpenForm<COrbParametriView>},
 };
 
@@ -37,6 +39,8 @@ void Register(HostApplication& application, int id, std::string_view guid) {
 }  // namespace
 
 void COrbAddOnModule::RegisterDocumentTemplates(HostApplication& application) const {
+    Register<COrbDistinteDoc, COrbDistinteFrame, COrbDistinteView>(application, 0x16A08017,
+                                                                   "{A899F105-2CA8-42d5-9236-832BAD9A715B}");
     Register<COrbPaesiDoc, CMasterFrame, COrbPaesiView>(application, 0x16A0800F,
                                                         "{7EC470FF-CF78-466b-84AE-5C5FEFD60405}");
     Register<COrbZoneDoc, CMasterFrame, COrbZoneView>(application, 0x16A08012,

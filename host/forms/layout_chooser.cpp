@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "host/database/module_files.h"
+#include "host/reports/layout.h"
 
 namespace velonte {
 namespace {
@@ -11,13 +12,25 @@ namespace {
 constexpr int ChooserDialogId = 2576;
 constexpr int TitleControl = 2579;
 
+// A broken layout belongs to no type but the one it is named after.
+bool DeclaresKey(const std::string& folder, const std::string& layout, std::string_view key) {
+    try {
+        return ReadLayout(folder, layout).key == key;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 std::vector<std::string> LayoutsOf(std::string_view module, std::string_view key) {
     std::vector<std::string> layouts;
+    if (key.empty()) return layouts;
+    const std::string folder = ModuleFolder(module);
     std::error_code noFolder;
-    for (const auto& file : std::filesystem::directory_iterator(ModuleFolder(module) + "/report", noFolder)) {
+    for (const auto& file : std::filesystem::directory_iterator(folder + "/report", noFolder)) {
         const std::string name = file.path().filename();
-        if (!key.empty() && name.starts_with(key) && name.ends_with(".wrm"))
-            layouts.push_back("report\\" + name);
+        const std::string layout = "report\\" + name;
+        if (name.ends_with(".wrm") && (name.starts_with(key) || DeclaresKey(folder, layout, key)))
+            layouts.push_back(layout);
     }
     std::ranges::sort(layouts, {}, [](const std::string& name) { return std::pair(name.size(), name); });
     return layouts;

@@ -3,7 +3,7 @@
 #include "host/forms/dialog.h"
 
 // The layouts of a document type are the files of a module's report folder whose names start with the
-// type's key. The one named just as the key is the default.
+// type's key, or whose head says `Key = ` the type's key. The one with the shortest name is the default.
 namespace velonte {
 
 // Empty when the type has no layout.

@@ -19,6 +19,8 @@ void ReadSetting(Layout& layout, std::string_view line, const LayoutPlace& place
         layout.title = value;
     } else if (name == "Reference") {
         layout.reference = {place, std::string(value)};
+    } else if (name == "Key") {
+        layout.key = value;
     } else if (name == "Orientation" && (value == "portrait" || value == "landscape")) {
         layout.landscape = value == "landscape";
     } else {

@@ -46,6 +46,8 @@ struct Layout {
     // Follows the title on the print, to tell which document it is.
     LayoutText reference;
     bool landscape = false;
+    // The document type whose layout it is, for a file not named after the type.
+    std::string key;
     std::vector<RowSource> sources;
     LayoutText body;
 };
