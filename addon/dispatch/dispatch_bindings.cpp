@@ -1,0 +1,103 @@
+#include "addon/dispatch/dispatch_bindings.h"
+
+#include "addon/dispatch/dispatch_document.h"
+#include "addon/tables/freight_term.h"
+#include "addon/tables/waybill_international.h"
+#include "host/erp/core_application.h"
+#include "host/forms/working_date.h"
+
+namespace velonte {
+
+void DBTOrbDistinte::SetFindableFields() {
+    velonte::SetFindable(Record.Anno, Record.IdDistinta, Record.Data, Record.CodiceLinea,
+                         Record.TargaAutomezzo, Record.CodiceAutista, Record.Descrizione);
+}
+
+// The number is given at the save. The dispatch list never takes the return odometer reading, and the
+// delivery outcome never the departure one.
+void DBTOrbDistinte::LockFieldsForNew() {
+    SetReadOnly(true, Record.Anno, Record.IdDistinta,
+                isDeliveryOutcome_ ? Record.KmIniziali : Record.KmFinali);
+}
+
+// Once the trip is made, its date, line, vehicle and driver are history.
+void DBTOrbDistinte::LockFieldsForEdit() {
+    LockFieldsForNew();
+    if (isDeliveryOutcome_)
+        SetReadOnly(true, Record.Data, Record.CodiceLinea, Record.TargaAutomezzo, Record.CodiceAutista);
+}
+
+bool DBTOrbDistinte::IsKeyComplete() { return !Record.Anno.IsBlank() && !Record.IdDistinta.IsBlank(); }
+
+void DBTOrbDistinte::DefineFindQuery(TableCursor& query, TOrbDistinte& row) {
+    query.Where(row.Anno, WorkingYear());
+}
+
+DBTOrbDistinteRighe::DBTOrbDistinteRighe(COrbDistinteDoc& document, bool isDeliveryOutcome)
+    : document_(document), isDeliveryOutcome_(isDeliveryOutcome) {
+    NumberRowsBy(Prototype().Posizione);
+}
+
+void DBTOrbDistinteRighe::InitNewRow(TOrbDistinteRighe& row) {
+    if (row.AnnoBolletta != 0) return;
+    const auto date = document_.MasterBinding.Record.Data.Get();
+    row.AnnoBolletta = date ? YearOf(*date) : WorkingYear();
+    document_.BollettaLink.SetYearFilter(row.AnnoBolletta);
+}
+
+// The delivery outcome records what happened to the waybills that went out; it does not change them.
+void DBTOrbDistinteRighe::LockRowFieldsForEdit(TOrbDistinteRighe& row) {
+    if (isDeliveryOutcome_) SetReadOnly(true, row.Posizione, row.AnnoBolletta, row.IdBolletta, row.Ritiro);
+}
+
+std::optional<RowError> DBTOrbDistinteRighe::CheckRow(const TOrbDistinteRighe& row) {
+    if (row.Posizione.IsBlank()) return RowError{"Il Campo Posizione è obbligatorio", &row.Posizione};
+    return std::nullopt;
+}
+
+void DBTOrbDistinteRighe::OnCurrentRowChanged() {
+    if (TOrbDistinteRighe* row = CurrentRow()) {
+        FillFromWaybill(*row);
+        document_.FollowRow(*row);
+    }
+}
+
+void DBTOrbDistinteRighe::RenumberAfterInsert(int /*index*/) { document_.UpdateTotals(); }
+
+void DBTOrbDistinteRighe::RenumberAfterDelete(int /*index*/) { document_.UpdateTotals(); }
+
+double AmountToCollect(const TOrbBollette& waybill, std::optional<TipoBolletta> freightTerm) {
+    if (!freightTerm || waybill.Ritiro) return 0;
+    if (*freightTerm == TipoBolletta::ReceiptBook) return waybill.Contrassegno + waybill.ImportoCTerzi;
+    return waybill.TotaleDaPagare;
+}
+
+void DBTOrbDistinteRighe::FillFromWaybill(TOrbDistinteRighe& row) {
+    const auto waybill = Find<TOrbBollette>(row.AnnoBolletta, row.IdBolletta, row.Ritiro);
+    if (!waybill) {
+        velonte::Clear(row.Cliente, row.Porto, row.Peso, row.Volume, row.Superficie, row.Metri, row.NColli,
+                       row.Divisa, row.TotInc, row.Controvalore, row.VsRif, row.Corrispondente, row.Valico);
+        return;
+    }
+    row.Cliente = waybill->CodiceCliente;
+    row.Porto = waybill->Porto;
+    row.Peso = waybill->Peso;
+    row.Volume = waybill->Volume;
+    row.Superficie = waybill->Superficie;
+    row.Metri = waybill->Metri;
+    row.NColli = waybill->NumeroColli;
+    row.Divisa = waybill->Divisa;
+    const auto term = Find<TOrbPorti>(waybill->Porto);
+    row.TotInc = AmountToCollect(*waybill, term ? std::optional(term->TipoBolletta.Get()) : std::nullopt);
+    const TOrbDistinte& list = document_.MasterBinding.Record;
+    row.Controvalore = row.TotInc == 0 ? 0.0
+                                       : document_.Currency.Round(CoreApplication::ConvertAmount(
+                                             waybill->Divisa, row.TotInc, list.Data, list.Divisa));
+    row.VsRif = waybill->VsRif;
+    row.Corrispondente = waybill->CodiceCorrispondente;
+    const auto international =
+        Find<TOrbBolletteInternazionale>(waybill->Anno, waybill->IdBolletta, waybill->Ritiro);
+    row.Valico = international ? international->Transito.Get() : "";
+}
+
+}  // namespace velonte

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "addon/tables/dispatch_list.h"
+#include "addon/tables/dispatch_row.h"
+#include "addon/tables/enumerations.h"
+#include "addon/tables/waybill.h"
+#include "host/forms/buffered_binding.h"
+
+// A dispatch list and its rows, as the dispatch-list form and the delivery outcome read and write them.
+// The two differ only in what the clerk may no longer change.
+namespace velonte {
+
+class COrbDistinteDoc;
+
+class DBTOrbDistinte : public DBTMaster<TOrbDistinte> {
+public:
+    explicit DBTOrbDistinte(bool isDeliveryOutcome) : isDeliveryOutcome_(isDeliveryOutcome) {}
+
+private:
+    void SetFindableFields() override;
+    void LockFieldsForNew() override;
+    void LockFieldsForEdit() override;
+    bool IsKeyComplete() override;
+    // The lists of the working year.
+    void DefineFindQuery(TableCursor& query, TOrbDistinte& row) override;
+
+    const bool isDeliveryOutcome_;
+};
+
+class DBTOrbDistinteRighe : public DBTSlaveBuffered<TOrbDistinteRighe> {
+public:
+    // The document outlives the binding.
+    DBTOrbDistinteRighe(COrbDistinteDoc& document, bool isDeliveryOutcome);
+
+    bool IsDeliveryOutcome() const { return isDeliveryOutcome_; }
+
+    // Shows what the row's waybill carries; a row whose waybill does not exist shows nothing.
+    void FillFromWaybill(TOrbDistinteRighe& row);
+
+private:
+    void PrepareRow(TOrbDistinteRighe& row) override { FillFromWaybill(row); }
+    void InitNewRow(TOrbDistinteRighe& row) override;
+    void LockRowFieldsForEdit(TOrbDistinteRighe& row) override;
+    std::optional<RowError> CheckRow(const TOrbDistinteRighe& row) override;
+    void OnCurrentRowChanged() override;
+    void RenumberAfterInsert(int index) override;
+    void RenumberAfterDelete(int index) override;
+
+    COrbDistinteDoc& document_;
+    const bool isDeliveryOutcome_;
+};
+
+// What the driver collects on a delivery, in the waybill's currency: on a waybill of a receipt book the
+// cash on delivery and what is collected for others, on a fiscal one its whole total. Nothing on a
+// pickup, or where the freight term is unknown.
+double AmountToCollect(const TOrbBollette& waybill, std::optional<TipoBolletta> freightTerm);
+
+}  // namespace velonte

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "addon/dispatch/dispatch_bindings.h"
+#include "addon/lookups/document_lookups.h"
+#include "addon/lookups/master_lookups.h"
+#include "addon/waybills/confirm_operations.h"
+#include "host/erp/currencies.h"
+#include "host/forms/document.h"
+
+namespace velonte {
+
+// Messages that the row entry posts to the view, so that the clerk is told once the entry is over. The
+// parameter is the row concerned, or FromBarcode.
+enum DispatchMessage : int {
+    UM_WAYBILL_IN_OTHER_LIST = 31691,
+    UM_WAYBILL_IN_THIS_LIST = 31692,
+    UM_WAYBILL_MISSING = 31693,
+};
+
+// A dispatch list: the waybills that go out with one driver, one vehicle and one line. Its save numbers a
+// new list and writes the list's key on every waybill of it, so that no other list takes them unasked.
+class COrbDistinteDoc : public CAbstractFormDoc, public SaveDialogOwner {
+public:
+    static constexpr int FromBarcode = -1;
+
+    explicit COrbDistinteDoc(bool isDeliveryOutcome = false);
+
+    DBTOrbDistinte MasterBinding;
+    DBTOrbDistinteRighe RowsBinding;
+    HKLOrbLinee LineaLink;
+    HKLOrbAutomezzi AutomezzoLink;
+    HKLOrbAutisti AutistaLink;
+    // Offers only the waybills that are on no list, of the current row's year and kind.
+    HKLOrbBollette BollettaLink;
+    CurrencyLink DivisaLink;
+    // The list's currency, in which each row's countervalue and the total are.
+    CurrencyContext Currency;
+    // What the barcode reader typed.
+    StringValue BarCode;
+
+    std::string GetFincatoKey() const override { return "OrbDis"; }
+
+    // Gives the list the working year and the next number of its series; `reserve` takes the number.
+    void AssignListNumber(bool reserve);
+    void UpdateTotals();
+    // Writes the list's key, or with `release` nothing, on the waybills of the rows that still carry
+    // it or none.
+    void StampWaybills(bool release);
+
+    // The waybill lookup searches among the row's year and kind.
+    void FollowRow(const TOrbDistinteRighe& row);
+
+    // The row entry, whose answers come by posted message.
+    void OnReadBarcode();
+    void OnCaricaLinea();
+    bool CanCaricaLinea() const;
+    void MoveWaybill(int step);
+    bool CanMoveWaybill(int step) const;
+    void OnWaybillInOtherList(int row);
+    void OnWaybillInThisList(int row);
+    void OnWaybillMissing(int row);
+
+    // SaveDialogOwner
+    OwnerMode SaveMode() const override { return OwnerMode::DispatchList; }
+    SaveChoices& Choices() override { return choices_; }
+    CAbstractFormDoc& Form() override { return *this; }
+    const TOrbDistinte* SavedList() const override { return &MasterBinding.Record; }
+
+    int FindReportFunction(const ReportRequest& request) const override;
+    bool AnswerReportFunction(ReportRequest& request) override;
+
+protected:
+    void SetUpDocument() override;
+    void RefreshDerivedData() override;
+    // Asks what to do after the save; numbers a new list and stamps its waybills.
+    bool PrepareSave() override;
+    void AfterSaveNewRecord() override { PrintAfterSave(); }
+    void AfterSaveEditedRecord() override { PrintAfterSave(); }
+    // Offers to free the waybills of the list.
+    bool OnDeleteRecord() override;
+
+private:
+    void PrintAfterSave();
+    // The waybills of rows removed since the list was read, that nobody else has taken meanwhile.
+    void FreeRemovedWaybills();
+
+    // Whether the waybill is on a list other than this one. A new list has no key of its own yet.
+    bool IsInOtherList(const TOrbBollette& waybill) const;
+    // The same waybill in another row than `except`.
+    bool IsInRows(const TOrbDistinteRighe& waybill, int except) const;
+    void CheckTypedWaybill();
+    void OnRowKindOrYearChanged();
+    void OnTargaAutomezzoChanged();
+    void OnCodiceAutistaChanged();
+    void OnDivisaChanged();
+    // The purchase invoice and the agents' movement that paid the driver for the list.
+    void ShowDriverDocuments();
+    void RefillRows();
+    TOrbDistinteRighe* RowAt(int index);
+    std::string Caption(const TOrbDistinteRighe& row) const;
+    void ForgetWaybill(int row);
+
+    SaveChoices choices_;
+};
+
+}  // namespace velonte
