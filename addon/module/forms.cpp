@@ -1,6 +1,7 @@
 #include "addon/batches/euro_conversion_form.h"
 #include "addon/batches/vat_date_form.h"
 #include "addon/dispatch/dispatch_form.h"
+#include "addon/invoicing/cancellation_forms.h"
 #include "addon/invoicing/invoicing_form.h"
 #include "addon/masters/charges_form.h"
 #include "addon/masters/contracts_form.h"
@@ -42,6 +43,9 @@ constexpr Command MenuCommands[] = {
     {{31010, run_form::Parametri}, HostOpenForm<COrbParametriView>},
     {{31015, run_form::FatturazioneBollette}, HostOpenForm<COrbFatturazioneBolletteView>},
     {{31016, run_form::AggiornaDataIVA}, HostOpenForm<COrbAggiornaDataIVAView>},
+    {{31017, run_form::AnnullaFattura}, HostOpenForm<COrbAnnullaFatturaView>},
+    {{31021, run_form::AnnullaFatturaPassiva}, HostOpenForm<COrbAnnullaFatturaPassivaView, OpenMode::Batch>},
+    {{31023, run_form::AnnullaProvvigioni}, HostOpenForm<COrbAnnullaProvvigioniView, OpenMode::Batch>},
     {{31024, run_form::ConversioneEURO}, HostOpenForm<COrbConvEUROView>},
 };
 
@@ -65,6 +69,12 @@ void COrbAddOnModule::RegisterDocumentTemplates(HostApplication& application) co
         application, 0x16A08003, "{19420874-3A9C-4a7b-ABBB-0302976CC63D}");
     Register<COrbAggiornaDataIVADoc, CBatchFrame, COrbAggiornaDataIVAView>(
         application, 0x16A08004, "{727CEAF6-20BB-4c51-80C3-E4BDB12F901A}");
+    Register<COrbAnnullaFatturaDoc, CBatchFrame, COrbAnnullaFatturaView>(
+        application, 0x16A08005, "{023411FA-CA21-4231-B516-EAD3DF3E82EC}");
+    Register<COrbAnnullaFatturaPassivaDoc, CBatchFrame, COrbAnnullaFatturaPassivaView>(
+        application, 0x16A08009, "{686A6D9F-B719-4acf-8FD0-B4451B3A900E}");
+    Register<COrbAnnullaProvvigioniDoc, CBatchFrame, COrbAnnullaProvvigioniView>(
+        application, 0x16A0800B, "{8240EF82-EC31-42a9-A3D5-F8BEC32252C6}");
     Register<COrbConvEURODoc, CBatchFrame, COrbConvEUROView>(application, 0x16A08006,
                                                              "{72C566E5-5DCC-48f9-B040-5AF1B0E236BA}");
     Register<COrbPaesiDoc, CMasterFrame, COrbPaesiView>(application, 0x16A0800F,

@@ -20,6 +20,9 @@ inline constexpr std::string_view BolletteConsegna = "RunFormBolletteConsegna";
 inline constexpr std::string_view Distinte = "RunFormDistinte";
 inline constexpr std::string_view FatturazioneBollette = "RunFormFatturazioneBollette";
 inline constexpr std::string_view AggiornaDataIVA = "RunFormAggiornaDataIVA";
+inline constexpr std::string_view AnnullaFattura = "RunFormAnnullaFattura";
+inline constexpr std::string_view AnnullaFatturaPassiva = "RunFormAnnullaFatturaPassiva";
+inline constexpr std::string_view AnnullaProvvigioni = "RunFormAnnullaProvvigioni";
 inline constexpr std::string_view ConversioneEURO = "RunFormConversioneEURO";
 
 }  // namespace velonte::run_form
