@@ -26,13 +26,13 @@ public:
     DateValue DataFattura;
     LongValue TotaleFattureAnnullate;
 
-protected:
-    InvoiceCancellationForm(InvoiceKind kind, std::string_view title);
-
     // A purchase invoice that was posted or closed has to be undone by hand first.
     std::vector<DocumentToCancel> SelectInvoices(bool unpostedOnly) const;
 
     void ShowInvoice(const DocumentToCancel& invoice);
+
+protected:
+    InvoiceCancellationForm(InvoiceKind kind, std::string_view title);
 
 private:
     void SetUpDocument() override;

@@ -2,6 +2,7 @@
 #include "addon/resources/cancellation_dialogs.h"
 #include "addon/tables/dispatch_list.h"
 #include "addon/tables/waybill.h"
+#include "host/erp/fiscal_counters.h"
 #include "host/erp/invoices.h"
 #include "host/forms/working_date.h"
 
