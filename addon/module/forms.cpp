@@ -1,6 +1,8 @@
 #include "addon/batches/euro_conversion_form.h"
 #include "addon/batches/vat_date_form.h"
 #include "addon/dispatch/dispatch_form.h"
+#include "addon/dispatch/driver_commissions_form.h"
+#include "addon/dispatch/driver_invoicing_form.h"
 #include "addon/invoicing/invoicing_form.h"
 #include "addon/masters/charges_form.h"
 #include "addon/masters/contracts_form.h"
@@ -42,6 +44,8 @@ constexpr Command MenuCommands[] = {
     {{31010, run_form::Parametri}, HostOpenForm<COrbParametriView>},
     {{31015, run_form::FatturazioneBollette}, HostOpenForm<COrbFatturazioneBolletteView>},
     {{31016, run_form::AggiornaDataIVA}, HostOpenForm<COrbAggiornaDataIVAView>},
+    {{31020, run_form::FatturazioneDistinte}, HostOpenForm<COrbFatturazioneDistinteView, OpenMode::Batch>},
+    {{31022, run_form::ProvvigioniAutisti}, HostOpenForm<COrbProvvigioniAutistiView, OpenMode::Batch>},
     {{31024, run_form::ConversioneEURO}, HostOpenForm<COrbConvEUROView>},
 };
 
@@ -65,6 +69,10 @@ void COrbAddOnModule::RegisterDocumentTemplates(HostApplication& application) co
         application, 0x16A08003, "{19420874-3A9C-4a7b-ABBB-0302976CC63D}");
     Register<COrbAggiornaDataIVADoc, CBatchFrame, COrbAggiornaDataIVAView>(
         application, 0x16A08004, "{727CEAF6-20BB-4c51-80C3-E4BDB12F901A}");
+    Register<COrbFatturazioneDistinteDoc, CBatchFrame, COrbFatturazioneDistinteView>(
+        application, 0x16A08008, "{D80728B9-0DDE-49bb-8C4E-B0593782DFEA}");
+    Register<COrbProvvigioniAutistiDoc, CBatchFrame, COrbProvvigioniAutistiView>(
+        application, 0x16A0800A, "{F1184A28-B4E7-4ea0-AAC8-7807F8143CA5}");
     Register<COrbConvEURODoc, CBatchFrame, COrbConvEUROView>(application, 0x16A08006,
                                                              "{72C566E5-5DCC-48f9-B040-5AF1B0E236BA}");
     Register<COrbPaesiDoc, CMasterFrame, COrbPaesiView>(application, 0x16A0800F,

@@ -20,6 +20,8 @@ inline constexpr std::string_view BolletteConsegna = "RunFormBolletteConsegna";
 inline constexpr std::string_view Distinte = "RunFormDistinte";
 inline constexpr std::string_view FatturazioneBollette = "RunFormFatturazioneBollette";
 inline constexpr std::string_view AggiornaDataIVA = "RunFormAggiornaDataIVA";
+inline constexpr std::string_view FatturazioneDistinte = "RunFormFatturazioneDistinte";
+inline constexpr std::string_view ProvvigioniAutisti = "RunFormProvvigioniAutisti";
 inline constexpr std::string_view ConversioneEURO = "RunFormConversioneEURO";
 
 }  // namespace velonte::run_form
