@@ -222,11 +222,19 @@ TEST_F(DriverPay, TheSuppliersNumberFollowsTheHighestOfTheYear) {
     EXPECT_EQ(Find<InvoiceRecord>(StoredList(3).IdFattura.Get())->SupplierNumber, "1");
 }
 
+// The list of the driver with no agent is due still, and passed over again.
 TEST_F(DriverPay, AListIsPaidOnlyOnce) {
     Invoicing().Set(invoicing::Stampate, false).Run();
     clerk.Run();
-    EXPECT_THAT(clerk.Boxes(), ElementsAre("Nessuna distinta da elaborare"));
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
     EXPECT_EQ(Invoices().size(), 2);
+    EXPECT_EQ(clerk.Number(invoicing::TotaleFattureGenerate), 0);
+    ExpectInvoiced({{1, "F001"}, {2, "F001"}, {3, "F002"}});
+}
+
+TEST_F(DriverPay, APeriodWithNoListSaysSo) {
+    Commissions().Set(commissions::DallaData, "01/04/2005").Set(commissions::AllaData, "30/04/2005").Run();
+    EXPECT_THAT(clerk.Boxes(), ElementsAre("Nessuna distinta da elaborare"));
 }
 
 TEST_F(DriverPay, EachInvoiceIsPrintedAsItIsSaved) {
