@@ -1,6 +1,8 @@
 #include "addon/batches/euro_conversion_form.h"
 #include "addon/batches/vat_date_form.h"
 #include "addon/dispatch/dispatch_form.h"
+#include "addon/dispatch/driver_commissions_form.h"
+#include "addon/dispatch/driver_invoicing_form.h"
 #include "addon/invoicing/cancellation_forms.h"
 #include "addon/invoicing/invoicing_form.h"
 #include "addon/masters/charges_form.h"
@@ -44,7 +46,9 @@ constexpr Command MenuCommands[] = {
     {{31015, run_form::FatturazioneBollette}, HostOpenForm<COrbFatturazioneBolletteView>},
     {{31016, run_form::AggiornaDataIVA}, HostOpenForm<COrbAggiornaDataIVAView>},
     {{31017, run_form::AnnullaFattura}, HostOpenForm<COrbAnnullaFatturaView>},
+    {{31020, run_form::FatturazioneDistinte}, HostOpenForm<COrbFatturazioneDistinteView, OpenMode::Batch>},
     {{31021, run_form::AnnullaFatturaPassiva}, HostOpenForm<COrbAnnullaFatturaPassivaView, OpenMode::Batch>},
+    {{31022, run_form::ProvvigioniAutisti}, HostOpenForm<COrbProvvigioniAutistiView, OpenMode::Batch>},
     {{31023, run_form::AnnullaProvvigioni}, HostOpenForm<COrbAnnullaProvvigioniView, OpenMode::Batch>},
     {{31024, run_form::ConversioneEURO}, HostOpenForm<COrbConvEUROView>},
 };
@@ -71,8 +75,12 @@ void COrbAddOnModule::RegisterDocumentTemplates(HostApplication& application) co
         application, 0x16A08004, "{727CEAF6-20BB-4c51-80C3-E4BDB12F901A}");
     Register<COrbAnnullaFatturaDoc, CBatchFrame, COrbAnnullaFatturaView>(
         application, 0x16A08005, "{023411FA-CA21-4231-B516-EAD3DF3E82EC}");
+    Register<COrbFatturazioneDistinteDoc, CBatchFrame, COrbFatturazioneDistinteView>(
+        application, 0x16A08008, "{D80728B9-0DDE-49bb-8C4E-B0593782DFEA}");
     Register<COrbAnnullaFatturaPassivaDoc, CBatchFrame, COrbAnnullaFatturaPassivaView>(
         application, 0x16A08009, "{686A6D9F-B719-4acf-8FD0-B4451B3A900E}");
+    Register<COrbProvvigioniAutistiDoc, CBatchFrame, COrbProvvigioniAutistiView>(
+        application, 0x16A0800A, "{F1184A28-B4E7-4ea0-AAC8-7807F8143CA5}");
     Register<COrbAnnullaProvvigioniDoc, CBatchFrame, COrbAnnullaProvvigioniView>(
         application, 0x16A0800B, "{8240EF82-EC31-42a9-A3D5-F8BEC32252C6}");
     Register<COrbConvEURODoc, CBatchFrame, COrbConvEUROView>(application, 0x16A08006,

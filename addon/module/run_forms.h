@@ -21,7 +21,9 @@ inline constexpr std::string_view Distinte = "RunFormDistinte";
 inline constexpr std::string_view FatturazioneBollette = "RunFormFatturazioneBollette";
 inline constexpr std::string_view AggiornaDataIVA = "RunFormAggiornaDataIVA";
 inline constexpr std::string_view AnnullaFattura = "RunFormAnnullaFattura";
+inline constexpr std::string_view FatturazioneDistinte = "RunFormFatturazioneDistinte";
 inline constexpr std::string_view AnnullaFatturaPassiva = "RunFormAnnullaFatturaPassiva";
+inline constexpr std::string_view ProvvigioniAutisti = "RunFormProvvigioniAutisti";
 inline constexpr std::string_view AnnullaProvvigioni = "RunFormAnnullaProvvigioni";
 inline constexpr std::string_view ConversioneEURO = "RunFormConversioneEURO";
 

@@ -1,0 +1,132 @@
+#include "addon/dispatch/driver_pay_form.h"
+
+#include "addon/dispatch/driver_pay_texts.h"
+#include "host/database/cursor.h"
+#include "host/database/rows.h"
+#include "host/forms/working_date.h"
+
+namespace velonte {
+
+namespace {
+constexpr int DriverCodeLength = 10;
+}
+
+std::string ListNumber(const TOrbDistinte& list) {
+    return list.Anno.FormatText() + "/" + list.IdDistinta.FormatText();
+}
+
+void DriverPayDoc::SetUpSelection(int driverSelection, int listSelection) {
+    for (StringValue* driver : {&AutistaDa, &AutistaA}) {
+        driver->SetLength(DriverCodeLength);
+        driver->SetCodeMark();
+    }
+    AddHotLink(AutistaDaLink, AutistaDa);
+    AddHotLink(AutistaALink, AutistaA);
+    // Lists of the working year, whatever the period.
+    for (HKLOrbDistinte* list : {&DistintaDaLink, &DistintaALink}) list->SetYearFilter(WorkingYear());
+    AddHotLink(DistintaDaLink, DistintaDa);
+    AddHotLink(DistintaALink, DistintaA);
+    SetReadOnly(true, NumeroDistinta, DataDistinta, TotaleDistinteFatturate);
+    OnChanged(driverSelection, &DriverPayDoc::OnDriverSelectionClicked);
+    OnChanged(listSelection, &DriverPayDoc::OnListSelectionClicked);
+}
+
+void DriverPayDoc::InitDefaults() {
+    const Date today = GetWorkingDate();
+    DallaData = Date(today.year(), today.month(), std::chrono::day(1));
+    AllaData = today;
+}
+
+void DriverPayDoc::ApplyFieldStates() {
+    SetReadOnly(!SelezioneAutisti, AutistaDa, AutistaA);
+    SetReadOnly(!SelezioneDistinte, DistintaDa, DistintaA);
+}
+
+void DriverPayDoc::OnDriverSelectionClicked() {
+    if (!SelezioneAutisti) {
+        AutistaDa.Clear();
+        AutistaA.Clear();
+    }
+    ApplyFieldStates();
+    RefreshControls();
+}
+
+void DriverPayDoc::OnListSelectionClicked() {
+    if (!SelezioneDistinte) {
+        DistintaDa.Clear();
+        DistintaA.Clear();
+    }
+    ApplyFieldStates();
+    RefreshControls();
+}
+
+bool DriverPayDoc::CheckSelection(const StringResource& noDrivers, const StringResource& noLists) {
+    if (SelezioneAutisti && (AutistaDa.IsBlank() || AutistaA.IsBlank()))
+        Messages.AddMessage(std::string(noDrivers));
+    if (SelezioneDistinte && (DistintaDa.IsBlank() || DistintaA.IsBlank()))
+        Messages.AddMessage(std::string(noLists));
+    return !Messages.HasErrors();
+}
+
+std::vector<std::unique_ptr<SqlRecord>> DriverPayDoc::SelectLists(LongValue TOrbDistinte::*paidBy) const {
+    TOrbDistinte list;
+    TableCursor query(list);
+    query.Where(list.*paidBy, 0).WhereBetween(list.Data, DallaData, AllaData);
+    if (SelezioneAutisti) query.WhereBetween(list.CodiceAutista, AutistaDa, AutistaA);
+    // Years and numbers are two ranges, not one over the pair.
+    if (SelezioneDistinte) {
+        query.WhereBetween(list.Anno, DallaData.Year(), AllaData.Year())
+            .WhereBetween(list.IdDistinta, DistintaDa, DistintaA);
+    }
+    query.OrderBy(list.CodiceAutista).OrderBy(list.Data).OrderBy(list.Anno).OrderBy(list.IdDistinta);
+    std::vector<std::unique_ptr<SqlRecord>> rows;
+    while (query.Next()) rows.push_back(list.Clone());
+    return rows;
+}
+
+std::vector<std::string> DriverPayBatch::DocumentKeyOf(const SqlRecord& row) const {
+    return {AsList(row).CodiceAutista.Get()};
+}
+
+bool DriverPayBatch::IsDue(const SqlRecord& row) const {
+    const TOrbDistinte& list = AsList(row);
+    if (list.*paidBy_ != 0) return false;
+    auto known = payees_.find(list.CodiceAutista.Get());
+    if (known == payees_.end()) {
+        std::optional<Payee> payee;
+        if (const auto driver = Find<TOrbAutisti>(list.CodiceAutista)) {
+            if (const auto agent = velonte::Find<AgentRecord>(driver->Agente)) payee = Payee{*driver, *agent};
+        }
+        if (payee && !MayBePaid(*payee)) payee.reset();
+        known = payees_.emplace(list.CodiceAutista.Get(), std::move(payee)).first;
+    }
+    return known->second.has_value();
+}
+
+void DriverPayBatch::ReportLocked(const SqlRecord& row) {
+    const TOrbDistinte& list = AsList(row);
+    form_.Messages.AddMessage(HostLoadString(texts::ListLocked, ListNumber(list), list.Data));
+}
+
+void DriverPayBatch::AddRow(SqlRecord& row) {
+    auto& list = static_cast<TOrbDistinte&>(row);
+    form_.DataDistinta = list.Data;
+    form_.NumeroDistinta = ListNumber(list);
+    form_.TotaleDistinteFatturate += 1;
+    form_.RefreshControls();
+
+    AddList(list, DriverFeeOf(list, PayeeOf(list).driver));
+    ++listsInDocument_;
+    if (!IsTrial()) {
+        const TOrbDistinte asRead = list;
+        list.*paidBy_ = DocumentId();
+        Update(list, asRead);
+    }
+}
+
+void DriverPayBatch::DocumentSaved() {
+    ++documentsDone_;
+    listsDone_ += listsInDocument_;
+}
+
+}  // namespace velonte
