@@ -40,7 +40,8 @@ protected:
     static std::vector<Posted> Lines(const JournalEntryRecord& entry) {
         std::vector<Posted> lines;
         for (const JournalLineRecord& line : LinesOf(entry))
-            lines.push_back({line.Account, line.DebitOrCredit, line.Amount, line.Party});
+            lines.push_back(
+                {line.Account.Get(), line.DebitOrCredit.Get(), line.Amount.Get(), line.Party.Get()});
         return lines;
     }
 
@@ -180,7 +181,7 @@ TEST_F(CashPosting, OpenItemsThatCannotBeSavedTakeTheEntryBack) {
     EditList();
     SaveOutcome();
     ASSERT_EQ(Entries().size(), 1u);
-    EXPECT_EQ(PaymentsOf(Entries()[0].Id), std::vector<Paid>{{1, 124}});
+    EXPECT_THAT(PaymentsOf(Entries()[0].Id), ElementsAre(Paid{1, 124}));
     EXPECT_TRUE(Stored(2005, 15).Incassata);
 }
 

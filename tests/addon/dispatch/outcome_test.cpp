@@ -3,7 +3,14 @@
 namespace velonte {
 namespace {
 
-class DeliveryOutcome : public OutcomeOffice {};
+class DeliveryOutcome : public OutcomeOffice {
+protected:
+    std::vector<bool> Flags(int column) {
+        std::vector<bool> flags;
+        for (int row = 0; row < clerk.RowCount(Rows); ++row) flags.push_back(clerk.Flag(column, row));
+        return flags;
+    }
+};
 
 TEST_F(DeliveryOutcome, TheFormShowsTheTripWithoutTheBarcodeBox) {
     EditList();
@@ -129,16 +136,16 @@ TEST_F(DeliveryOutcome, TheToolbarRecordsOneOutcomeForTheWholeList) {
     clerk.Press(AllCashed.id);
     EXPECT_FALSE(clerk.Flag(Incassata, 0));
     clerk.Press(AllDelivered.id).Press(AllCashed.id);
-    EXPECT_EQ(Column(Consegnata), (std::vector<double>{1, 1, 1}));
+    EXPECT_EQ(Flags(Consegnata), (std::vector<bool>{true, true, true}));
     // Only 15 has something to collect.
-    EXPECT_EQ(Column(Incassata), (std::vector<double>{1, 0, 0}));
+    EXPECT_EQ(Flags(Incassata), (std::vector<bool>{true, false, false}));
     clerk.Press(AllDelivered.id);
-    EXPECT_EQ(Column(Incassata), (std::vector<double>{1, 0, 0}));
+    EXPECT_EQ(Flags(Incassata), (std::vector<bool>{true, false, false}));
     clerk.Press(NoneCashed.id);
-    EXPECT_EQ(Column(Incassata), (std::vector<double>{0, 0, 0}));
+    EXPECT_EQ(Flags(Incassata), (std::vector<bool>{false, false, false}));
     clerk.Press(AllCashed.id).Press(NoneDelivered.id);
-    EXPECT_EQ(Column(Consegnata), (std::vector<double>{0, 0, 0}));
-    EXPECT_EQ(Column(Incassata), (std::vector<double>{0, 0, 0}));
+    EXPECT_EQ(Flags(Consegnata), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(Flags(Incassata), (std::vector<bool>{false, false, false}));
 }
 
 // An old outcome saved again must not put back into storage what has gone out again and been delivered.
@@ -167,7 +174,7 @@ TEST_F(DeliveryOutcome, TheOutcomePrintsItsOwnLayout) {
     clerk.Save().Ok();
     const auto prints = clerk.Printed();
     ASSERT_EQ(prints.size(), 1u);
-    EXPECT_EQ(prints[0].layout, "Consegne");
+    EXPECT_THAT(prints[0].layout, HasSubstr("Consegne.wrm"));
     EXPECT_THAT(prints[0].html, HasSubstr("In giacenza"));
     EXPECT_THAT(prints[0].html, HasSubstr("Destinatario assente"));
     EXPECT_THAT(prints[0].html, HasSubstr("244,00 EUR"));
