@@ -15,6 +15,7 @@ protected:
 TEST_F(DeliveryOutcome, TheFormShowsTheTripWithoutTheBarcodeBox) {
     EditList();
     EXPECT_TRUE(clerk.IsHidden(BarCode));
+    EXPECT_TRUE(clerk.IsHidden(ReadBarcode));
     EXPECT_EQ(clerk.RowCount(Rows), 3);
     EXPECT_EQ(clerk.Number(TotInc, 0), 244);
     EXPECT_TRUE(clerk.IsLocked(TargaAutomezzo));
