@@ -27,15 +27,20 @@ COrbDistinteDoc::COrbDistinteDoc(bool isDeliveryOutcome)
     : MasterBinding(isDeliveryOutcome), RowsBinding(*this, isDeliveryOutcome) {}
 
 void COrbDistinteDoc::SetUpDocument() {
-    using namespace ids::dispatch;
     SetTitle("Distinte");
+    SetUpList();
+    BollettaLink.SetUnlistedOnly(true);
+    AttachMasterDBT(MasterBinding);
+}
+
+void COrbDistinteDoc::SetUpList() {
+    using namespace ids::dispatch;
     MasterBinding.AttachSlave(RowsBinding);
     TOrbDistinte& list = MasterBinding.Record;
     AddHotLink(LineaLink, list.CodiceLinea);
     AddHotLink(AutomezzoLink, list.TargaAutomezzo);
     AddHotLink(AutistaLink, list.CodiceAutista);
     AddHotLink(DivisaLink, list.Divisa);
-    BollettaLink.SetUnlistedOnly(true);
     OnCommand(ReadBarcode, &COrbDistinteDoc::OnReadBarcode);
     OnCommand(dispatch_commands::CaricaLinea.id, &COrbDistinteDoc::OnCaricaLinea,
               &COrbDistinteDoc::CanCaricaLinea);
@@ -51,7 +56,6 @@ void COrbDistinteDoc::SetUpDocument() {
     OnChanged(ids::dispatch::IdBolletta, &COrbDistinteDoc::CheckTypedWaybill);
     OnChanged(ids::dispatch::AnnoBolletta, &COrbDistinteDoc::OnRowKindOrYearChanged);
     OnChanged(ids::dispatch::Ritiro, &COrbDistinteDoc::OnRowKindOrYearChanged);
-    AttachMasterDBT(MasterBinding);
 }
 
 void COrbDistinteDoc::RefreshDerivedData() {

@@ -71,6 +71,8 @@ public:
 
 protected:
     void SetUpDocument() override;
+    // Attaches the bindings and the lookups and registers the handlers that the delivery outcome shares.
+    void SetUpList();
     void RefreshDerivedData() override;
     // Asks what to do after the save; numbers a new list and stamps its waybills.
     bool PrepareSave() override;

@@ -115,7 +115,10 @@ void COrbDistinteView::BuildControlLinks() {
     AddControlLink(Divisa, list.Divisa);
     BoundControl& barcode = AddControlLink(BarCode, document.BarCode);
     barcode.SetDefaultButton(ReadBarcode);
-    barcode.Show(!document.RowsBinding.IsDeliveryOutcome());
+    // After the trip no waybill is read in: the box goes with its button.
+    const bool readsBarcodes = !document.RowsBinding.IsDeliveryOutcome();
+    barcode.Show(readsBarcodes);
+    GetControl(ReadBarcode).Show(readsBarcodes);
     AddTabManager<COrbDistinteTabber>(Pages);
     OnMessage(UM_WAYBILL_IN_OTHER_LIST, [&document](int row) { document.OnWaybillInOtherList(row); });
     OnMessage(UM_WAYBILL_IN_THIS_LIST, [&document](int row) { document.OnWaybillInThisList(row); });

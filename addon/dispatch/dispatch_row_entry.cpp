@@ -43,7 +43,8 @@ void SwapWaybills(TOrbDistinteRighe& one, TOrbDistinteRighe& other) {
 void COrbDistinteDoc::FollowRow(const TOrbDistinteRighe& row) {
     BollettaLink.SetYearFilter(row.AnnoBolletta);
     BollettaLink.SetPickupFilter(row.Ritiro);
-    BollettaLink.SetUnlistedOnly(true);
+    // The outcome looks back at waybills that are on a list by now.
+    BollettaLink.SetUnlistedOnly(!RowsBinding.IsDeliveryOutcome());
 }
 
 TOrbDistinteRighe* COrbDistinteDoc::RowAt(int index) {

@@ -3,6 +3,7 @@
 #include "addon/dispatch/dispatch_form.h"
 #include "addon/dispatch/driver_commissions_form.h"
 #include "addon/dispatch/driver_invoicing_form.h"
+#include "addon/dispatch/outcome_form.h"
 #include "addon/invoicing/cancellation_forms.h"
 #include "addon/invoicing/invoicing_form.h"
 #include "addon/masters/charges_form.h"
@@ -42,6 +43,7 @@ constexpr Command MenuCommands[] = {
     {{31013, run_form::BolletteRitiro}, HostOpenForm<COrbBolletteRitiroView>},
     {{31014, run_form::BolletteConsegna}, HostOpenForm<COrbBolletteConsegnaView>},
     {{31018, run_form::Distinte}, HostOpenForm<COrbDistinteView>},
+    {{31019, run_form::Consegne}, HostOpenForm<COrbConsegneView>},
     {{31010, run_form::Parametri}, HostOpenForm<COrbParametriView>},
     {{31015, run_form::FatturazioneBollette}, HostOpenForm<COrbFatturazioneBolletteView>},
     {{31016, run_form::AggiornaDataIVA}, HostOpenForm<COrbAggiornaDataIVAView>},
@@ -69,6 +71,8 @@ void COrbAddOnModule::RegisterDocumentTemplates(HostApplication& application) co
         application, 0x16A08013, "{B5FF0104-125D-47d0-877C-015402648964}");
     Register<COrbDistinteDoc, COrbDistinteFrame, COrbDistinteView>(application, 0x16A08017,
                                                                    "{A899F105-2CA8-42d5-9236-832BAD9A715B}");
+    Register<COrbConsegneDoc, COrbConsegneFrame, COrbConsegneView>(application, 0x16A08018,
+                                                                   "{DAB67BBC-62C3-474a-8DE4-66E209B32A9B}");
     Register<COrbFatturazioneBolletteDoc, CBatchFrame, COrbFatturazioneBolletteView>(
         application, 0x16A08003, "{19420874-3A9C-4a7b-ABBB-0302976CC63D}");
     Register<COrbAggiornaDataIVADoc, CBatchFrame, COrbAggiornaDataIVAView>(

@@ -18,6 +18,7 @@ inline constexpr std::string_view Parametri = "RunFormParametri";
 inline constexpr std::string_view BolletteRitiro = "RunFormBolletteRitiro";
 inline constexpr std::string_view BolletteConsegna = "RunFormBolletteConsegna";
 inline constexpr std::string_view Distinte = "RunFormDistinte";
+inline constexpr std::string_view Consegne = "RunFormConsegne";
 inline constexpr std::string_view FatturazioneBollette = "RunFormFatturazioneBollette";
 inline constexpr std::string_view AggiornaDataIVA = "RunFormAggiornaDataIVA";
 inline constexpr std::string_view AnnullaFattura = "RunFormAnnullaFattura";

@@ -71,6 +71,16 @@ inline constexpr StringResource BollettaGiu{
     31684, "Sposta la bolletta corrente alla posizione successiva\nBolletta giù"};
 }  // namespace dispatch_commands
 
+// The delivery outcome's toolbar, which records the same outcome for every row at once.
+namespace outcome_commands {
+inline constexpr StringResource AllDelivered{31686,
+                                             "Consegna o ritira l'intera distinta\nConsegnate/Ritirate"};
+inline constexpr StringResource NoneDelivered{
+    31687, "Non consegna o ritira l'intera distinta\nNon consegnate/Ritirate"};
+inline constexpr StringResource AllCashed{31688, "Incassa l'intera distinta\nIncassate"};
+inline constexpr StringResource NoneCashed{31689, "Non incassa l'intera distinta\nNon incassate"};
+}  // namespace outcome_commands
+
 DialogResource DispatchListDialog();
 DialogResource DispatchRowsPage();
 

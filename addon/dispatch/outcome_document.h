@@ -1,0 +1,55 @@
+#pragma once
+
+#include "addon/dispatch/dispatch_document.h"
+
+namespace velonte {
+
+struct TOrbParametri;
+
+// The dispatch list after the trip: what was delivered, what stayed in storage and why, what cash the
+// driver brought back, and the odometer on return. Its save turns that into storage numbers, delivery
+// dates, journal entries and payments of the customers' open items.
+class COrbConsegneDoc : public COrbDistinteDoc {
+public:
+    COrbConsegneDoc() : COrbDistinteDoc(true) {}
+
+    std::string GetFincatoKey() const override { return "OrbCon"; }
+    OwnerMode SaveMode() const override { return OwnerMode::DeliveryOutcome; }
+
+    // The same outcome for every row.
+    void OnAllDelivered();
+    void OnNoneDelivered();
+    void OnAllCashed();
+    void OnNoneCashed();
+    // Only an existing list has a trip behind it.
+    bool CanSetWholeList() const { return FormMode() == Mode::Edit; }
+
+    // Delivered waybills get their delivery date; the others a new storage number of their kind.
+    void UpdateWaybillStorage();
+    // Posts the cash of every row marked cashed whose waybill is not, once for good.
+    void PostCashCollection();
+
+protected:
+    void SetUpDocument() override;
+    void RefreshDerivedData() override;
+    bool PrepareSave() override;
+
+private:
+    enum class RowPosting { Posted, Passed, Failed };
+
+    // A row is cashed only when delivered and with something to collect.
+    static bool CanBeCashed(const TOrbDistinteRighe& row);
+    void OnConsegnataChanged();
+    void OnIncassataChanged();
+    template <class Change>
+    void ChangeEveryRow(Change change);
+
+    // Whether a waybill that this list left undelivered has gone out again since.
+    bool HasMovedOn(const TOrbBollette& waybill) const;
+    void RaiseOdometer();
+    // The entry, the payments and the stamp of one row, all or nothing.
+    RowPosting PostRow(const TOrbDistinteRighe& row, const TOrbBollette& waybill,
+                       const TOrbParametri& settings);
+};
+
+}  // namespace velonte

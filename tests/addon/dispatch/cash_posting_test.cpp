@@ -1,0 +1,225 @@
+#include "host/erp/adm_fault.h"
+#include "host/erp/invoice_records.h"
+#include "host/erp/open_items.h"
+#include "tests/addon/dispatch/outcome_office.h"
+
+namespace velonte {
+namespace {
+
+struct Posted {
+    std::string account;
+    Side side;
+    double amount;
+    std::string party;
+    bool operator==(const Posted&) const = default;
+};
+
+void PrintTo(const Posted& line, std::ostream* out) {
+    *out << line.account << (line.side == Side::Debit ? " D " : " C ") << line.amount << " " << line.party;
+}
+
+// An open instalment row, or a payment already made.
+struct ItemRow {
+    int instalment;
+    OpenItemRowKind kind;
+    double amount;
+    PaymentType payment = PaymentType::BankTransfer;
+    bool closed = false;
+};
+
+struct Paid {
+    int instalment;
+    double amount;
+    bool operator==(const Paid&) const = default;
+};
+
+void PrintTo(const Paid& paid, std::ostream* out) { *out << "#" << paid.instalment << " " << paid.amount; }
+
+class CashPosting : public OutcomeOffice {
+protected:
+    static std::vector<Posted> Lines(const JournalEntryRecord& entry) {
+        std::vector<Posted> lines;
+        for (const JournalLineRecord& line : LinesOf(entry))
+            lines.push_back(
+                {line.Account.Get(), line.DebitOrCredit.Get(), line.Amount.Get(), line.Party.Get()});
+        return lines;
+    }
+
+    // Waybill 15 was billed by invoice 501, posted with the open item 601.
+    static void Bill(const std::vector<ItemRow>& rows) {
+        auto waybill = Stored(2005, 15);
+        Change(waybill, [](TOrbBollette& stored) { stored.IdFattura = 501; });
+        auto invoice = WithKey<InvoiceRecord>(501);
+        invoice.PartyType = PartyKind::Customer;
+        invoice.Party = "C001";
+        invoice.OpenItemId = 601;
+        Insert(invoice);
+        auto item = WithKey<OpenItemRecord>(601);
+        item.InvoiceId = 501;
+        item.Party = "C001";
+        Insert(item);
+        int line = 0;
+        for (const ItemRow& row : rows) {
+            OpenItemRowRecord stored;
+            stored.Id = 601;
+            stored.Line = ++line;
+            stored.Instalment = row.instalment;
+            stored.Kind = row.kind;
+            stored.Party = "C001";
+            stored.Payment = row.payment;
+            stored.DebitOrCredit = row.kind == OpenItemRowKind::Instalment ? Side::Debit : Side::Credit;
+            stored.Amount = row.amount;
+            stored.Closed = row.closed;
+            Insert(stored);
+        }
+    }
+
+    static std::vector<Paid> PaymentsOf(int entryId) {
+        std::vector<Paid> paid;
+        for (const auto& row : DetailsOf<OpenItemRowRecord>(WithKey<OpenItemRecord>(601))) {
+            if (row.Kind == OpenItemRowKind::Payment && row.EntryId == entryId)
+                paid.push_back({row.Instalment, row.Amount});
+        }
+        return paid;
+    }
+
+    void CashFifteen() {
+        EditList().Set(Consegnata, 0, true).Set(Incassata, 0, true);
+        SaveOutcome();
+    }
+};
+
+TEST_F(CashPosting, TheEntryPutsTheCashOnTheCustomerAndTheAmountsDueToOthers) {
+    CashFifteen();
+    const auto entries = Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    const JournalEntryRecord& entry = entries[0];
+    EXPECT_EQ(entry.Kind, EntryKind::Pure);
+    EXPECT_EQ(entry.Template, "INCASSO");
+    EXPECT_EQ(entry.DocumentNumber, "F15");
+    EXPECT_EQ(entry.PostingDate, MakeDate(2005, 3, 15));
+    // 244 collected: 100 cash on delivery and 20 for others, so 124 is the customer's.
+    EXPECT_THAT(
+        Lines(entry),
+        ElementsAre(Posted{"CASSA", Side::Debit, 244, ""}, Posted{"CLIENTI", Side::Credit, 124, "C001"},
+                    Posted{"CONTRASSEGNI", Side::Credit, 100, ""}, Posted{"CTERZI", Side::Credit, 20, ""}));
+    for (const JournalLineRecord& line : LinesOf(entry)) {
+        EXPECT_EQ(line.Reason, "INCASSO");
+        EXPECT_EQ(line.Text, "B.C. Nr.2005/15 del " + Stored(2005, 15).Data.FormatText());
+    }
+    EXPECT_TRUE(Stored(2005, 15).Incassata);
+}
+
+// When what is due to others is more than was collected, the customer owes the difference.
+TEST_F(CashPosting, TheCustomerIsDebitedWhenOthersAreOwedMoreThanWasCollected) {
+    Change(Stored(2005, 15), [](TOrbBollette& waybill) { waybill.TotaleDaPagare = 100; });
+    CashFifteen();
+    ASSERT_EQ(Entries().size(), 1u);
+    EXPECT_THAT(
+        Lines(Entries()[0]),
+        ElementsAre(Posted{"CASSA", Side::Debit, 100, ""}, Posted{"CLIENTI", Side::Debit, 20, "C001"},
+                    Posted{"CONTRASSEGNI", Side::Credit, 100, ""}, Posted{"CTERZI", Side::Credit, 20, ""}));
+}
+
+struct PaymentCase {
+    std::string_view story;
+    std::vector<ItemRow> rows;
+    std::vector<Paid> paid;
+};
+
+class InstalmentPayment : public CashPosting, public testing::WithParamInterface<PaymentCase> {};
+
+// The invoice is paid with what the entry credits the customer, 124, not with the waybill's 244: each
+// payable instalment up to what is still owed on it, in order.
+TEST_P(InstalmentPayment, TheCustomersPartPaysTheOpenInstalmentsInOrder) {
+    Bill(GetParam().rows);
+    CashFifteen();
+    ASSERT_EQ(Entries().size(), 1u);
+    const int entryId = Entries()[0].Id;
+    EXPECT_EQ(PaymentsOf(entryId), GetParam().paid);
+    for (const auto& row : DetailsOf<OpenItemRowRecord>(WithKey<OpenItemRecord>(601))) {
+        if (row.EntryId != entryId) continue;
+        EXPECT_EQ(row.Text, "Distinta 2005/" + std::to_string(list) + " del " +
+                                DateValue(MakeDate(2005, 3, 15)).FormatText());
+        EXPECT_EQ(row.Date, MakeDate(2005, 3, 15));
+    }
+    EXPECT_TRUE(Stored(2005, 15).Incassata);
+}
+
+using enum OpenItemRowKind;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InstalmentPayment,
+    testing::Values(PaymentCase{"TwoOpen", {{1, Instalment, 100}, {2, Instalment, 100}}, {{1, 100}, {2, 24}}},
+                    PaymentCase{"FirstPartlyPaid",
+                                {{1, Instalment, 100}, {1, Payment, 30}, {2, Instalment, 100}},
+                                {{1, 70}, {2, 54}}},
+                    PaymentCase{"FirstPaidInFull",
+                                {{1, Instalment, 100}, {1, Payment, 100}, {2, Instalment, 200}},
+                                {{2, 124}}},
+                    PaymentCase{"FirstByBankReceipt",
+                                {{1, Instalment, 100, PaymentType::BankReceipt}, {2, Instalment, 100}},
+                                {{2, 100}}},
+                    PaymentCase{"FirstClosed",
+                                {{1, Instalment, 100, PaymentType::Cash, true}, {2, Instalment, 300}},
+                                {{2, 124}}},
+                    PaymentCase{"OneLarger", {{1, Instalment, 500}}, {{1, 124}}}),
+    [](const auto& info) { return std::string(info.param.story); });
+
+// Entry, payments and stamp go together: a save of the open items that fails takes the entry back, so the
+// next save posts the cash once.
+TEST_F(CashPosting, OpenItemsThatCannotBeSavedTakeTheEntryBack) {
+    Bill({{1, Instalment, 300}});
+    {
+        const AdmFault refused(AdmObjectId::OpenItems, AdmStep::Save);
+        CashFifteen();
+    }
+    EXPECT_EQ(clerk.FormMode(), Mode::Browse);
+    EXPECT_THAT(clerk.Boxes(), ElementsAre(HasSubstr("Incasso della bolletta 2005/15 non registrato")));
+    EXPECT_TRUE(Entries().empty());
+    EXPECT_FALSE(Stored(2005, 15).Incassata);
+
+    EditList();
+    SaveOutcome();
+    ASSERT_EQ(Entries().size(), 1u);
+    EXPECT_THAT(PaymentsOf(Entries()[0].Id), ElementsAre(Paid{1, 124}));
+    EXPECT_TRUE(Stored(2005, 15).Incassata);
+}
+
+// The clerk is told of an object that cannot be had, and the row waits for the next save.
+TEST_F(CashPosting, AnObjectThatCannotBeHadIsToldAndTheRowWaits) {
+    Bill({{1, Instalment, 300}});
+    for (const AdmObjectId object : {AdmObjectId::PureEntry, AdmObjectId::OpenItems}) {
+        const AdmFault missing(object, AdmStep::Create);
+        EditList().Set(Consegnata, 0, true).Set(Incassata, 0, true).Set(Consegnata, 1, true);
+        SaveOutcome();
+        EXPECT_EQ(clerk.FormMode(), Mode::Browse);
+        EXPECT_THAT(clerk.Boxes(), ElementsAre(HasSubstr("la funzione non è disponibile")));
+        EXPECT_TRUE(Entries().empty());
+        EXPECT_FALSE(Stored(2005, 15).Incassata);
+    }
+    // The rest of the save went on.
+    EXPECT_EQ(Stored(2005, 13).ConsEffettiva, MakeDate(2005, 3, 15));
+}
+
+TEST_F(CashPosting, AnEntryThatCannotBeSavedIsToldAndTheOutcomeIsSaved) {
+    const AdmFault refused(AdmObjectId::PureEntry, AdmStep::Save);
+    CashFifteen();
+    EXPECT_EQ(clerk.FormMode(), Mode::Browse);
+    EXPECT_EQ(clerk.Boxes().size(), 1u);
+    EXPECT_TRUE(Entries().empty());
+    EXPECT_FALSE(Stored(2005, 15).Incassata);
+    EXPECT_EQ(Stored(2005, 15).ConsEffettiva, MakeDate(2005, 3, 15));
+}
+
+// A waybill not invoiced yet, or invoiced without open items, gets its entry alone.
+TEST_F(CashPosting, AnInvoiceWithoutOpenItemsTakesNoPayment) {
+    Bill({{1, Instalment, 300}});
+    Change(WithKey<InvoiceRecord>(501), [](InvoiceRecord& invoice) { invoice.OpenItemId = 0; });
+    CashFifteen();
+    ASSERT_EQ(Entries().size(), 1u);
+    EXPECT_TRUE(PaymentsOf(Entries()[0].Id).empty());
+    EXPECT_TRUE(Stored(2005, 15).Incassata);
+}
+
+}  // namespace
+}  // namespace velonte

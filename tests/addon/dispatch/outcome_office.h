@@ -1,0 +1,52 @@
+#pragma once
+
+#include "addon/dispatch/outcome_form.h"
+#include "addon/tables/vehicle.h"
+#include "host/erp/journal.h"
+#include "tests/addon/dispatch/dispatch_office.h"
+
+namespace velonte {
+
+// The van FA123BC went out on 15 March with three deliveries: 15, on which the driver collects 244 euro,
+// then 13 and 14, which collect nothing. The clerk now has the list at the delivery outcome.
+class OutcomeOffice : public DispatchOffice {
+protected:
+    OutcomeOffice() {
+        TOrbBollette collecting = Delivery(15, "L01", 3, 1);
+        // Carriage forward: the recipient pays the whole invoice, cash on delivery and what is due to
+        // others included.
+        collecting.Porto = "ASSEGN";
+        collecting.Numero = "F15";
+        collecting.TotaleDaPagare = 244;
+        collecting.TotaleDocumento = 244;
+        collecting.Contrassegno = 100;
+        collecting.ImportoCTerzi = 20;
+        Put(collecting);
+        list = SaveList({"0200515", "0200513", "0200514"});
+        clerk.Open("RunFormConsegne");
+    }
+
+    Clerk& EditList() { return clerk.Find({{IdDistinta, list}}).Edit(); }
+    Clerk& SaveOutcome() { return clerk.Save().Set(ids::confirm_operations::Stampa, false).Ok(); }
+
+    // Delivered and cashed 15, left 13 with the recipient away, delivered 14; back with the odometer at
+    // 84.350.
+    void RecordTheTrip() {
+        EditList().Set(KmFinali, 84350.0);
+        clerk.Set(Consegnata, 0, true).Set(Incassata, 0, true);
+        clerk.Set(MotivoGiacenza, 1, "Destinatario assente").Set(GiacentePresso, 1, "Magazzino Milano");
+        clerk.Set(Consegnata, 2, true);
+    }
+
+    static std::vector<JournalEntryRecord> Entries() {
+        JournalEntryRecord entry;
+        return ReadAll(TableCursor(entry).OrderByKey(Direction::Ascending), entry);
+    }
+    static std::vector<JournalLineRecord> LinesOf(const JournalEntryRecord& entry) {
+        return DetailsOf<JournalLineRecord>(entry);
+    }
+
+    int list = 0;
+};
+
+}  // namespace velonte
