@@ -15,7 +15,7 @@ std::string PricedLines::FreightItem(const TOrbBollette& waybill) const {
 }
 
 std::vector<PricedLine> PricedLines::Of(const TOrbBollette& waybill,
-                                        const std::vector<TOrbBolletteSpese>& charges,
+                                        std::span<const TOrbBolletteSpese> charges,
                                         std::string_view vatCode) {
     const std::string code(vatCode);
     std::vector<PricedLine> lines{

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "addon/tables/charge.h"
 #include "addon/tables/settings.h"
@@ -32,7 +33,7 @@ public:
 
     // The freight, even at 0; then each amount that is not zero, negative ones too; then each charge that
     // is not zero. The advanced expenses keep their own VAT code and every other line takes `vatCode`.
-    std::vector<PricedLine> Of(const TOrbBollette& waybill, const std::vector<TOrbBolletteSpese>& charges,
+    std::vector<PricedLine> Of(const TOrbBollette& waybill, std::span<const TOrbBolletteSpese> charges,
                                std::string_view vatCode);
 
     // The item of the freight: the one for agreed freight when the waybill's freight was agreed and the

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "addon/lookups/master_lookups.h"
+#include "addon/tables/freight_term.h"
+#include "addon/waybills/confirm_operations.h"
 #include "addon/waybills/waybill_bindings.h"
 #include "host/erp/currencies.h"
 #include "host/erp/parties.h"
@@ -11,7 +13,8 @@
 // number and the documents made when it is issued.
 //
 // Its members are spread over files by subject: set-up and prints here, the refresh after each change
-// of record in waybill_refresh.cpp, the amounts in waybill_freight.cpp, the save in waybill_save.cpp.
+// of record in waybill_refresh.cpp, the amounts in waybill_freight.cpp, the save in waybill_save.cpp and
+// the documents that it issues in waybill_emission.cpp.
 namespace velonte {
 
 // What the document leaves for the form to ask once the clerk's change has been dealt with.
@@ -22,7 +25,7 @@ enum WaybillMessage : int {
     AskContractChargesMessage = 31526,
 };
 
-class COrbBolletteDoc : public CAbstractFormDoc {
+class COrbBolletteDoc : public CAbstractFormDoc, public SaveDialogOwner {
 public:
     explicit COrbBolletteDoc(bool isPickup = false);
 
@@ -86,8 +89,6 @@ public:
     // The amount controls show the decimals of the waybill's currency.
     CurrencyContext WaybillCurrency;
 
-    // What the clerk chose to do as the waybill is saved. Issuing takes the fiscal number.
-    bool Emetti = false;
     // The clerk typed the fiscal number of a new delivery, so the save keeps it. Forgotten at every
     // change of record.
     bool FiscalNumberTyped = false;
@@ -106,6 +107,37 @@ private:
     void ResumeUnissuedWaybill();
     void LockNumberingFields();
     void RecheckContract();
+
+    // The save and what it issues. It is all or nothing: a save refused at any step leaves the numbers,
+    // the host documents, the source waybills and the waybill on screen as they were.
+public:
+    OwnerMode SaveMode() const override {
+        return IsPickup ? OwnerMode::PickupWaybill : OwnerMode::DeliveryWaybill;
+    }
+    SaveChoices& Choices() override { return Operations; }
+    CAbstractFormDoc& Form() override { return *this; }
+    const TOrbBollette* SavedWaybill() const override { return &Waybill(); }
+
+    // What the clerk chose in the save's dialog. Issuing takes the fiscal number. After the save,
+    // `moveStock` tells whether any parcel had an item to move.
+    SaveChoices Operations;
+    // The pickup or the stored waybill that a new delivery was made from: the save points it to the
+    // delivery, once. A number of 0 is none.
+    int SourcePickupAnno = 0;
+    long SourcePickupIdBolletta = 0;
+    int SourceStoredAnno = 0;
+    long SourceStoredIdBolletta = 0;
+
+protected:
+    void AfterSaveNewRecord() override { PrintAfterSave(); }
+    void AfterSaveEditedRecord() override { PrintAfterSave(); }
+
+private:
+    // Each says why when it fails, and then the save is refused.
+    bool IssueSalesDocument(const TOrbPorti& term);
+    bool PostStockMovement();
+    void LinkSourceWaybills();
+    void PrintAfterSave();
 };
 
 class COrbBolletteConsegnaDoc : public COrbBolletteDoc {

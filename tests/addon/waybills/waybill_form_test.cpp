@@ -1,3 +1,4 @@
+#include "addon/resources/confirm_operations_dialog.h"
 #include "addon/resources/waybill_dialog.h"
 #include "addon/tables/contract.h"
 #include "addon/tables/contract_band.h"
@@ -111,6 +112,21 @@ protected:
         Form().GetView().PostMessage(message, parameter);
     }
 
+    // Stores the waybill and nothing else: the save's dialog is answered with the waybill neither issued,
+    // nor moved, nor printed.
+    static Clerk& StoreOnly(Clerk& clerk) {
+        namespace box = ids::confirm_operations;
+        clerk.Save();
+        for (const int offered : {box::Emetti, box::Movimenta, box::Stampa}) {
+            if (clerk.Flag(offered) && !clerk.IsLocked(offered)) clerk.Set(offered, false);
+        }
+        return clerk.Ok();
+    }
+    Clerk& StoreOnly() { return StoreOnly(clerk); }
+
+    // Issues the waybill as the save's dialog offers it, without printing it.
+    Clerk& Issue() { return clerk.Save().Set(ids::confirm_operations::Stampa, false).Ok(); }
+
     static void AddCharge(const TOrbBollette& waybill, std::string_view code, double amount) {
         auto charge = WithKey<TOrbBolletteSpese>(waybill.Anno.Get(), waybill.IdBolletta.Get(), false, 1);
         charge.CodiceSpesa = code;
@@ -167,7 +183,7 @@ TEST_F(WaybillForm, ADeliveryIsEnteredAndStoredWithItsParcelsAndCharges) {
     clerk.AddRow(id::ParcelsGrid).Set(id::Segnacollo, 1, "BR-2").Set(id::ColloPeso, 1, 17.5);
     clerk.AddRow(id::ChargesGrid).Set(id::CodiceSpesa, 0, "PIANO").Set(id::SpesaImporto, 0, 8.0);
     clerk.Set(id::Contrassegno, 150.0);
-    clerk.Save();
+    StoreOnly();
 
     EXPECT_THAT(clerk.Boxes(), IsEmpty());
     EXPECT_EQ(clerk.FormMode(), Mode::Browse);
@@ -202,11 +218,11 @@ TEST_F(WaybillForm, TheSaveTakesTheNumberThatIsFreeThenAndPickupsAreCountedApart
     EXPECT_EQ(clerk.Number(id::IdBolletta), 1);
 
     Clerk colleague(options);
-    colleague.Open("RunFormBolletteConsegna").New().Set(id::Porto, "ASSEGN").Save();
-    colleague.Open("RunFormBolletteRitiro").New().Set(id::Porto, "FRANCO").Save();
+    StoreOnly(colleague.Open("RunFormBolletteConsegna").New().Set(id::Porto, "ASSEGN"));
+    StoreOnly(colleague.Open("RunFormBolletteRitiro").New().Set(id::Porto, "FRANCO"));
     EXPECT_EQ(colleague.Number(id::IdBolletta), 1);
 
-    clerk.Save();
+    StoreOnly();
     EXPECT_THAT(clerk.Boxes(), IsEmpty());
     EXPECT_EQ(clerk.Number(id::IdBolletta), 2);
     EXPECT_EQ(Find<TOrbBollette>(Year, 1, false)->Porto, "ASSEGN");
@@ -262,7 +278,7 @@ TEST_F(WaybillForm, EditingAnUnissuedDeliveryKeepsWhatWasTypedAndPricesItAgain) 
     EXPECT_FALSE(clerk.IsLocked(id::Bollettario));
     EXPECT_TRUE(clerk.IsLocked(id::RegistroIVA));
 
-    clerk.Save();
+    StoreOnly();
     const auto saved = Find<TOrbBollette>(Year, 7, false);
     EXPECT_EQ(saved->Nolo, 20);
     EXPECT_EQ(saved->Contrassegno, 150);
@@ -283,7 +299,7 @@ TEST_F(WaybillForm, ATypedFreightIsAgreedAndTheFirstSenderBringsHisName) {
 
     clerk.Set(id::PrMittCodice, "C002");
     EXPECT_EQ(clerk.Text(id::PrMittRagSoc), "Tessiture Valperosa S.r.l.");
-    clerk.Set(id::PrMittRagSoc, "Tessiture Valperosa, Biella").Save();
+    StoreOnly(clerk.Set(id::PrMittRagSoc, "Tessiture Valperosa, Biella"));
     EXPECT_EQ(Find<TOrbBollette>(Year, 7, false)->PrMittRagSoc, "Tessiture Valperosa, Biella");
     EXPECT_EQ(Find<TOrbBollette>(Year, 7, false)->Nolo, 55);
 }
@@ -309,7 +325,7 @@ TEST_F(WaybillForm, EditingAnIssuedDeliveryLeavesItsFiguresAlone) {
     clerk.Open("RunFormBolletteConsegna").Find({{id::IdBolletta, 7}}).Edit();
     EXPECT_EQ(clerk.Number(id::Nolo), 35);
     EXPECT_EQ(clerk.Text(id::Numero), "000041");
-    clerk.Save();
+    StoreOnly();
     EXPECT_EQ(Find<TOrbBollette>(Year, 7, false)->Numero, "000041");
 }
 
@@ -348,8 +364,7 @@ TEST_F(WaybillForm, EditingADeliveryChecksWhichContractPricesIt) {
 TEST_F(WaybillForm, IssuingADeliveryTakesItsFiscalNumberUnlessOneWasTyped) {
     Insert(StoredDelivery(7));
     clerk.Open("RunFormBolletteConsegna").Find({{id::IdBolletta, 7}}).Edit();
-    Document().Emetti = true;
-    clerk.Save();
+    Issue();
     const auto issued = Find<TOrbBollette>(Year, 7, false);
     EXPECT_TRUE(issued->Emessa);
     EXPECT_EQ(issued->Numero, "000001");
@@ -358,8 +373,7 @@ TEST_F(WaybillForm, IssuingADeliveryTakesItsFiscalNumberUnlessOneWasTyped) {
     clerk.New().Set(id::Porto, "FRANCO").Set(id::Numero, "000077");
     // As the freight term gives it.
     Document().Waybill().Bollettario = "B1";
-    Document().Emetti = true;
-    clerk.Save();
+    Issue();
     EXPECT_EQ(Find<TOrbBollette>(Year, 1, false)->Numero, "000077");
     EXPECT_EQ(Find<ReceiptBookNumberRecord>("B1", Year)->LastNumber, 1);
 }
