@@ -231,6 +231,38 @@ TEST_F(HeaderCascade, ANewContractReplacesTheChargesTypedByHand) {
     EXPECT_EQ(clerk.Text(id::CodiceSpesa, 0), "ASSIC");
 }
 
+// The line serves the end of the shipment away from the office: where a pickup is collected, where a
+// delivery goes. Where that province has no line, the zone gives it, if the zone follows that same end.
+TEST_F(HeaderCascade, TheLineFollowsTheProvinceOfTheFarEndOrElseTheZone) {
+    SetLine("MB", "L02");
+    SetLine("MI", "L01");
+    struct Case {
+        const char* form;
+        const char* freightTerm;
+        int province;
+        const char* typed;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"RunFormBolletteConsegna", "FRANCO", id::DestProvincia, "MB", "L02"},
+        {"RunFormBolletteConsegna", "FRANCO", id::DestProvincia, "XX", "L01"},
+        {"RunFormBolletteConsegna", "FRANCO", id::DestProvincia, "LO", "L01"},
+        {"RunFormBolletteConsegna", "ASSEGN", id::DestProvincia, "XX", "L05"},
+        {"RunFormBolletteConsegna", "ASSEGN", id::DestProvincia, "LO", ""},
+        {"RunFormBolletteRitiro", "FRANCO", id::MittProvincia, "MB", "L02"},
+        {"RunFormBolletteRitiro", "FRANCO", id::MittProvincia, "XX", "L05"},
+        {"RunFormBolletteRitiro", "ASSEGN", id::MittProvincia, "XX", "L01"},
+    };
+    for (const Case& test : cases) {
+        clerk.Open(test.form).New().Set(id::Porto, test.freightTerm).Set(id::CodiceCliente, "C001");
+        clerk.Set(id::CodiceLinea, "L05").Set(test.province, test.typed).Set(id::Zona, "MI");
+        if (!clerk.Question().empty()) clerk.No();
+        EXPECT_EQ(clerk.Text(id::CodiceLinea), test.line)
+            << test.form << " " << test.freightTerm << " " << test.typed;
+        clerk.Cancel().Close();
+    }
+}
+
 // One customer's waybills tend to come one after another.
 TEST_F(HeaderCascade, ANewWaybillRepeatsTheLastCustomerUnlessTheCompanySaysNot) {
     clerk.Open("RunFormBolletteConsegna").New();
