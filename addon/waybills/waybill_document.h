@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addon/lookups/master_lookups.h"
+#include "addon/tables/contract.h"
 #include "addon/tables/freight_term.h"
 #include "addon/waybills/confirm_operations.h"
 #include "addon/waybills/waybill_bindings.h"
@@ -19,6 +20,9 @@ namespace velonte {
 
 // What the document leaves for the form to ask once the clerk's change has been dealt with.
 enum WaybillMessage : int {
+    // The waybill's zone is missing from its contract, and PendingValue holds the nearest zone above it
+    // that the contract prices.
+    ZoneReplacedMessage = 31524,
     // The parameter is the parcel row whose item the clerk changed; PendingValue holds its previous item.
     ParcelArticleChangedMessage = 31525,
     // The contract has charges that go on a delivery only if the clerk wants them.
@@ -138,6 +142,60 @@ private:
     bool PostStockMovement();
     void LinkSourceWaybills();
     void PrintAfterSave();
+
+    // The header cascade, from the freight term down to the zone, and the sender's and recipient's
+    // blocks.
+public:
+    // The zone's description, its check against the contract, the line, the contract's charges when the
+    // contract has just changed, and the freight.
+    void ApplyZone();
+    // One of the two address blocks of the header, sender's or recipient's.
+    struct Party {
+        StringValue& code;
+        StringValue& branch;
+        StringValue& name;
+        StringValue& address;
+        StringValue& town;
+        StringValue& postalCode;
+        StringValue& province;
+        CustomerSupplierLink& customerLink;
+        CustomerBranchLink& branchLink;
+        // Where a freight term puts the waybill's customer for this block to be the other end of the
+        // shipment, whose town gives the zone and the forwarding.
+        AssegnaCliente otherPartyWhenCustomerIs;
+    };
+    Party Sender();
+    Party Recipient();
+    // The customer that the cascade last applied, which a new waybill repeats, for the document's life.
+    std::string LastCliente;
+    // Raised by each change of contract; the next zone stage of a delivery puts the contract's charges
+    // on it and lowers it.
+    bool ContractChanged = false;
+
+private:
+    void ConnectHeaderFields();
+    void OnPortoChanged();
+    void OnFiscalSeriesChanged();
+    void OnClienteChanged();
+    void OnTipoContrattoChanged();
+    void ApplyCustomerSide(const TOrbPorti& freightTerm);
+    void ApplyNumbering(const TOrbPorti& freightTerm);
+    void ApplyCustomerVatCode();
+    void ApplyCustomerContractType();
+    void ApplyContract(const TOrbContratti& contract);
+    void CheckZoneInContract();
+    void ApplyLine();
+    void PutContractCharges();
+    void DescribeZone();
+    void Tell(std::string text);
+
+    void ApplyCustomer(Party party);
+    void ApplyBranch(Party party);
+    void ApplyTown(Party party);
+    void ApplyProvince(Party party);
+    // The block is the other end of the shipment under the waybill's freight term.
+    bool IsOtherParty(const Party& party) const;
+    std::optional<TOrbPaesi> TownOf(const Party& party) const;
 };
 
 class COrbBolletteConsegnaDoc : public COrbBolletteDoc {

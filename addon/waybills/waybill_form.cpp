@@ -74,8 +74,23 @@ void COrbBolletteView::BuildControlLinks() {
     AddControlLink(ImballoDescrizione, document.ImballoLink.Record.Description);
     AddTabManager<COrbBolletteTabber>(WaybillTabs);
 
+    OnMessage(ZoneReplacedMessage, &COrbBolletteView::OnZoneReplaced);
     OnMessage(ParcelArticleChangedMessage, &COrbBolletteView::OnParcelArticleChanged);
     OnMessage(AskContractChargesMessage, &COrbBolletteView::OnAskContractCharges);
+}
+
+// The zone that the contract lacked is replaced by the zone above it that the contract prices, which
+// the document found.
+void COrbBolletteView::OnZoneReplaced(int /*unused*/) {
+    auto& document = Document<COrbBolletteDoc>();
+    TOrbBollette& waybill = document.Waybill();
+    waybill.Zona = document.PendingValue;
+    document.LookUp(waybill.Zona);
+    HostMessageBox(
+        "La zona indicata non esiste nel contratto specificato. E' stata sostituita con la zona di "
+        "appartenenza '" +
+        waybill.Zona.Get() + "'");
+    document.ApplyZone();
 }
 
 // The item that one parcel was given may well be that of all: the clerk is offered to give it to every

@@ -14,6 +14,7 @@ public:
 private:
     void BuildControlLinks() override;
 
+    void OnZoneReplaced(int);
     void OnParcelArticleChanged(int row);
     void OnAskContractCharges(int);
 };

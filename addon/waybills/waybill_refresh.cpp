@@ -58,6 +58,13 @@ void COrbBolletteDoc::ApplyNewWaybillDefaults() {
     if (waybill.Deposito.IsBlank()) waybill.Deposito = settings.DepositoSede;
     if (waybill.CodiceIVAAnticipata.IsBlank()) waybill.CodiceIVAAnticipata = settings.CodiceIVAAnticipata;
     if (waybill.CodiceIVABollo.IsBlank()) waybill.CodiceIVABollo = settings.CodiceIVABollo;
+    // One customer's waybills tend to come one after another. While the freight term is empty his
+    // cascade waits for it.
+    if (!settings.NoPropDati) {
+        waybill.CodiceCliente = LastCliente;
+        LookUp(waybill.CodiceCliente);
+        OnClienteChanged();
+    }
 }
 
 // A waybill that is not issued yet is taken up where it was left: its numbering follows its freight term

@@ -7,6 +7,7 @@
 #include "addon/tables/settings.h"
 #include "addon/waybills/waybill_document.h"
 #include "host/erp/fiscal_counters.h"
+#include "tests/addon/waybills/save_dialog.h"
 #include "tests/support/office.h"
 
 namespace velonte {
@@ -114,15 +115,8 @@ protected:
 
     // Stores the waybill and nothing else: the save's dialog is answered with the waybill neither issued,
     // nor moved, nor printed.
-    static Clerk& StoreOnly(Clerk& clerk) {
-        namespace box = ids::confirm_operations;
-        clerk.Save();
-        for (const int offered : {box::Emetti, box::Movimenta, box::Stampa}) {
-            if (clerk.Flag(offered) && !clerk.IsLocked(offered)) clerk.Set(offered, false);
-        }
-        return clerk.Ok();
-    }
-    Clerk& StoreOnly() { return StoreOnly(clerk); }
+    Clerk& StoreOnly() { return velonte::StoreOnly(clerk); }
+    static Clerk& StoreOnly(Clerk& someone) { return velonte::StoreOnly(someone); }
 
     // Issues the waybill as the save's dialog offers it, without printing it.
     Clerk& Issue() { return clerk.Save().Set(ids::confirm_operations::Stampa, false).Ok(); }
@@ -175,13 +169,16 @@ TEST_F(WaybillForm, ADeliveryIsEnteredAndStoredWithItsParcelsAndCharges) {
     EXPECT_EQ(clerk.Text(id::CodiceIVAAnticipata), "E15");
     EXPECT_EQ(clerk.Text(id::CodiceIVABollo), "E15");
 
-    clerk.Set(id::Porto, "FRANCO").Set(id::CodiceCliente, "C001").Set(id::Zona, "LO");
+    // The contract puts its fuel charge on the delivery, and offers its tail lift.
+    clerk.Set(id::Porto, "FRANCO").Set(id::CodiceCliente, "C001").Set(id::Zona, "LO").No();
     EXPECT_EQ(clerk.Text(id::ClienteRagSoc), "Officine Brambati S.p.A.");
     clerk.Set(id::DestRagSoc, "Ferramenta Lodigiana").Set(id::DestCitta, "Lodi").Set(id::DestProvincia, "LO");
+    // Lodi, which the contract lacks, is priced as Lombardia: from the zone typed, then from the town.
+    EXPECT_THAT(clerk.Boxes(), ElementsAre(HasSubstr("'LOM'"), HasSubstr("'LOM'")));
     clerk.Set(id::Merce, "Bulloneria").Set(id::NumeroColli, 2).Set(id::Peso, 30.0);
     clerk.AddRow(id::ParcelsGrid).Set(id::Segnacollo, 0, "BR-1").Set(id::ColloPeso, 0, 12.5);
     clerk.AddRow(id::ParcelsGrid).Set(id::Segnacollo, 1, "BR-2").Set(id::ColloPeso, 1, 17.5);
-    clerk.AddRow(id::ChargesGrid).Set(id::CodiceSpesa, 0, "PIANO").Set(id::SpesaImporto, 0, 8.0);
+    clerk.AddRow(id::ChargesGrid).Set(id::CodiceSpesa, 1, "PIANO").Set(id::SpesaImporto, 1, 8.0);
     clerk.Set(id::Contrassegno, 150.0);
     StoreOnly();
 
@@ -205,10 +202,12 @@ TEST_F(WaybillForm, ADeliveryIsEnteredAndStoredWithItsParcelsAndCharges) {
         EXPECT_EQ(parcel.Peso, index == 0 ? 12.5 : 17.5);
     }
     const auto charges = DetailsOf<TOrbBolletteSpese>(*waybill);
-    ASSERT_EQ(charges.size(), 1);
+    ASSERT_EQ(charges.size(), 2);
     EXPECT_EQ(charges[0].Riga, 1);
-    EXPECT_EQ(charges[0].CodiceSpesa, "PIANO");
-    EXPECT_EQ(charges[0].Importo, 8);
+    EXPECT_EQ(charges[0].CodiceSpesa, "CARB");
+    EXPECT_EQ(charges[1].Riga, 2);
+    EXPECT_EQ(charges[1].CodiceSpesa, "PIANO");
+    EXPECT_EQ(charges[1].Importo, 8);
     EXPECT_FALSE(Find<TOrbBolletteInternazionale>(Year, 1, false)) << "an empty row is not stored";
     EXPECT_EQ(Find<TOrbIdentificatori>(Year, TipoId::SeriesDeliveryWaybill)->UltimoNumero, 1);
 }

@@ -1,0 +1,239 @@
+#include "addon/resources/waybill_dialog.h"
+#include "addon/waybills/contracts.h"
+#include "addon/waybills/waybill_document.h"
+#include "addon/waybills/waybill_numbering.h"
+#include "host/erp/core_application.h"
+#include "host/forms/view.h"
+
+// The header is filled in a chain: the freight term puts the customer on one side of the shipment and
+// says how a delivery is numbered; the customer brings his VAT code and, when he has only one, his
+// contract; the contract brings its defaults and, when it prices only one zone, the zone; the zone is
+// checked against the contract and gives the line, and then the delivery is priced. Each stage ends by
+// running the next.
+namespace velonte {
+
+void COrbBolletteDoc::ConnectHeaderFields() {
+    using namespace ids::waybill;
+    OnChanged(Porto, &COrbBolletteDoc::OnPortoChanged);
+    OnChanged(Bollettario, &COrbBolletteDoc::OnFiscalSeriesChanged);
+    OnChanged(RegistroIVA, &COrbBolletteDoc::OnFiscalSeriesChanged);
+    OnChanged(CodiceCliente, &COrbBolletteDoc::OnClienteChanged);
+    OnChanged(ids::waybill::TipoContratto, &COrbBolletteDoc::OnTipoContrattoChanged);
+    OnChanged(Zona, &COrbBolletteDoc::ApplyZone);
+
+    OnChanged(MittCodice, [this] { ApplyCustomer(Sender()); });
+    OnChanged(MittSede, [this] { ApplyBranch(Sender()); });
+    OnChanged(MittCitta, [this] { ApplyTown(Sender()); });
+    OnChanged(MittProvincia, [this] { ApplyProvince(Sender()); });
+    OnChanged(DestCodice, [this] { ApplyCustomer(Recipient()); });
+    OnChanged(DestSede, [this] { ApplyBranch(Recipient()); });
+    OnChanged(DestCitta, [this] { ApplyTown(Recipient()); });
+    OnChanged(DestProvincia, [this] { ApplyProvince(Recipient()); });
+}
+
+void COrbBolletteDoc::DescribeZone() {
+    Waybill().DescriZona = PortoLink.Record.Descrizione.Get() + " " + ZonaLink.Record.Descrizione.Get();
+}
+
+// A stage may run several times for one change of the clerk's; he is told each thing once.
+void COrbBolletteDoc::Tell(std::string text) {
+    for (const auto& message : Messages.Messages()) {
+        if (message.text == text) return;
+    }
+    Messages.AddMessage(std::move(text));
+}
+
+void COrbBolletteDoc::OnPortoChanged() {
+    DescribeZone();
+    OnClienteChanged();
+    RefreshControls();
+}
+
+// A new receipt book or register gives its own next number, in place of one that the clerk typed. An
+// issued delivery keeps the number it was issued with.
+void COrbBolletteDoc::OnFiscalSeriesChanged() {
+    if (IsPickup || Waybill().Emessa) return;
+    ProposeFiscalNumber(Waybill());
+    FiscalNumberTyped = false;
+}
+
+void COrbBolletteDoc::OnClienteChanged() {
+    TOrbBollette& waybill = Waybill();
+    if (waybill.CodiceCliente.IsBlank() || waybill.Porto.IsBlank()) return;
+    LastCliente = waybill.CodiceCliente.Get();
+    // An unknown freight term leaves the sides, the numbering and the VAT alone.
+    if (const auto freightTerm = Find<TOrbPorti>(waybill.Porto)) {
+        ApplyCustomerSide(*freightTerm);
+        if (!IsPickup) {
+            ApplyNumbering(*freightTerm);
+            ApplyCustomerVatCode();
+        }
+        waybill.PartitaIVA = ClienteLink.Record.VatNumber;
+    }
+    ApplyCustomerContractType();
+    OnTipoContrattoChanged();
+    RefreshControls();
+}
+
+// The customer fills his own side; the other side is the clerk's to fill.
+void COrbBolletteDoc::ApplyCustomerSide(const TOrbPorti& freightTerm) {
+    const Party side = freightTerm.AssegnaCliente == AssegnaCliente::Sender ? Sender() : Recipient();
+    side.code = Waybill().CodiceCliente;
+    LookUp(side.code);
+    ApplyCustomer(side);
+}
+
+// A delivery from a receipt book is billed later by the invoicing run; one in a VAT register is an
+// invoice in itself.
+void COrbBolletteDoc::ApplyNumbering(const TOrbPorti& freightTerm) {
+    TOrbBollette& waybill = Waybill();
+    const bool fromReceiptBook = freightTerm.TipoBolletta == TipoBolletta::ReceiptBook;
+    StringValue& chosen = fromReceiptBook ? waybill.Bollettario : waybill.RegistroIVA;
+    StringValue& unused = fromReceiptBook ? waybill.RegistroIVA : waybill.Bollettario;
+    chosen.SetReadOnly(false);
+    chosen = fromReceiptBook ? freightTerm.Bollettario : freightTerm.RegistroIVA;
+    LookUp(chosen);
+    unused.Clear();
+    unused.SetReadOnly(true);
+    waybill.SegueFattura = fromReceiptBook;
+    waybill.SegueFattura.SetReadOnly(!fromReceiptBook);
+    OnFiscalSeriesChanged();
+}
+
+void COrbBolletteDoc::ApplyCustomerVatCode() {
+    TOrbBollette& waybill = Waybill();
+    if (const auto customer = FindCustomer(waybill.CodiceCliente.Get()))
+        waybill.CodiceIVA = customer->VatCode;
+    if (waybill.CodiceIVA.IsBlank()) waybill.CodiceIVA = CoreApplication::DefaultVatCode();
+    LookUp(waybill.CodiceIVA);
+}
+
+// A customer with one contract is priced on it; one with none, on the standard contract when there is
+// only one. Otherwise the clerk chooses the type.
+void COrbBolletteDoc::ApplyCustomerContractType() {
+    TOrbBollette& waybill = Waybill();
+    const std::vector<TipoContratto> own = ContractTypesOf(waybill.CodiceCliente.Get());
+    if (own.size() == 1) {
+        waybill.TipoContratto = own.front();
+        waybill.ContrattoStandard = false;
+    } else if (own.empty()) {
+        const std::vector<TipoContratto> standard = ContractTypesOf(ReadSettings().CliContrStd.Get());
+        if (standard.size() == 1) {
+            waybill.TipoContratto = standard.front();
+            waybill.ContrattoStandard = true;
+        }
+    }
+}
+
+void COrbBolletteDoc::OnTipoContrattoChanged() {
+    ContractChanged = true;
+    TOrbBollette& waybill = Waybill();
+    if (waybill.CodiceCliente.IsBlank()) return;
+    const TOrbParametri settings = ReadSettings();
+    std::optional<TOrbContratti> contract = FindContract(OwnContract(waybill));
+    if (contract) {
+        waybill.ContrattoStandard = false;
+    } else if ((contract = FindContract(StandardContract(waybill, settings)))) {
+        waybill.ContrattoStandard = true;
+    }
+    if (contract) ApplyContract(*contract);
+    // Only a contract that prices a single zone says where the shipment goes.
+    waybill.Zona = OnlyZoneOf(ContractOf(waybill, settings));
+    LookUp(waybill.Zona);
+    ApplyZone();
+    RefreshControls();
+}
+
+// What the contract leaves empty, the waybill keeps.
+void COrbBolletteDoc::ApplyContract(const TOrbContratti& contract) {
+    TOrbBollette& waybill = Waybill();
+    if (!IsPickup) {
+        waybill.PercProvv = contract.PercProvAss;
+        waybill.PercIAC = contract.PercIAC;
+    }
+    waybill.Divisa = contract.Divisa;
+    LookUp(waybill.Divisa);
+    WaybillCurrency.SetCurrency(waybill.Divisa.Get());
+    if (!contract.Merce.IsBlank()) waybill.Merce = contract.Merce;
+    if (!contract.Imballo.IsBlank()) {
+        waybill.Imballo = contract.Imballo;
+        LookUp(waybill.Imballo);
+    }
+}
+
+// Changing the zone, the customer or the contract always prices a delivery again.
+void COrbBolletteDoc::ApplyZone() {
+    const TOrbBollette& waybill = Waybill();
+    DescribeZone();
+    if (!waybill.CodiceCliente.IsBlank() && !waybill.Zona.IsBlank()) {
+        CheckZoneInContract();
+        ApplyLine();
+        if (!IsPickup && ContractChanged) PutContractCharges();
+    }
+    ComputeFreight(false);
+    RefreshControls();
+}
+
+// A zone that the contract lacks is priced on the standard contract, where the company wants that, or
+// else on the nearest zone above it that the contract prices, once the clerk has been told. The zone
+// stays as it is until then, and the freight finds no band for it.
+void COrbBolletteDoc::CheckZoneInContract() {
+    TOrbBollette& waybill = Waybill();
+    const TOrbParametri settings = ReadSettings();
+    if (PricesZone(ContractOf(waybill, settings), waybill.Zona.Get())) return;
+    const std::string missing =
+        HostFormatText("La zona '%s' non esiste nel contratto specificato!", waybill.Zona.Get());
+    if (settings.ZoneInCStd) {
+        if (!waybill.ContrattoStandard && PricesZone(StandardContract(waybill, settings), waybill.Zona.Get()))
+            waybill.ContrattoStandard = true;
+        else
+            Tell(missing);
+        return;
+    }
+    const auto above = PricedZoneAbove(ContractOf(waybill, settings), waybill.Zona.Get());
+    if (!above) {
+        Tell(missing);
+        return;
+    }
+    PendingValue = *above;
+    if (!GetMasterView().IsPosted(ZoneReplacedMessage)) GetMasterView().PostMessage(ZoneReplacedMessage);
+}
+
+// The line serves the end of the shipment that is not the office's own: where a pickup is collected,
+// where a delivery goes. When that province has no line, the waybill's zone gives it if the zone
+// follows that same end.
+void COrbBolletteDoc::ApplyLine() {
+    TOrbBollette& waybill = Waybill();
+    const auto freightTerm = Find<TOrbPorti>(waybill.Porto);
+    if (!freightTerm) return;
+    std::optional<TOrbZone> zone = Find<TOrbZone>(IsPickup ? waybill.MittProvincia : waybill.DestProvincia);
+    const bool zoneFollowsThatEnd = IsPickup ? freightTerm->AssegnaCliente == AssegnaCliente::Recipient
+                                             : freightTerm->AssegnaCliente == AssegnaCliente::Sender;
+    if ((!zone || zone->CodiceLinea.IsBlank()) && zoneFollowsThatEnd) zone = Find<TOrbZone>(waybill.Zona);
+    if (!zone) return;
+    waybill.CodiceLinea = zone->CodiceLinea;
+    LookUp(waybill.CodiceLinea);
+}
+
+// A new contract replaces every charge on the delivery, those typed by hand too. The charges that it
+// puts on request are asked about once the clerk's change is over, and only once.
+void COrbBolletteDoc::PutContractCharges() {
+    ChargesBinding.RemoveAllRows();
+    for (const TOrbContrattiSpese& offered : ChargesOf(ContractOf(Waybill(), ReadSettings()))) {
+        if (offered.TipoSpesa == TipoSpesa::Never) continue;
+        if (offered.TipoSpesa == TipoSpesa::OnRequest) {
+            if (!GetMasterView().IsPosted(AskContractChargesMessage))
+                GetMasterView().PostMessage(AskContractChargesMessage);
+            continue;
+        }
+        TOrbBolletteSpese& charge = ChargesBinding.AddRow();
+        charge.CodiceSpesa = offered.CodiceSpesa;
+        SpesaLink.LookUpValue(charge.CodiceSpesa);
+        charge.CodiceSpesaDescrizione = SpesaLink.Record.Descrizione;
+        charge.Percentuale = offered.Percentuale;
+        charge.Importo = offered.Importo;
+    }
+    ContractChanged = false;
+}
+
+}  // namespace velonte

@@ -1,0 +1,324 @@
+#include "addon/resources/waybill_dialog.h"
+#include "addon/tables/contract.h"
+#include "addon/tables/contract_band.h"
+#include "addon/tables/contract_charge.h"
+#include "addon/tables/settings.h"
+#include "addon/tables/zone.h"
+#include "addon/waybills/waybill_document.h"
+#include "host/erp/core_application.h"
+#include "tests/addon/waybills/save_dialog.h"
+#include "tests/support/office.h"
+
+namespace velonte {
+namespace {
+
+namespace id = ids::waybill;
+
+// The sample company: FRANCO puts the customer on the sender's side and numbers from receipt book B1;
+// ASSEGN puts him on the recipient's and numbers in VAT register VEN. C001 has one contract, of
+// brackets of taxable weight, over Milano, Monza e Brianza and Lombardia, with fuel at 4 % on every
+// waybill and the tail lift at 10 when asked for.
+class HeaderCascade : public Office {
+protected:
+    COrbBolletteDoc& Document() const {
+        return dynamic_cast<COrbBolletteDoc&>(HostApplication::Current().FrontForm()->GetDocument());
+    }
+
+    static void SetLine(std::string_view zone, std::string_view line) {
+        Change(WithKey<TOrbZone>(zone), [&](TOrbZone& row) { row.CodiceLinea = line; });
+    }
+    static void SetParent(std::string_view zone, std::string_view parent) {
+        Change(WithKey<TOrbZone>(zone), [&](TOrbZone& row) { row.ZonaAppartenenza = parent; });
+    }
+    static void PricesOnStandardWhereItsOwnLacksTheZone(bool yes) {
+        Change(WithKey<TOrbParametri>(0), [&](TOrbParametri& settings) { settings.ZoneInCStd = yes; });
+    }
+
+    // A delivery of 30 kg that C001 sends.
+    Clerk& NewDeliveryOfC001() {
+        return clerk.Open("RunFormBolletteConsegna")
+            .New()
+            .Set(id::Peso, 30.0)
+            .Set(id::Porto, "FRANCO")
+            .Set(id::CodiceCliente, "C001");
+    }
+};
+
+TEST_F(HeaderCascade, TheCustomerSendsUnderFrancoAndHisContractPricesWhereTheRecipientIs) {
+    SetLine("MB", "L02");
+    NewDeliveryOfC001();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_EQ(clerk.Text(id::MittCodice), "C001");
+    EXPECT_EQ(clerk.Text(id::MittRagSoc), "Officine Brambati S.p.A.");
+    EXPECT_EQ(clerk.Text(id::MittIndirizzo), "Via delle Fonderie 8");
+    EXPECT_EQ(clerk.Text(id::MittCitta), "Milano");
+    EXPECT_EQ(clerk.Text(id::MittCAP), "20121");
+    EXPECT_EQ(clerk.Text(id::MittProvincia), "MI");
+    EXPECT_EQ(clerk.Text(id::DestCodice), "") << "the other side is the clerk's";
+
+    EXPECT_EQ(clerk.Text(id::Bollettario), "B1");
+    EXPECT_FALSE(clerk.IsLocked(id::Bollettario));
+    EXPECT_TRUE(clerk.IsLocked(id::RegistroIVA));
+    EXPECT_TRUE(clerk.Flag(id::SegueFattura));
+    EXPECT_EQ(clerk.Text(id::Numero), "000001");
+    EXPECT_EQ(clerk.Text(id::CodiceIVA), "22");
+    EXPECT_EQ(clerk.Text(id::PartitaIVA), "09990000101");
+
+    EXPECT_EQ(Document().Waybill().TipoContratto, TipoContratto::BracketByTaxableWeight);
+    EXPECT_FALSE(clerk.Flag(id::ContrattoStandard));
+    EXPECT_EQ(clerk.Number(id::PercProvv), 1.5);
+    EXPECT_EQ(clerk.Number(id::PercIAC), 3);
+    EXPECT_EQ(clerk.Text(id::Merce), "Ricambi");
+    EXPECT_EQ(clerk.Text(id::Imballo), "PALL");
+    EXPECT_EQ(clerk.Text(id::Zona), "") << "the contract prices three zones";
+    EXPECT_EQ(clerk.RowCount(id::ChargesGrid), 0) << "its charges wait for the zone";
+    EXPECT_EQ(clerk.Number(id::Nolo), 0);
+
+    clerk.Set(id::DestRagSoc, "Cartoleria Brianza").Set(id::DestCitta, "Monza");
+    EXPECT_EQ(clerk.Text(id::DestCAP), "20900");
+    EXPECT_EQ(clerk.Text(id::DestProvincia), "MB");
+    EXPECT_EQ(clerk.Text(id::Zona), "MB");
+    EXPECT_EQ(clerk.Text(id::DescriZona), "Porto franco Monza e Brianza");
+    EXPECT_EQ(clerk.Text(id::CodiceLinea), "L02");
+    EXPECT_EQ(clerk.Number(id::Nolo), 15) << "30 kg fall in the band up to 100 kg";
+    ASSERT_EQ(clerk.RowCount(id::ChargesGrid), 1);
+    EXPECT_EQ(clerk.Text(id::CodiceSpesa, 0), "CARB");
+    EXPECT_EQ(clerk.Number(id::SpesaPercentuale, 0), 4);
+    EXPECT_EQ(clerk.Question(), "Addebito la spesa 'SPONDA' Sponda idraulica?");
+    clerk.Yes();
+    EXPECT_EQ(clerk.Question(), "") << "asked once";
+    ASSERT_EQ(clerk.RowCount(id::ChargesGrid), 2);
+    EXPECT_EQ(clerk.Number(id::SpesaImporto, 1), 10);
+
+    // The zone alone changes neither the contract nor its charges.
+    clerk.Set(id::Zona, "MI");
+    EXPECT_EQ(clerk.Question(), "");
+    EXPECT_EQ(clerk.RowCount(id::ChargesGrid), 2);
+    EXPECT_EQ(clerk.Number(id::Nolo), 8) << "Milano up to 50 kg";
+    EXPECT_EQ(clerk.Text(id::CodiceLinea), "L02") << "the line follows where the recipient is";
+
+    StoreOnly(clerk);
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    const auto saved = Find<TOrbBollette>(2005, 1, false);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Zona, "MI");
+    EXPECT_EQ(saved->Nolo, 8);
+}
+
+TEST_F(HeaderCascade, UnderAssegnatoTheCustomerReceivesAndTheDeliveryIsAnInvoiceInItself) {
+    clerk.Open("RunFormBolletteConsegna").New().Set(id::Peso, 3.0).Set(id::Porto, "ASSEGN");
+    clerk.Set(id::Numero, "000050").Set(id::CodiceCliente, "C002");
+    EXPECT_EQ(clerk.Text(id::DestCodice), "C002");
+    EXPECT_EQ(clerk.Text(id::DestRagSoc), "Tessiture Valperosa S.r.l.");
+    EXPECT_EQ(clerk.Text(id::DestCitta), "Torino");
+    EXPECT_EQ(clerk.Text(id::MittCodice), "");
+    EXPECT_EQ(clerk.Text(id::RegistroIVA), "VEN");
+    EXPECT_EQ(clerk.Text(id::Bollettario), "");
+    EXPECT_TRUE(clerk.IsLocked(id::Bollettario));
+    EXPECT_FALSE(clerk.IsLocked(id::RegistroIVA));
+    EXPECT_FALSE(clerk.Flag(id::SegueFattura));
+    EXPECT_TRUE(clerk.IsLocked(id::SegueFattura));
+    EXPECT_EQ(clerk.Text(id::Numero), "000001") << "the register's next number replaces the typed one";
+    EXPECT_FALSE(Document().FiscalNumberTyped);
+    EXPECT_EQ(Document().Waybill().TipoContratto, TipoContratto::ScaledByTaxableWeight);
+    EXPECT_EQ(clerk.Text(id::Zona), "") << "Torino and Piemonte";
+
+    // Goods picked up in Ivrea are priced as Torino, where the town lies.
+    clerk.Set(id::MittCitta, "Ivrea");
+    EXPECT_EQ(clerk.Text(id::MittCAP), "10015");
+    EXPECT_EQ(clerk.Text(id::Zona), "TO");
+    EXPECT_FALSE(clerk.Flag(id::Inoltro));
+    ASSERT_EQ(clerk.RowCount(id::ChargesGrid), 1);
+    EXPECT_EQ(clerk.Text(id::CodiceSpesa, 0), "ASSIC");
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+}
+
+TEST_F(HeaderCascade, ACustomerWithoutAContractIsPricedOnTheOnlyStandardOne) {
+    const auto flat = WithKey<TOrbContratti>("STD", TipoContratto::Flat);
+    for (const auto& band : DetailsOf<TOrbContrattiZone>(flat)) Delete(band);
+    Delete(flat);
+    clerk.Open("RunFormBolletteConsegna").New().Set(id::Peso, 30.0).Set(id::Porto, "FRANCO");
+    clerk.Set(id::CodiceCliente, "C005");
+    EXPECT_EQ(Document().Waybill().TipoContratto, TipoContratto::BracketByTaxableWeight);
+    EXPECT_TRUE(clerk.Flag(id::ContrattoStandard));
+    EXPECT_EQ(clerk.Text(id::Merce), "Merce varia");
+    EXPECT_EQ(clerk.Number(id::PercProvv), 2);
+    clerk.Set(id::Zona, "MI");
+    EXPECT_EQ(clerk.Number(id::Nolo), 9) << "Milano up to 50 kg on the standard contract";
+    ASSERT_EQ(clerk.RowCount(id::ChargesGrid), 1);
+    EXPECT_EQ(clerk.Text(id::CodiceSpesa, 0), "CARB");
+    EXPECT_EQ(clerk.Number(id::SpesaPercentuale, 0), 3);
+    EXPECT_EQ(clerk.Question(), "Addebito la spesa 'PIANO' Consegna al piano?");
+}
+
+TEST_F(HeaderCascade, WithTwoStandardContractsAndNoneOfItsOwnTheTypeIsTheClerks) {
+    clerk.Open("RunFormBolletteConsegna").New().Set(id::Porto, "FRANCO");
+    clerk.Set(id::TipoContratto, static_cast<int>(TipoContratto::Flat)).Set(id::CodiceCliente, "C005");
+    EXPECT_EQ(Document().Waybill().TipoContratto, TipoContratto::Flat);
+    EXPECT_TRUE(clerk.Flag(id::ContrattoStandard)) << "the customer has none of his own";
+    EXPECT_EQ(clerk.Text(id::Zona), "") << "the flat contract prices Lombardia and Italia";
+}
+
+TEST_F(HeaderCascade, AZoneThatTheContractLacksIsPricedOnTheZoneAboveIt) {
+    NewDeliveryOfC001().Set(id::Zona, "LO");
+    EXPECT_THAT(clerk.Boxes(), ElementsAre("La zona indicata non esiste nel contratto specificato. E' stata "
+                                           "sostituita con la zona di appartenenza 'LOM'"));
+    EXPECT_EQ(clerk.Text(id::Zona), "LOM");
+    EXPECT_EQ(clerk.Number(id::Nolo), 20) << "Lombardia up to 100 kg";
+    EXPECT_FALSE(clerk.Flag(id::ContrattoStandard));
+}
+
+TEST_F(HeaderCascade, WhereTheCompanyWantsItTheStandardContractPricesTheZoneInstead) {
+    PricesOnStandardWhereItsOwnLacksTheZone(true);
+    NewDeliveryOfC001().Set(id::Zona, "IT");
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_EQ(clerk.Text(id::Zona), "IT");
+    EXPECT_TRUE(clerk.Flag(id::ContrattoStandard));
+    EXPECT_EQ(clerk.Number(id::Nolo), 18) << "Italia up to 50 kg on the standard contract";
+    EXPECT_EQ(clerk.Question(), "Addebito la spesa 'PIANO' Consegna al piano?") << "its charges come along";
+    clerk.No();
+
+    clerk.Set(id::Zona, "RM");
+    EXPECT_THAT(clerk.Boxes(), ElementsAre("La zona 'RM' non esiste nel contratto specificato!"))
+        << "already on the standard contract, which lacks Roma too";
+}
+
+// C003 prices only Roma and Lazio, which are not above Lodi however the zones are arranged.
+TEST_F(HeaderCascade, AZoneWithNoPricedZoneAboveItIsReportedOnceAndTheClimbEnds) {
+    struct Case {
+        const char* story;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"up to Italia", [] {}},
+        {"a loop", [] { SetParent("IT", "LOM"); }},
+        {"no zone above", [] { SetParent("LO", ""); }},
+        {"a chain too long to climb",
+         [] {
+             for (int level = 0; level < 60; ++level) {
+                 auto zone = WithKey<TOrbZone>("Z" + std::to_string(100 + level));
+                 zone.ZonaAppartenenza = "Z" + std::to_string(101 + level);
+                 Insert(zone);
+             }
+             SetParent("LO", "Z100");
+             auto top = WithKey<TOrbContrattiZone>("C003", TipoContratto::PerParcel, "Z159", 9);
+             top.AQta = 100;
+             top.Prezzo = 1;
+             Insert(top);
+         }},
+    };
+    for (const Case& test : cases) {
+        test.arrange();
+        clerk.Open("RunFormBolletteConsegna").New().Set(id::Porto, "FRANCO").Set(id::CodiceCliente, "C003");
+        clerk.Set(id::Zona, "LO");
+        EXPECT_THAT(clerk.Boxes(), ElementsAre("La zona 'LO' non esiste nel contratto specificato!"))
+            << test.story;
+        EXPECT_EQ(clerk.Text(id::Zona), "LO") << test.story;
+        EXPECT_EQ(clerk.Number(id::Nolo), 0) << test.story;
+        clerk.No().Cancel().Close();
+    }
+}
+
+TEST_F(HeaderCascade, ANewContractReplacesTheChargesTypedByHand) {
+    NewDeliveryOfC001().Set(id::Zona, "MI").No();
+    clerk.AddRow(id::ChargesGrid).Set(id::CodiceSpesa, 1, "PIANO").Set(id::SpesaImporto, 1, 8.0);
+    ASSERT_EQ(clerk.RowCount(id::ChargesGrid), 2);
+
+    clerk.Set(id::CodiceCliente, "C002");
+    EXPECT_EQ(clerk.Text(id::Zona), "") << "Torino and Piemonte";
+    EXPECT_EQ(clerk.RowCount(id::ChargesGrid), 2) << "the new charges wait for the zone";
+    clerk.Set(id::Zona, "TO");
+    ASSERT_EQ(clerk.RowCount(id::ChargesGrid), 1);
+    EXPECT_EQ(clerk.Text(id::CodiceSpesa, 0), "ASSIC");
+}
+
+// The line serves the end of the shipment away from the office: where a pickup is collected, where a
+// delivery goes. Where that province has no line, the zone gives it, if the zone follows that same end.
+TEST_F(HeaderCascade, TheLineFollowsTheProvinceOfTheFarEndOrElseTheZone) {
+    SetLine("MB", "L02");
+    SetLine("MI", "L01");
+    struct Case {
+        const char* form;
+        const char* freightTerm;
+        int province;
+        const char* typed;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"RunFormBolletteConsegna", "FRANCO", id::DestProvincia, "MB", "L02"},
+        {"RunFormBolletteConsegna", "FRANCO", id::DestProvincia, "XX", "L01"},
+        {"RunFormBolletteConsegna", "FRANCO", id::DestProvincia, "LO", "L01"},
+        {"RunFormBolletteConsegna", "ASSEGN", id::DestProvincia, "XX", "L05"},
+        {"RunFormBolletteConsegna", "ASSEGN", id::DestProvincia, "LO", ""},
+        {"RunFormBolletteRitiro", "FRANCO", id::MittProvincia, "MB", "L02"},
+        {"RunFormBolletteRitiro", "FRANCO", id::MittProvincia, "XX", "L05"},
+        {"RunFormBolletteRitiro", "ASSEGN", id::MittProvincia, "XX", "L01"},
+    };
+    for (const Case& test : cases) {
+        clerk.Open(test.form).New().Set(id::Porto, test.freightTerm).Set(id::CodiceCliente, "C001");
+        clerk.Set(id::CodiceLinea, "L05").Set(test.province, test.typed).Set(id::Zona, "MI");
+        if (!clerk.Question().empty()) clerk.No();
+        EXPECT_EQ(clerk.Text(id::CodiceLinea), test.line)
+            << test.form << " " << test.freightTerm << " " << test.typed;
+        clerk.Cancel().Close();
+    }
+}
+
+// One customer's waybills tend to come one after another.
+TEST_F(HeaderCascade, ANewWaybillRepeatsTheLastCustomerUnlessTheCompanySaysNot) {
+    clerk.Open("RunFormBolletteConsegna").New();
+    EXPECT_EQ(clerk.Text(id::CodiceCliente), "") << "no customer applied yet";
+    StoreOnly(clerk.Set(id::Porto, "FRANCO").Set(id::CodiceCliente, "C002").Set(id::Zona, "TO"));
+
+    clerk.New();
+    EXPECT_EQ(clerk.Text(id::CodiceCliente), "C002");
+    EXPECT_EQ(clerk.Text(id::ClienteRagSoc), "Tessiture Valperosa S.r.l.");
+    EXPECT_EQ(clerk.Text(id::MittCodice), "") << "his cascade waits for the freight term";
+    clerk.Set(id::Porto, "FRANCO");
+    EXPECT_EQ(clerk.Text(id::MittCodice), "C002");
+    clerk.Cancel();
+
+    Change(WithKey<TOrbParametri>(0), [](TOrbParametri& settings) { settings.NoPropDati = true; });
+    clerk.New();
+    EXPECT_EQ(clerk.Text(id::CodiceCliente), "");
+}
+
+TEST_F(HeaderCascade, APickupTakesTheCustomerButNoNumberingNorAmounts) {
+    clerk.Open("RunFormBolletteRitiro").New().Set(id::Porto, "FRANCO").Set(id::CodiceCliente, "C001");
+    EXPECT_EQ(clerk.Text(id::MittRagSoc), "Officine Brambati S.p.A.");
+    EXPECT_EQ(clerk.Text(id::PartitaIVA), "09990000101");
+    const TOrbBollette& pickup = Document().Waybill();
+    EXPECT_EQ(pickup.Bollettario, "");
+    EXPECT_EQ(pickup.Numero, "");
+    EXPECT_EQ(pickup.CodiceIVA, "");
+    EXPECT_EQ(pickup.PercProvv, 0);
+    EXPECT_EQ(pickup.Merce, "Ricambi");
+    StoreOnly(clerk.Set(id::Zona, "MI"));
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_THAT(DetailsOf<TOrbBolletteSpese>(*Find<TOrbBollette>(2005, 1, true)), IsEmpty());
+}
+
+TEST_F(HeaderCascade, UnknownCodesAreCarriedThroughWithoutHarm) {
+    Change(WithKey<CompanyRecord>(1), [](CompanyRecord& company) { company.DefaultVatCode = "10"; });
+    clerk.Open("RunFormBolletteConsegna").New().Set(id::Porto, "NESSUNO").Set(id::CodiceCliente, "C001");
+    EXPECT_EQ(clerk.Text(id::MittCodice), "") << "an unknown freight term puts the customer on no side";
+    EXPECT_EQ(clerk.Text(id::CodiceIVA), "");
+    EXPECT_EQ(clerk.Text(id::Merce), "Ricambi") << "his contract applies all the same";
+    clerk.Cancel();
+
+    // A customer unknown to the books has no VAT code and no contract: the company's code and the
+    // standard contract of the waybill's type stand in.
+    clerk.New().Set(id::CodiceCliente, "X999").Set(id::Porto, "FRANCO");
+    EXPECT_EQ(clerk.Text(id::MittCodice), "X999");
+    EXPECT_EQ(clerk.Text(id::MittRagSoc), "");
+    EXPECT_EQ(clerk.Text(id::CodiceIVA), "10");
+    EXPECT_TRUE(clerk.Flag(id::ContrattoStandard));
+    clerk.Set(id::Peso, 30.0).Set(id::Zona, "ZZ");
+    EXPECT_THAT(clerk.Boxes(), ElementsAre("La zona 'ZZ' non esiste nel contratto specificato!"));
+    EXPECT_EQ(clerk.Number(id::Nolo), 0);
+    EXPECT_EQ(clerk.Number(id::TotaleImponibile), 2) << "the standard contract's fixed fee";
+    EXPECT_EQ(clerk.Number(id::TotaleDocumento), 2.2) << "at 10 %";
+}
+
+}  // namespace
+}  // namespace velonte
