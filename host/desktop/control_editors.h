@@ -172,6 +172,8 @@ private:
 int WidthForCharacters(const QWidget& widget, int characters);
 // The width that suits the value, in characters, unless the dialog gives one.
 int CharactersFor(const BoundControl& control);
+// The width of the field in pixels, from its characters, or its digits for a number.
+int FieldWidth(const QWidget& widget, const BoundControl& control);
 bool IsNumber(const DataValue& value);
 // The label without its shortcut mark.
 QString PlainLabel(const std::string& label);

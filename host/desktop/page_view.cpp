@@ -280,6 +280,13 @@ void PageView::Focused(ControlEditor& editor) {
     if (window) window->statusBar()->showMessage(editor.Prompt());
 }
 
+// The prompt belongs to the field: a message that came since, such as where a print went, stays.
+void PageView::Left(ControlEditor& editor) {
+    auto* window = dynamic_cast<QMainWindow*>(widget_->window());
+    if (window && window->statusBar()->currentMessage() == editor.Prompt())
+        window->statusBar()->clearMessage();
+}
+
 void PageView::Press(int button) {
     if (!page_ || !CommitFocused()) return;
     page_->Press(button);
