@@ -17,7 +17,7 @@
 namespace velonte {
 namespace {
 
-constexpr int VisibleRows = 8;
+constexpr int VisibleRows = 6;
 
 QString Qt(const std::string& text) { return QString::fromStdString(text); }
 

@@ -144,7 +144,11 @@ void PageView::AddToStack(const DialogItem& item, QGridLayout& grid, QWidget* pa
             row = editor ? editor->Widget() : new QLabel(Qt(item.label), parent);
             label = editor ? editor->Label() : nullptr;
         }
-        const auto beside = item.kind == ItemKind::Memo ? ::Qt::AlignTop : ::Qt::AlignVCenter;
+        // A memo's label stands at its first line, also when the memo starts a row.
+        const bool isTall =
+            item.kind == ItemKind::Memo ||
+            (item.kind == ItemKind::Row && !item.items.empty() && item.items[0].kind == ItemKind::Memo);
+        const auto beside = isTall ? ::Qt::AlignTop : ::Qt::AlignVCenter;
         if (label) grid.addWidget(label, line, 0, ::Qt::AlignLeft | beside);
         grid.addWidget(row, line, 1, ::Qt::AlignLeft | ::Qt::AlignVCenter);
         return;
