@@ -281,9 +281,14 @@ QString LineEditor::Prompt() const {
 }
 
 void LineEditor::OpenCalendar() {
+    // The calendar opens on the day being typed.
+    if (!Commit()) return;
     const auto* date = dynamic_cast<const DateValue*>(&Bound().Value());
-    if (const auto chosen = PickDate(edit_, date ? date->Get() : std::nullopt)) Take(Qt(FormatDate(*chosen)));
+    const auto chosen = PickDate(edit_, date ? date->Get() : std::nullopt);
+    // Without a window manager nobody gives the window back its keyboard.
+    edit_->activateWindow();
     edit_->setFocus(::Qt::PopupFocusReason);
+    if (chosen) Take(Qt(FormatDate(*chosen)));
 }
 
 void LineEditor::OpenSearchList() {
@@ -390,11 +395,8 @@ ChoiceEditor::ChoiceEditor(BoundControl& control, PageView& page, QWidget* paren
         edited_ = true;
         Commit();
     });
-    Watch(combo_->lineEdit());
-}
-
-QWidget* ChoiceEditor::FocusWidget() const {
-    return combo_->isEditable() ? static_cast<QWidget*>(combo_->lineEdit()) : combo_;
+    // The line hands the keyboard and its keys on to the combo, so the combo is the one to watch.
+    Watch(combo_);
 }
 
 void ChoiceEditor::ShowItems(const std::vector<std::string>& items) {

@@ -137,7 +137,6 @@ public:
     ChoiceEditor(BoundControl& control, PageView& page, QWidget* parent);
 
     QWidget* Widget() const override { return combo_; }
-    QWidget* FocusWidget() const override;
     QComboBox* Combo() const { return combo_; }
 
     void Refresh() override;

@@ -72,7 +72,7 @@ protected:
 // While the run goes on the clerk closes the form, types in a field and at last presses Esc: only the
 // Esc counts, and the run ends with the waybill that it was on.
 TEST_F(InvoicingAtTheDesk, ARunningBatchShowsItsProgressCalmlyAndListensOnlyForStop) {
-    LoadWaybills(400);
+    LoadWaybills(600);
     Tick(Stampate);
     QLineEdit* from = Control(DallaData);
     const QString fromBefore = from->text();
@@ -81,19 +81,20 @@ TEST_F(InvoicingAtTheDesk, ARunningBatchShowsItsProgressCalmlyAndListensOnlyForS
     QTimer clerk;
     clerk.setInterval(1);
     QObject::connect(&clerk, &QTimer::timeout, [&] {
-        if (!Batch().IsRunning() || Batch().Progress.Done() < 200) return;
+        if (!Batch().IsRunning() || Batch().Progress.Done() < 300) return;
         clerk.stop();
         EXPECT_TRUE(Progress()->isVisible());
-        Keys(Qt::CTRL | Qt::Key_W);
+        // Straight to the widgets: a test that let Qt paint here would count its own paints.
+        QTest::keyClick(from, Qt::Key_W, Qt::ControlModifier);
         QTest::keyClicks(from, "01");
         QTest::mouseClick(from, Qt::LeftButton);
         doneAtStop = static_cast<int>(Batch().Progress.Done());
-        Keys(Qt::Key_Escape);
+        QTest::keyClick(from, Qt::Key_Escape);
     });
     clerk.start();
     Keys(Qt::Key_F5);
 
-    ASSERT_GE(doneAtStop, 200);
+    ASSERT_GE(doneAtStop, 300);
     EXPECT_LE(Batch().Progress.Done(), doneAtStop + 1);
     EXPECT_FALSE(Batch().IsRunning());
     ASSERT_NE(window.FrontWindow(), nullptr);

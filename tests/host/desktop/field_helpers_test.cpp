@@ -29,8 +29,9 @@ TEST_F(Desk, F4OnADateOpensACalendarThatTakesTheDayChosenWithTheArrows) {
     using namespace ids::invoicing;
     Open("RunFormFatturazioneBollette");
     QLineEdit* from = Control(DallaData);
-    from->setFocus();
-    Type("10032005");
+    ASSERT_EQ(Focus(), from);
+    from->selectAll();
+    Type("10/03/2005");
     QDate shown;
     WhenCalendarOpens([&](QCalendarWidget& calendar) {
         shown = calendar.selectedDate();

@@ -35,6 +35,9 @@ TEST_F(WaybillAtTheDesk, TheTownComboOffersTheTownsAsTheClerkTypes) {
     Type("rom");
     EXPECT_TRUE(Items(*sender).contains("Roma")) << Items(*sender).join(", ").toStdString();
     EXPECT_FALSE(Items(*sender).contains("Latina"));
+    // Down picks the first that the list offers.
+    Keys(Qt::Key_Down);
+    Keys(Qt::Key_Return);
     Keys(Qt::Key_Tab);
     EXPECT_THAT(boxes.Texts(), IsEmpty());
     EXPECT_EQ(sender->currentText(), "Roma");
@@ -43,7 +46,7 @@ TEST_F(WaybillAtTheDesk, TheTownComboOffersTheTownsAsTheClerkTypes) {
     recipient->lineEdit()->setFocus();
     Type("Atlantide");
     Keys(Qt::Key_Tab);
-    EXPECT_EQ(boxes.Texts().size(), 1);
+    EXPECT_THAT(boxes.Texts(), ElementsAre("'Atlantide' non è nell'elenco."));
     EXPECT_EQ(recipient->currentText(), "");
 }
 
