@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "host/desktop/grid_editor.h"
 #include "host/forms/view.h"
 
@@ -112,8 +114,16 @@ QWidget* PageView::Build(const DialogItem& item, QWidget* parent) {
             auto* box = new QWidget(parent);
             auto* line = new QHBoxLayout(box);
             line->setContentsMargins(0, 0, 0, 0);
-            for (const DialogItem& inner : item.items) line->addWidget(Build(inner, box), 0, ::Qt::AlignTop);
-            line->addStretch();
+            // Groups of grids share the width; the rest keep theirs and stand to the left.
+            bool isStretched = false;
+            for (const DialogItem& inner : item.items) {
+                const bool holdsGrid = std::ranges::any_of(
+                    inner.items, [](const DialogItem& part) { return part.kind == ItemKind::Grid; });
+                isStretched = isStretched || holdsGrid;
+                line->addWidget(Build(inner, box), holdsGrid ? 1 : 0,
+                                holdsGrid ? ::Qt::Alignment() : ::Qt::AlignTop);
+            }
+            if (!isStretched) line->addStretch();
             return box;
         }
         case ItemKind::Row:

@@ -7,6 +7,8 @@
 #include "addon/resources/invoicing_dialog.h"
 #include "addon/tables/waybill.h"
 #include "host/database/data_file.h"
+#include "host/database/rows.h"
+#include "host/erp/invoices.h"
 #include "host/forms/batch_document.h"
 #include "host/values/format.h"
 #include "tests/host/desktop/desk.h"
@@ -64,27 +66,44 @@ protected:
     const CBatchDoc& Batch() const {
         return dynamic_cast<const CBatchDoc&>(window.Application().FrontForm()->GetDocument());
     }
+    static int InvoiceCount() {
+        InvoiceRecord invoice;
+        return static_cast<int>(
+            ReadAll(TableCursor(invoice).OrderByKey(Direction::Ascending), invoice).size());
+    }
     QProgressBar* Progress() const { return window.FrontWindow()->findChild<QProgressBar*>(); }
 
     ScratchFolder folder;
 };
 
+TEST_F(InvoicingAtTheDesk, ARunningBatchRepaintsItsProgressAtMostTwentyTimesASecond) {
+    LoadWaybills(1500);
+    Tick(Stampate);
+    Paints paints(*Progress());
+    Keys(Qt::Key_F5);
+
+    EXPECT_FALSE(Progress()->isVisible());
+    EXPECT_EQ(InvoiceCount(), 1);
+    // The turn that first shows the bar may paint it twice.
+    ASSERT_GE(paints.count, 2);
+    EXPECT_LE(paints.count, (paints.last - paints.first) / 50 + 3) << paints.count << " paints";
+}
+
 // While the run goes on the clerk closes the form, types in a field and at last presses Esc: only the
 // Esc counts, and the run ends with the waybill that it was on.
-TEST_F(InvoicingAtTheDesk, ARunningBatchShowsItsProgressCalmlyAndListensOnlyForStop) {
-    LoadWaybills(600);
+TEST_F(InvoicingAtTheDesk, ARunningBatchListensOnlyForStop) {
+    LoadWaybills(1500);
     Tick(Stampate);
     QLineEdit* from = Control(DallaData);
     const QString fromBefore = from->text();
-    Paints paints(*Progress());
     int doneAtStop = -1;
     QTimer clerk;
     clerk.setInterval(1);
     QObject::connect(&clerk, &QTimer::timeout, [&] {
-        if (!Batch().IsRunning() || Batch().Progress.Done() < 300) return;
+        if (!Batch().IsRunning() || Batch().Progress.Done() == 0) return;
         clerk.stop();
         EXPECT_TRUE(Progress()->isVisible());
-        // Straight to the widgets: a test that let Qt paint here would count its own paints.
+        // Straight to the widgets: Qt is not to be given a turn here.
         QTest::keyClick(from, Qt::Key_W, Qt::ControlModifier);
         QTest::keyClicks(from, "01");
         QTest::mouseClick(from, Qt::LeftButton);
@@ -94,15 +113,13 @@ TEST_F(InvoicingAtTheDesk, ARunningBatchShowsItsProgressCalmlyAndListensOnlyForS
     clerk.start();
     Keys(Qt::Key_F5);
 
-    ASSERT_GE(doneAtStop, 300);
+    ASSERT_GT(doneAtStop, 0);
+    EXPECT_LT(doneAtStop, 1500);
     EXPECT_LE(Batch().Progress.Done(), doneAtStop + 1);
     EXPECT_FALSE(Batch().IsRunning());
     ASSERT_NE(window.FrontWindow(), nullptr);
     EXPECT_EQ(from->text(), fromBefore);
     EXPECT_FALSE(Progress()->isVisible());
-    // At most one paint each 50 ms, and the first at once.
-    ASSERT_GE(paints.count, 2);
-    EXPECT_LE(paints.count - 1, (paints.last - paints.first) / 50 + 1) << paints.count << " paints";
 }
 
 // With no printer, the invoices go to a PDF, and the status bar tells where.
