@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -16,7 +18,7 @@
 // a developer to look at the forms. Each step runs once the one before is over or waits in a box:
 //     window-shot --database F --sample -- open:RunFormZone key:Ctrl+N type:MI key:F4 shot:list.png
 // `register:` adds the tests' form with tabs and a grid, RunFormMezziNote; `tab:2` shows the third tab of
-// the front form.
+// the front form; `fits:` tells whether the page of each open form needs scrolling.
 int main(int argc, char** argv) {
     using namespace velonte;
     std::vector<std::string> options;
@@ -75,6 +77,12 @@ int main(int argc, char** argv) {
                     tabs->setCurrentIndex(argument.toInt());
                     break;
                 }
+            }
+        } else if (verb == "fits") {
+            for (const auto* area : window->findChildren<QScrollArea*>()) {
+                const int wider = area->horizontalScrollBar()->maximum();
+                const int taller = area->verticalScrollBar()->maximum();
+                std::cout << (wider || taller ? "scrolls " : "fits ") << wider << ' ' << taller << std::endl;
             }
         } else if (verb == "shot") {
             QApplication::primaryScreen()->grabWindow(0).save(argument);
