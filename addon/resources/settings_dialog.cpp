@@ -7,13 +7,13 @@ using namespace dialog;
 using namespace ids::settings;
 
 DialogItem Coded(std::string label, int code, int description) {
-    return Row(Edit(std::move(label), code), Static(description));
+    return Row(Edit(std::move(label), code).Width(12), Static(description).Width(40));
 }
 
 DialogItem Priorities(std::string title, int line, int vehicle, int driver, int item, int customer) {
-    return Group(std::move(title),
-                 Row(Edit("Linea", line), Edit("Automezzo", vehicle), Edit("Autista", driver),
-                     Edit("Articolo", item), Edit("Cliente", customer)));
+    return Group(std::move(title), Row(Edit("Linea", line).Width(3), Edit("Automezzo", vehicle).Width(3),
+                                       Edit("Autista", driver).Width(3), Edit("Articolo", item).Width(3),
+                                       Edit("Cliente", customer).Width(3)));
 }
 
 }  // namespace

@@ -24,8 +24,7 @@ DialogResource WaybillAmountsDialog() {
             Group("Terzi",
                 Row(Edit("1° Mitt.", PrMittCodice), Edit(PrMittRagSoc).Width(24)),
                 Row(Edit("C/Ass.", Contrassegno), Edit("C/Terzi", ImportoCTerzi)),
-                Row(Edit("Provv.", PercProvv), Edit(ImpProvv)),
-                Row(Edit("Totale da Pag.", TotaleDaPagare)),
+                Row(Edit("Provv.", PercProvv), Edit(ImpProvv), Edit("Totale da Pag.", TotaleDaPagare)),
                 Row(Edit("Corrisp.", CodiceCorrispondente), Static(CorrispondenteRagSoc).Width(24)),
                 Row(Edit("Nolo Corrisp.", NoloCorrispondente)))));
     // clang-format on
@@ -34,13 +33,13 @@ DialogResource WaybillAmountsDialog() {
 DialogResource WaybillChargesDialog() {
     using namespace dialog;
     using namespace ids::waybill;
-    return Dialog(ChargesTab, "Spese", Row(Grid(ChargesGrid)));
+    return Dialog(ChargesTab, "Spese", Grid(ChargesGrid));
 }
 
 DialogResource WaybillParcelsDialog() {
     using namespace dialog;
     using namespace ids::waybill;
-    return Dialog(ParcelsTab, "Colli", Row(Grid(ParcelsGrid)));
+    return Dialog(ParcelsTab, "Colli", Grid(ParcelsGrid));
 }
 
 DialogResource WaybillInternationalDialog() {

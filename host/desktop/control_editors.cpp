@@ -93,7 +93,8 @@ int CharactersFor(const BoundControl& control) {
         case DataType::Percent:
             return 8;
         default:
-            return 15;
+            // 1.234.567,89
+            return 12;
     }
 }
 
@@ -101,6 +102,13 @@ int WidthForCharacters(const QWidget& widget, int characters) {
     // Codes are in capitals, which are wider than the average letter.
     const int character = widget.fontMetrics().horizontalAdvance('W') * 3 / 4;
     return character * (characters + 1) + 12;
+}
+
+int FieldWidth(const QWidget& widget, const BoundControl& control) {
+    const int characters = CharactersFor(control);
+    if (!IsNumber(control.Value())) return WidthForCharacters(widget, characters);
+    // A number is digits and their separators, narrower than letters.
+    return widget.fontMetrics().horizontalAdvance('0') * (characters + 1) + 12;
 }
 
 ControlEditor::ControlEditor(Control& control, PageView& page) : page_(page), control_(&control) {}
@@ -156,6 +164,7 @@ bool ControlEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
             // A box or a popup of our own takes the keyboard for a moment, and gives it back.
             const auto reason = static_cast<QFocusEvent&>(*event).reason();
             if (reason == ::Qt::ActiveWindowFocusReason || reason == ::Qt::PopupFocusReason) break;
+            page_.Left(*this);
             if (Commit()) FocusLeft();
             break;
         }
@@ -176,7 +185,7 @@ LineEditor::LineEditor(BoundControl& control, PageView& page, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(edit_);
-    edit_->setFixedWidth(WidthForCharacters(*edit_, CharactersFor(control)));
+    edit_->setFixedWidth(FieldWidth(*edit_, control));
     if (const auto* text = dynamic_cast<const StringValue*>(&control.Value()); text && text->Length() > 0) {
         edit_->setMaxLength(text->Length());
     }
@@ -272,9 +281,14 @@ QString LineEditor::Prompt() const {
 }
 
 void LineEditor::OpenCalendar() {
+    // The calendar opens on the day being typed.
+    if (!Commit()) return;
     const auto* date = dynamic_cast<const DateValue*>(&Bound().Value());
-    if (const auto chosen = PickDate(edit_, date ? date->Get() : std::nullopt)) Take(Qt(FormatDate(*chosen)));
+    const auto chosen = PickDate(edit_, date ? date->Get() : std::nullopt);
+    // Without a window manager nobody gives the window back its keyboard.
+    edit_->activateWindow();
     edit_->setFocus(::Qt::PopupFocusReason);
+    if (chosen) Take(Qt(FormatDate(*chosen)));
 }
 
 void LineEditor::OpenSearchList() {
@@ -381,11 +395,8 @@ ChoiceEditor::ChoiceEditor(BoundControl& control, PageView& page, QWidget* paren
         edited_ = true;
         Commit();
     });
-    Watch(combo_->lineEdit());
-}
-
-QWidget* ChoiceEditor::FocusWidget() const {
-    return combo_->isEditable() ? static_cast<QWidget*>(combo_->lineEdit()) : combo_;
+    // The line hands the keyboard and its keys on to the combo, so the combo is the one to watch.
+    Watch(combo_);
 }
 
 void ChoiceEditor::ShowItems(const std::vector<std::string>& items) {

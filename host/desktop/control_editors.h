@@ -137,7 +137,6 @@ public:
     ChoiceEditor(BoundControl& control, PageView& page, QWidget* parent);
 
     QWidget* Widget() const override { return combo_; }
-    QWidget* FocusWidget() const override;
     QComboBox* Combo() const { return combo_; }
 
     void Refresh() override;
@@ -172,6 +171,8 @@ private:
 int WidthForCharacters(const QWidget& widget, int characters);
 // The width that suits the value, in characters, unless the dialog gives one.
 int CharactersFor(const BoundControl& control);
+// The width of the field in pixels, from its characters, or its digits for a number.
+int FieldWidth(const QWidget& widget, const BoundControl& control);
 bool IsNumber(const DataValue& value);
 // The label without its shortcut mark.
 QString PlainLabel(const std::string& label);

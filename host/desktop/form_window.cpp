@@ -1,6 +1,8 @@
 #include "host/desktop/form_window.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -27,6 +29,38 @@ QWidget* ScrolledPage(QWidget* page, QWidget* parent) {
     return scroll;
 }
 
+// The standard toolbar and the form's own share a line while both fit in it, and the form's goes below
+// when the window is too narrow.
+class ToolbarRow : public QWidget {
+public:
+    ToolbarRow(QToolBar& standard, QToolBar& extra, QWidget* parent)
+        : QWidget(parent),
+          standard_(standard),
+          extra_(extra),
+          layout_(new QBoxLayout(QBoxLayout::LeftToRight, this)) {
+        layout_->setContentsMargins(0, 0, 0, 0);
+        layout_->setSpacing(0);
+        standard_.setParent(this);
+        extra_.setParent(this);
+        layout_->addWidget(&standard_);
+        layout_->addWidget(&extra_, 1);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const bool fits = extra_.isHidden() ||
+                          standard_.sizeHint().width() + extra_.sizeHint().width() <= event->size().width();
+        const auto direction = fits ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (layout_->direction() != direction) layout_->setDirection(direction);
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    QToolBar& standard_;
+    QToolBar& extra_;
+    QBoxLayout* layout_;
+};
+
 }  // namespace
 
 FormWindow::FormWindow(CMasterFrame& frame, QWidget* parent)
@@ -42,9 +76,8 @@ FormWindow::FormWindow(CMasterFrame& frame, QWidget* parent)
     layout->setSpacing(0);
     AddButtons(*toolbar_, frame.Toolbar());
     AddButtons(*extraToolbar_, frame.ExtraToolbar());
-    layout->addWidget(toolbar_);
-    layout->addWidget(extraToolbar_);
     extraToolbar_->setVisible(!frame.ExtraToolbar().Buttons().empty());
+    layout->addWidget(new ToolbarRow(*toolbar_, *extraToolbar_, this));
     layout->addWidget(ScrolledPage(page_.Widget(), this), 1);
     layout->addWidget(progress_);
     progress_->setVisible(false);

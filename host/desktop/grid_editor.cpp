@@ -17,7 +17,7 @@
 namespace velonte {
 namespace {
 
-constexpr int VisibleRows = 8;
+constexpr int VisibleRows = 6;
 
 QString Qt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -224,10 +224,11 @@ GridEditor::GridEditor(CBodyEdit& grid, PageView& page, QWidget* parent)
             index, std::max(WidthForCharacters(*table_, characters),
                             table_->fontMetrics().horizontalAdvance(PlainLabel(column.Label())) + 16));
     }
-    // The first text takes what width is left; the numbers keep to theirs.
+    // The first text that is no code takes what width is left; the codes and numbers keep to theirs.
     const auto& columns = grid.GetColumns();
-    const auto text = std::ranges::find_if(
-        columns, [](const auto& column) { return column->Value().GetDataType() == DataType::String; });
+    const auto text = std::ranges::find_if(columns, [](const auto& column) {
+        return column->Value().GetDataType() == DataType::String && !column->Link();
+    });
     if (text != columns.end()) {
         table_->horizontalHeader()->setSectionResizeMode(static_cast<int>(text - columns.begin()),
                                                          QHeaderView::Stretch);

@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "host/desktop/grid_editor.h"
 #include "host/forms/view.h"
 
@@ -112,8 +114,16 @@ QWidget* PageView::Build(const DialogItem& item, QWidget* parent) {
             auto* box = new QWidget(parent);
             auto* line = new QHBoxLayout(box);
             line->setContentsMargins(0, 0, 0, 0);
-            for (const DialogItem& inner : item.items) line->addWidget(Build(inner, box), 0, ::Qt::AlignTop);
-            line->addStretch();
+            // Groups of grids share the width; the rest keep theirs and stand to the left.
+            bool isStretched = false;
+            for (const DialogItem& inner : item.items) {
+                const bool holdsGrid = std::ranges::any_of(
+                    inner.items, [](const DialogItem& part) { return part.kind == ItemKind::Grid; });
+                isStretched = isStretched || holdsGrid;
+                line->addWidget(Build(inner, box), holdsGrid ? 1 : 0,
+                                holdsGrid ? ::Qt::Alignment() : ::Qt::AlignTop);
+            }
+            if (!isStretched) line->addStretch();
             return box;
         }
         case ItemKind::Row:
@@ -144,7 +154,11 @@ void PageView::AddToStack(const DialogItem& item, QGridLayout& grid, QWidget* pa
             row = editor ? editor->Widget() : new QLabel(Qt(item.label), parent);
             label = editor ? editor->Label() : nullptr;
         }
-        const auto beside = item.kind == ItemKind::Memo ? ::Qt::AlignTop : ::Qt::AlignVCenter;
+        // A memo's label stands at its first line, also when the memo starts a row.
+        const bool isTall =
+            item.kind == ItemKind::Memo ||
+            (item.kind == ItemKind::Row && !item.items.empty() && item.items[0].kind == ItemKind::Memo);
+        const auto beside = isTall ? ::Qt::AlignTop : ::Qt::AlignVCenter;
         if (label) grid.addWidget(label, line, 0, ::Qt::AlignLeft | beside);
         grid.addWidget(row, line, 1, ::Qt::AlignLeft | ::Qt::AlignVCenter);
         return;
@@ -278,6 +292,13 @@ void PageView::Entered(ControlEditor& editor) {
 void PageView::Focused(ControlEditor& editor) {
     auto* window = dynamic_cast<QMainWindow*>(widget_->window());
     if (window) window->statusBar()->showMessage(editor.Prompt());
+}
+
+// The prompt belongs to the field: a message that came since, such as where a print went, stays.
+void PageView::Left(ControlEditor& editor) {
+    auto* window = dynamic_cast<QMainWindow*>(widget_->window());
+    if (window && window->statusBar()->currentMessage() == editor.Prompt())
+        window->statusBar()->clearMessage();
 }
 
 void PageView::Press(int button) {

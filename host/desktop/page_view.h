@@ -43,6 +43,7 @@ public:
     void Changed();
     void Entered(ControlEditor& editor);
     void Focused(ControlEditor& editor);
+    void Left(ControlEditor& editor);
     void Press(int button);
 
     // Runs after every change on a page that nobody else repaints, such as a modal dialog.

@@ -1,5 +1,8 @@
 #include <QApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -14,7 +17,8 @@
 // Starts the window on a company, works it through a list of steps, and takes pictures of the screen, for
 // a developer to look at the forms. Each step runs once the one before is over or waits in a box:
 //     window-shot --database F --sample -- open:RunFormZone key:Ctrl+N type:MI key:F4 shot:list.png
-// `register:` adds the tests' form with tabs and a grid, RunFormMezziNote.
+// `register:` adds the tests' form with tabs and a grid, RunFormMezziNote; `tab:2` shows the third tab of
+// the front form; `fits:` tells whether the page of each open form needs scrolling.
 int main(int argc, char** argv) {
     using namespace velonte;
     std::vector<std::string> options;
@@ -65,6 +69,20 @@ int main(int argc, char** argv) {
                 QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : focus;
                 QTest::keyClicks(target, character);
                 QCoreApplication::processEvents();
+            }
+        } else if (verb == "tab") {
+            // The window's own tabs, one for each form, are the only ones in document mode.
+            for (auto* tabs : window->findChildren<QTabWidget*>()) {
+                if (!tabs->documentMode() && tabs->isVisible()) {
+                    tabs->setCurrentIndex(argument.toInt());
+                    break;
+                }
+            }
+        } else if (verb == "fits") {
+            for (const auto* area : window->findChildren<QScrollArea*>()) {
+                const int wider = area->horizontalScrollBar()->maximum();
+                const int taller = area->verticalScrollBar()->maximum();
+                std::cout << (wider || taller ? "scrolls " : "fits ") << wider << ' ' << taller << std::endl;
             }
         } else if (verb == "shot") {
             QApplication::primaryScreen()->grabWindow(0).save(argument);

@@ -44,21 +44,53 @@ DialogItem ControlFor(const TableSchema& table, const Column& column, int id) {
     }
 }
 
-DialogItem FieldRow(const TableSchema& table, const Column& column) {
+// A record of many fields lays them out down columns of at most so many rows, leaving room for its details.
+constexpr std::size_t RowsPerColumn = 12;
+constexpr std::size_t RowsPerColumnAboveDetails = 8;
+constexpr std::size_t MostColumns = 3;
+// Side by side, long texts and descriptions take less than their full length.
+constexpr int NarrowText = 22;
+constexpr int NarrowDescription = 14;
+
+DialogItem FieldRow(const TableSchema& table, const Column& column, bool isNarrow) {
     const int id = FieldId(table, column);
-    if (!CodeLinkOf(table, column)) return dialog::Row(ControlFor(table, column, id));
-    return dialog::Row(ControlFor(table, column, id), dialog::Static(record_form_ids::Description(id)));
+    DialogItem control = ControlFor(table, column, id);
+    if (isNarrow && column.type == DataType::String && column.length > NarrowText)
+        control = std::move(control).Width(NarrowText);
+    if (!CodeLinkOf(table, column)) return dialog::Row(std::move(control));
+    DialogItem description = dialog::Static(record_form_ids::Description(id));
+    if (isNarrow) description = std::move(description).Width(NarrowDescription);
+    return dialog::Row(std::move(control), std::move(description));
 }
 
 DialogResource RecordDialog(const RecordForm& form) {
-    DialogItem content = dialog::Stack();
+    std::vector<const Column*> shown;
     for (const Column& column : form.table->Stored()) {
-        if (form.Shows(column)) content.items.push_back(FieldRow(*form.table, column));
+        if (form.Shows(column)) shown.push_back(&column);
     }
+    const std::size_t rows = form.details.empty() ? RowsPerColumn : RowsPerColumnAboveDetails;
+    const std::size_t columns = std::clamp<std::size_t>((shown.size() + rows - 1) / rows, 1, MostColumns);
+    const std::size_t perColumn = (shown.size() + columns - 1) / columns;
+    DialogItem fields = columns == 1 ? dialog::Stack() : dialog::Beside();
+    for (std::size_t first = 0; first < shown.size(); first += perColumn) {
+        DialogItem stack = dialog::Stack();
+        for (std::size_t index = first; index < std::min(first + perColumn, shown.size()); ++index)
+            stack.items.push_back(FieldRow(*form.table, *shown[index], columns > 1));
+        if (columns == 1) {
+            fields = std::move(stack);
+        } else {
+            fields.items.push_back(std::move(stack));
+        }
+    }
+    DialogItem content = dialog::Stack();
+    content.items.push_back(std::move(fields));
+    // Several details stand side by side, each grid scrolling on its own.
+    DialogItem details = form.details.size() > 1 ? dialog::Beside() : dialog::Stack();
     for (std::size_t detail = 0; detail < form.details.size(); ++detail) {
-        content.items.push_back(
+        details.items.push_back(
             dialog::Group(form.details[detail].title, dialog::Grid(record_form_ids::Grid(detail))));
     }
+    if (!form.details.empty()) content.items.push_back(std::move(details));
     return {form.documentId, form.title, std::move(content)};
 }
 

@@ -98,6 +98,8 @@ protected:
     static QWidget* Focus() { return QApplication::focusWidget(); }
     // The offscreen platform activates no window when a box closes: this does what a window manager would.
     QWidget* KeyTarget() {
+        // Qt gives the keys to an open popup, such as a combo's list of suggestions.
+        if (QWidget* popup = QApplication::activePopupWidget()) return popup;
         QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &window;
         if (!QApplication::activeWindow()) QApplication::setActiveWindow(front);
         if (QWidget* focus = Focus()) return focus;

@@ -1,0 +1,77 @@
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTableView>
+
+#include "addon/resources/waybill_dialog.h"
+#include "tests/host/desktop/desk.h"
+
+namespace velonte {
+namespace {
+
+using namespace ids::waybill;
+
+class WaybillAtTheDesk : public Desk {
+protected:
+    WaybillAtTheDesk() {
+        Open("RunFormBolletteConsegna");
+        Keys(Qt::CTRL | Qt::Key_N);
+    }
+
+    QComboBox* Town(int id) const { return Control<QComboBox>(id); }
+    static QStringList Items(const QComboBox& combo) {
+        QStringList items;
+        for (int item = 0; item < combo.count(); ++item) items << combo.itemText(item);
+        return items;
+    }
+};
+
+// The town combo offers the towns whose names hold what is typed, takes one in its own spelling, and
+// refuses a name that it does not know.
+TEST_F(WaybillAtTheDesk, TheTownComboOffersTheTownsAsTheClerkTypes) {
+    QComboBox* sender = Town(MittCitta);
+    ASSERT_NE(sender, nullptr);
+    ASSERT_TRUE(sender->isEditable());
+    sender->lineEdit()->setFocus();
+    Type("rom");
+    EXPECT_TRUE(Items(*sender).contains("Roma")) << Items(*sender).join(", ").toStdString();
+    EXPECT_FALSE(Items(*sender).contains("Latina"));
+    // Down picks the first that the list offers.
+    Keys(Qt::Key_Down);
+    Keys(Qt::Key_Return);
+    Keys(Qt::Key_Tab);
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
+    EXPECT_EQ(sender->currentText(), "Roma");
+
+    QComboBox* recipient = Town(DestCitta);
+    recipient->lineEdit()->setFocus();
+    Type("Atlantide");
+    Keys(Qt::Key_Tab);
+    EXPECT_THAT(boxes.Texts(), ElementsAre("'Atlantide' non è nell'elenco."));
+    EXPECT_EQ(recipient->currentText(), "");
+}
+
+// A yes/no column of a grid is a box to tick, with the space bar as well as the mouse.
+TEST_F(WaybillAtTheDesk, TheSpaceBarTicksAYesNoCellOfAGrid) {
+    Control<QTabWidget>(WaybillTabs)->setCurrentIndex(2);
+    auto* grid = Control<QTableView>(ParcelsGrid);
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    Keys(Qt::CTRL | Qt::Key_Plus);
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    int flag = -1;
+    for (int column = 0; column < grid->model()->columnCount() && flag < 0; ++column) {
+        if (grid->model()->index(0, column).data(Qt::CheckStateRole).isValid()) flag = column;
+    }
+    ASSERT_GE(flag, 0);
+    const QModelIndex cell = grid->model()->index(0, flag);
+    const auto before = cell.data(Qt::CheckStateRole).toInt();
+    grid->setCurrentIndex(cell);
+    Keys(Qt::Key_Space);
+    EXPECT_NE(cell.data(Qt::CheckStateRole).toInt(), before);
+    Keys(Qt::Key_Space);
+    EXPECT_EQ(cell.data(Qt::CheckStateRole).toInt(), before);
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace velonte
