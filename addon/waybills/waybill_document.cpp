@@ -25,6 +25,7 @@ void COrbBolletteDoc::SetUpDocument() {
     MasterBinding.AttachSlave(InternationalBinding);
     AddHotLinks();
     OnChanged(ids::waybill::Numero, &COrbBolletteDoc::OnNumeroChanged);
+    AddQuantityHandlers();
 }
 
 void COrbBolletteDoc::AddHotLinks() {
