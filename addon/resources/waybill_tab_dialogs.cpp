@@ -34,13 +34,13 @@ DialogResource WaybillAmountsDialog() {
 DialogResource WaybillChargesDialog() {
     using namespace dialog;
     using namespace ids::waybill;
-    return Dialog(ChargesTab, "Spese", Row(Grid(ChargesGrid)));
+    return Dialog(ChargesTab, "Spese", Grid(ChargesGrid));
 }
 
 DialogResource WaybillParcelsDialog() {
     using namespace dialog;
     using namespace ids::waybill;
-    return Dialog(ParcelsTab, "Colli", Row(Grid(ParcelsGrid)));
+    return Dialog(ParcelsTab, "Colli", Grid(ParcelsGrid));
 }
 
 DialogResource WaybillInternationalDialog() {
