@@ -2,6 +2,7 @@
 #include "addon/tables/settings.h"
 #include "addon/tables/waybill.h"
 #include "addon/tables/waybill_charge.h"
+#include "tests/addon/waybills/save_dialog.h"
 #include "tests/support/office.h"
 
 namespace velonte {
@@ -96,7 +97,7 @@ TEST_F(Charges, AChargeIsAPercentageOfTheFreightOrAnAmountTypedAndTheTotalsFollo
     // A zero waives a percentage charge.
     clerk.Set(id::SpesaPercentuale, 0, 2.5).Set(id::SpesaImporto, 0, 0.0);
     EXPECT_EQ(clerk.Number(id::SpesaPercentuale, 0), 0);
-    clerk.Save();
+    StoreOnly(clerk);
     const auto charges = DetailsOf<TOrbBolletteSpese>(*Find<TOrbBollette>(Year, 7, false));
     ASSERT_EQ(charges.size(), 1);
     EXPECT_EQ(charges[0].Importo, 0);
@@ -110,7 +111,7 @@ TEST_F(Charges, ADeletedChargeLeavesTheStoredTotals) {
     AddCharge("PIANO");
     AddCharge("SPONDA");
     EXPECT_EQ(clerk.Number(id::TotaleImponibile), 218);
-    clerk.DeleteRow(id::ChargesGrid, 0).Save();
+    StoreOnly(clerk.DeleteRow(id::ChargesGrid, 0));
     const auto stored = Find<TOrbBollette>(Year, 7, false);
     EXPECT_EQ(stored->TotaleImponibile, 210);
     EXPECT_EQ(stored->TotaleDaPagare, 210);

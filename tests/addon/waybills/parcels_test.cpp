@@ -6,6 +6,7 @@
 #include "addon/tables/settings.h"
 #include "addon/waybills/waybill_document.h"
 #include "host/erp/masters.h"
+#include "tests/addon/waybills/save_dialog.h"
 #include "tests/support/office.h"
 
 namespace velonte {
@@ -80,8 +81,8 @@ TEST_F(Parcels, TheNumberOfParcelsMakesARowForEachWithItsLabelAndItsShareAndTheS
 
     // A colleague takes number 1 first: the rows go under number 2, and so do the labels left as they were.
     Clerk colleague(options);
-    colleague.Open("RunFormBolletteConsegna").New().Set(id::Porto, "ASSEGN").Save();
-    clerk.Save();
+    StoreOnly(colleague.Open("RunFormBolletteConsegna").New().Set(id::Porto, "ASSEGN"));
+    StoreOnly(clerk);
     EXPECT_THAT(clerk.Boxes(), IsEmpty());
     const auto parcels = DetailsOf<TOrbBolletteColli>(*Find<TOrbBollette>(Year, 2, false));
     ASSERT_EQ(parcels.size(), 3);
@@ -117,7 +118,7 @@ TEST_F(Parcels, TheRowsAreTheFewestWhoseQuantitiesCoverTheCount) {
         std::vector<int> numbered(test.expected.size());
         std::iota(numbered.begin(), numbered.end(), 1);
         EXPECT_EQ(ParcelNumbers(), numbered);
-        clerk.Save();
+        StoreOnly(clerk);
         EXPECT_EQ(DetailsOf<TOrbBolletteColli>(*Find<TOrbBollette>(Year, number, false)).size(),
                   test.expected.size());
         clerk.Close();
@@ -249,7 +250,7 @@ TEST_F(Parcels, TheMostParcelsThatAWaybillCountsAreMadeAndDroppedWithoutAWait) {
     EXPECT_EQ(clerk.Text(id::Segnacollo, 32766), "20050000132767");
     clerk.Set(id::Quantita, 0, 32767);
     EXPECT_EQ(clerk.RowCount(id::ParcelsGrid), 1);
-    clerk.Set(id::Quantita, 0, 1).Set(id::NumeroColli, 1).Set(id::NumeroColli, 32767).Save();
+    StoreOnly(clerk.Set(id::Quantita, 0, 1).Set(id::NumeroColli, 1).Set(id::NumeroColli, 32767));
     EXPECT_THAT(clerk.Boxes(), IsEmpty());
     EXPECT_EQ(DetailsOf<TOrbBolletteColli>(*Find<TOrbBollette>(Year, 1, false)).size(), 32767);
     // Dropping the rows one by one took minutes.
