@@ -26,6 +26,7 @@ void COrbBolletteDoc::SetUpDocument() {
     AddHotLinks();
     OnChanged(ids::waybill::Numero, &COrbBolletteDoc::OnNumeroChanged);
     ConnectHeaderFields();
+    AddQuantityHandlers();
 }
 
 void COrbBolletteDoc::AddHotLinks() {

@@ -14,8 +14,10 @@
 // number and the documents made when it is issued.
 //
 // Its members are spread over files by subject: set-up and prints here, the refresh after each change
-// of record in waybill_refresh.cpp, the amounts in waybill_freight.cpp, the save in waybill_save.cpp and
-// the documents that it issues in waybill_emission.cpp.
+// of record in waybill_refresh.cpp, the amounts in waybill_freight.cpp, the save in waybill_save.cpp,
+// the documents that it issues in waybill_emission.cpp, the parcels and the header quantities in
+// waybill_parcels.cpp, the charges in waybill_charges.cpp, the header's cascade in header_cascade.cpp
+// and the sender's and recipient's blocks in party_fields.cpp.
 namespace velonte {
 
 // What the document leaves for the form to ask once the clerk's change has been dealt with.
@@ -40,6 +42,18 @@ public:
     // The commission on cash on delivery and the stamp duty follow only when asked for. A pickup is never
     // priced.
     void ComputeFreight(bool alsoCommission);
+
+    // Parcels and charges.
+    //
+    // The parcel rows follow NumeroColli: rows are added, or those past the count deleted, until their
+    // quantities cover it, and each is numbered in turn. A row without dimensions takes the header's
+    // share of weight, volume, surface and length, and a new one the settings' rotation flags and the
+    // freight item. A blank label becomes the default one.
+    void RebuildParcels();
+    // The header's figure becomes the sum over the rows of theirs, each by its quantity.
+    void SumParcels(QuantityValue TOrbBollette::*total, QuantityValue TOrbBolletteColli::*figure);
+    // The totals of a delivery as its charges and amounts stand, without pricing its freight again.
+    void ComputeTotals(bool alsoCommission);
 
     // The number and date of the stock movement and of the invoice that the waybill points to.
     void DescribeStockMovement();
@@ -105,6 +119,18 @@ protected:
 private:
     void AddHotLinks();
     void OnNumeroChanged();
+
+    using ParcelShare = std::function<void(TOrbBolletteColli& parcel, double share)>;
+    void AddQuantityHandlers();
+    void OnNumeroColliChanged();
+    // The header's figure, shared out by the number of parcels, into as many of the first rows.
+    void ShareIntoParcels(const QuantityValue& total, const ParcelShare& apply);
+    void OnPesoChanged();
+    void OnVolumeChanged();
+    void OnSuperficieChanged();
+    void OnMetriChanged();
+    void OnTariffaChanged();
+    void OnTariffaConcordataChanged();
 
     void ShowDescriptions();
     void ApplyNewWaybillDefaults();

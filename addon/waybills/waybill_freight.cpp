@@ -10,4 +10,11 @@ void COrbBolletteDoc::ComputeFreight(bool alsoCommission) {
     RefreshControls();
 }
 
+void COrbBolletteDoc::ComputeTotals(bool alsoCommission) {
+    if (IsPickup) return;
+    if (const PricingMessage message = PriceTotals(Waybill(), ChargesBinding.Rows(), alsoCommission))
+        Messages.AddMessage(*message);
+    RefreshControls();
+}
+
 }  // namespace velonte

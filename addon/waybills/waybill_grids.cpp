@@ -39,6 +39,7 @@ COrbBolletteSpeseTD::COrbBolletteSpeseTD() : CTabDialog(WaybillChargesDialog()) 
 
 void COrbBolletteSpeseTD::BuildControlLinks() {
     AddBodyEdit<COrbBolletteSpeseBE>(ids::waybill::ChargesGrid, Document<COrbBolletteDoc>().ChargesBinding);
+    AddChargeHandlers();
 }
 
 void COrbBolletteColliBE::BuildColumns() {
@@ -81,6 +82,7 @@ COrbBolletteColliTD::COrbBolletteColliTD() : CTabDialog(WaybillParcelsDialog()) 
 
 void COrbBolletteColliTD::BuildControlLinks() {
     AddBodyEdit<COrbBolletteColliBE>(ids::waybill::ParcelsGrid, Document<COrbBolletteDoc>().ParcelsBinding);
+    AddQuantityHandlers();
 }
 
 }  // namespace velonte

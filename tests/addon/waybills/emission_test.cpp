@@ -41,23 +41,24 @@ protected:
     }
 
     // Carriage forward to C003, an invoice in itself: agreed freight 100, handling 5 and a charge of 10
-    // under 22 % VAT, stamp duty 2, and three parcels of 4 pieces and 202,5 kg in all, of which the second
-    // has no item.
+    // under 22 % VAT, stamp duty 2, and 4 pieces in three parcel rows, of which the second has no item.
+    // A row holds the figures of one piece and the header adds them up by quantity: 120 + 20 + 2 × 31,25
+    // makes 202,5 kg.
     Clerk& TypeFiscalDelivery() {
         clerk.Open("RunFormBolletteConsegna").New();
         clerk.Set(id::Porto, "ASSEGN").Set(id::CodiceCliente, "C003").Set(id::VsRif, "ORD 4471");
         // As the freight term gives it.
         Document().Waybill().RegistroIVA = "VEN";
         clerk.Set(id::CodiceIVA, "22");
-        clerk.AddRow(id::ParcelsGrid).Set(id::Segnacollo, 0, "SC-1").Set(id::Articolo, 0, "PALLET");
-        clerk.Set(id::ColloPeso, 0, 120.0).Set(id::Quantita, 0, 1);
-        clerk.AddRow(id::ParcelsGrid).Set(id::Segnacollo, 1, "SC-2").Set(id::ColloPeso, 1, 20.0);
-        clerk.Set(id::Quantita, 1, 1);
-        clerk.AddRow(id::ParcelsGrid).Set(id::Segnacollo, 2, "SC-3").Set(id::Articolo, 2, "MERCE");
-        if (!clerk.Question().empty()) clerk.No();
-        clerk.Set(id::ColloPeso, 2, 62.5).Set(id::Quantita, 2, 2);
+        // Four rows of one piece; the last goes once the third stands for two. The quantities come first,
+        // as a change of quantity shares the header's weight out again over the rows without measures.
+        clerk.Set(id::NumeroColli, 4).Set(id::Quantita, 2, 2);
+        clerk.Set(id::Segnacollo, 0, "SC-1").Set(id::Articolo, 0, "PALLET").No();
+        clerk.Set(id::ColloPeso, 0, 120.0);
+        clerk.Set(id::Segnacollo, 1, "SC-2").Set(id::ColloPeso, 1, 20.0);
+        clerk.Set(id::Segnacollo, 2, "SC-3").Set(id::Articolo, 2, "MERCE").No();
+        clerk.Set(id::ColloPeso, 2, 31.25);
         clerk.AddRow(id::ChargesGrid).Set(id::CodiceSpesa, 0, "PIANO").Set(id::SpesaImporto, 0, 10.0);
-        clerk.Set(id::NumeroColli, 4).Set(id::Peso, 202.5);
         clerk.Set(id::Nolo, 100.0).Set(id::AddGest, 5.0).Set(id::Bollo, 2.0);
         return clerk;
     }
@@ -158,6 +159,7 @@ TEST_F(Emission, AFiscalDeliveryIssuedOnSaveGetsItsInvoiceItsStockMovementAndPoi
     EXPECT_EQ(moved[1].Line, 2);
     EXPECT_EQ(moved[1].Item, "MERCE");
     EXPECT_EQ(moved[1].Quantity, 2);
+    EXPECT_EQ(moved[1].Weight, 31.25) << "the weight of one piece";
     EXPECT_EQ(moved[1].UnitOfMeasure, "NR");
     EXPECT_EQ(moved[1].Reference, "ORD 4471");
 
@@ -184,7 +186,7 @@ TEST_F(Emission, AnInvoiceLeftUnpostedIsStillIssued) {
 
 TEST_F(Emission, APickupMovesOnlyItsStockAndHasNoFiscalNumber) {
     clerk.Open("RunFormBolletteRitiro").New().Set(id::Porto, "FRANCO").Set(id::CodiceCliente, "C001");
-    clerk.AddRow(id::ParcelsGrid).Set(id::Segnacollo, 0, "R-1").Set(id::Articolo, 0, "MERCE");
+    clerk.AddRow(id::ParcelsGrid).Set(id::Segnacollo, 0, "R-1").Set(id::Articolo, 0, "MERCE").No();
     clerk.Save();
     EXPECT_TRUE(clerk.IsLocked(box::Emetti));
     EXPECT_TRUE(clerk.IsLocked(box::Contabilizza));

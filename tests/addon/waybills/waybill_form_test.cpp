@@ -176,8 +176,8 @@ TEST_F(WaybillForm, ADeliveryIsEnteredAndStoredWithItsParcelsAndCharges) {
     // Lodi, which the contract lacks, is priced as Lombardia: from the zone typed, then from the town.
     EXPECT_THAT(clerk.Boxes(), ElementsAre(HasSubstr("'LOM'"), HasSubstr("'LOM'")));
     clerk.Set(id::Merce, "Bulloneria").Set(id::NumeroColli, 2).Set(id::Peso, 30.0);
-    clerk.AddRow(id::ParcelsGrid).Set(id::Segnacollo, 0, "BR-1").Set(id::ColloPeso, 0, 12.5);
-    clerk.AddRow(id::ParcelsGrid).Set(id::Segnacollo, 1, "BR-2").Set(id::ColloPeso, 1, 17.5);
+    clerk.Set(id::Segnacollo, 0, "BR-1").Set(id::ColloPeso, 0, 12.5);
+    clerk.Set(id::Segnacollo, 1, "BR-2").Set(id::ColloPeso, 1, 17.5);
     clerk.AddRow(id::ChargesGrid).Set(id::CodiceSpesa, 1, "PIANO").Set(id::SpesaImporto, 1, 8.0);
     clerk.Set(id::Contrassegno, 150.0);
     StoreOnly();
@@ -379,21 +379,15 @@ TEST_F(WaybillForm, IssuingADeliveryTakesItsFiscalNumberUnlessOneWasTyped) {
 
 TEST_F(WaybillForm, AnItemGivenToOneParcelIsOfferedToTheParcelsThatHadItsOldOne) {
     clerk.Open("RunFormBolletteConsegna").New();
-    for (const char* item : {"", "", "VITI"})
-        clerk.AddRow(id::ParcelsGrid).Set(id::Articolo, clerk.RowCount(id::ParcelsGrid) - 1, item);
+    for (int row = 0; row < 3; ++row) clerk.AddRow(id::ParcelsGrid);
+    clerk.Set(id::Articolo, 2, "VITI").No();
     clerk.Set(id::Articolo, 0, "BULLONI");
-    Document().PendingValue = "";
-    Post(ParcelArticleChangedMessage, 0);
-    clerk.Set(id::Nota, "Fragile");
     EXPECT_EQ(clerk.Question(), "Vuoi assegnare l'articolo 'BULLONI' a tutti i colli?");
     clerk.Yes();
     EXPECT_EQ(clerk.Text(id::Articolo, 1), "BULLONI");
     EXPECT_EQ(clerk.Text(id::Articolo, 2), "VITI");
 
     clerk.Set(id::Articolo, 0, "DADI");
-    Document().PendingValue = "BULLONI";
-    Post(ParcelArticleChangedMessage, 0);
-    clerk.Set(id::Nota, "Molto fragile");
     EXPECT_EQ(clerk.Question(),
               "Vuoi sostituire l'articolo 'BULLONI' con l'articolo 'DADI' per tutti i colli?");
     clerk.No();

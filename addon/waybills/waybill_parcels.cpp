@@ -1,0 +1,195 @@
+#include "addon/resources/waybill_dialog.h"
+#include "addon/tables/settings.h"
+#include "addon/waybills/parcel_labels.h"
+#include "addon/waybills/waybill_document.h"
+#include "addon/waybills/waybill_grids.h"
+#include "host/erp/masters.h"
+#include "host/forms/view.h"
+
+namespace velonte {
+namespace {
+
+bool HasDimensions(const TOrbBolletteColli& parcel) {
+    return !parcel.Larghezza.IsBlank() || !parcel.Altezza.IsBlank() || !parcel.Profondita.IsBlank();
+}
+
+// The freight item goes on the parcels only where it is goods that the stock movement can carry.
+bool IsStockItem(std::string_view code) {
+    ItemChecker items;
+    return items.Exists(code) && items.ItemFlag();
+}
+
+}  // namespace
+
+void COrbBolletteDoc::AddQuantityHandlers() {
+    using namespace ids::waybill;
+    const auto reprice = [this] { ComputeFreight(false); };
+    OnChanged(NumeroColli, &COrbBolletteDoc::OnNumeroColliChanged);
+    OnChanged(Peso, &COrbBolletteDoc::OnPesoChanged);
+    OnChanged(Volume, &COrbBolletteDoc::OnVolumeChanged);
+    OnChanged(Superficie, &COrbBolletteDoc::OnSuperficieChanged);
+    OnChanged(Metri, &COrbBolletteDoc::OnMetriChanged);
+    OnChanged(Tariffa, &COrbBolletteDoc::OnTariffaChanged);
+    OnChanged(TariffaConcordata, &COrbBolletteDoc::OnTariffaConcordataChanged);
+    // Also when the clerk hands the taxable weight back to the program.
+    OnChanged(PesoTassato, reprice);
+    OnChanged(Valore, reprice);
+}
+
+// Rows are per parcel: a row that stands for several like parcels holds the figures of one of them.
+void COrbBolletteDoc::RebuildParcels() {
+    const TOrbBollette& waybill = Waybill();
+    const TOrbParametri settings = ReadSettings();
+    const bool proposesFreightItem = IsStockItem(settings.Nolo);
+    const int count = waybill.NumeroColli;
+    int uncovered = count;
+    int index = 0;
+    for (; uncovered > 0; ++index) {
+        TOrbBolletteColli& parcel =
+            index < ParcelsBinding.RowCount() ? ParcelsBinding.RowAt(index) : ParcelsBinding.AddRow();
+        parcel.Collo = index + 1;
+        if (parcel.Segnacollo.IsBlank())
+            parcel.Segnacollo = DefaultParcelLabel(waybill.Anno, waybill.IdBolletta, parcel.Collo);
+        if (!HasDimensions(parcel)) {
+            parcel.Peso = waybill.Peso / count;
+            parcel.Volume = waybill.Volume / count;
+            parcel.Superficie = waybill.Superficie / count;
+            parcel.Profondita = waybill.Metri / count;
+            parcel.RotOrizzontale = settings.RotOrizzontale;
+            parcel.RotVerticale = settings.RotVerticale;
+        }
+        if (parcel.Quantita <= 0) parcel.Quantita = 1;
+        uncovered -= parcel.Quantita;
+        if (parcel.Articolo.IsBlank() && proposesFreightItem) parcel.Articolo = settings.Nolo;
+    }
+    // The rows left over are all at the end, so no row before them moves: they go at once, however many
+    // there are.
+    ParcelsBinding.KeepFirstRows(index);
+}
+
+void COrbBolletteDoc::SumParcels(QuantityValue TOrbBollette::*total,
+                                 QuantityValue TOrbBolletteColli::*figure) {
+    double sum = 0;
+    for (const TOrbBolletteColli& parcel : ParcelsBinding.Rows()) sum += parcel.*figure * parcel.Quantita;
+    // A sum too large to hold is refused here, before the header is touched.
+    Waybill().*total = sum;
+}
+
+void COrbBolletteDoc::OnNumeroColliChanged() {
+    RebuildParcels();
+    ComputeFreight(false);
+}
+
+void COrbBolletteDoc::ShareIntoParcels(const QuantityValue& total, const ParcelShare& apply) {
+    const int count = Waybill().NumeroColli;
+    if (count > 0) {
+        const std::span<TOrbBolletteColli> parcels = ParcelsBinding.Rows();
+        const double share = total / count;
+        for (TOrbBolletteColli& parcel : parcels.first(std::min<std::size_t>(parcels.size(), count)))
+            apply(parcel, share);
+    }
+    ComputeFreight(false);
+}
+
+void COrbBolletteDoc::OnPesoChanged() {
+    ShareIntoParcels(Waybill().Peso, [](TOrbBolletteColli& parcel, double share) { parcel.Peso = share; });
+}
+
+// A volume or a surface typed in the header stands for the parcels' own: their width and height no longer
+// give it.
+void COrbBolletteDoc::OnVolumeChanged() {
+    ShareIntoParcels(Waybill().Volume, [](TOrbBolletteColli& parcel, double share) {
+        Clear(parcel.Larghezza, parcel.Altezza);
+        parcel.Volume = share;
+    });
+}
+
+void COrbBolletteDoc::OnSuperficieChanged() {
+    ShareIntoParcels(Waybill().Superficie, [](TOrbBolletteColli& parcel, double share) {
+        Clear(parcel.Larghezza, parcel.Altezza);
+        parcel.Superficie = share;
+    });
+}
+
+// A parcel that was measured keeps its depth.
+void COrbBolletteDoc::OnMetriChanged() {
+    ShareIntoParcels(Waybill().Metri, [](TOrbBolletteColli& parcel, double share) {
+        if (!HasDimensions(parcel)) parcel.Profondita = share;
+    });
+}
+
+// A tariff typed in is agreed, and pricing keeps it; clearing it lets the contract price again.
+void COrbBolletteDoc::OnTariffaChanged() {
+    if (IsPickup) return;
+    Waybill().TariffaConcordata = !Waybill().Tariffa.IsBlank();
+    ComputeFreight(false);
+}
+
+void COrbBolletteDoc::OnTariffaConcordataChanged() {
+    if (IsPickup) return;
+    if (!Waybill().TariffaConcordata) Waybill().Tariffa.Clear();
+    ComputeFreight(false);
+}
+
+void COrbBolletteColliTD::AddQuantityHandlers() {
+    using namespace ids::waybill;
+    auto& document = Document<COrbBolletteDoc>();
+    const auto summing = [&document](QuantityValue TOrbBollette::*total,
+                                     QuantityValue TOrbBolletteColli::*figure) {
+        return [&document, total, figure] {
+            document.SumParcels(total, figure);
+            document.ComputeFreight(false);
+        };
+    };
+    OnChanged(ColloPeso, summing(&TOrbBollette::Peso, &TOrbBolletteColli::Peso));
+    OnChanged(ColloVolume, summing(&TOrbBollette::Volume, &TOrbBolletteColli::Volume));
+    OnChanged(ColloSuperficie, summing(&TOrbBollette::Superficie, &TOrbBolletteColli::Superficie));
+    OnChanged(Profondita, &COrbBolletteColliTD::OnProfonditaChanged);
+    OnChanged(Larghezza, &COrbBolletteColliTD::OnDimensionChanged);
+    OnChanged(Altezza, &COrbBolletteColliTD::OnDimensionChanged);
+    OnChanged(ids::waybill::Quantita, &COrbBolletteColliTD::OnQuantitaChanged);
+    OnChanged(Articolo, &COrbBolletteColliTD::OnArticoloChanged);
+}
+
+void COrbBolletteColliTD::OnProfonditaChanged() {
+    Document<COrbBolletteDoc>().SumParcels(&TOrbBollette::Metri, &TOrbBolletteColli::Profondita);
+    OnDimensionChanged();
+}
+
+// A measured parcel's surface and volume follow its measures.
+void COrbBolletteColliTD::OnDimensionChanged() {
+    auto& document = Document<COrbBolletteDoc>();
+    if (TOrbBolletteColli* parcel = document.ParcelsBinding.CurrentRow()) {
+        parcel->Superficie = parcel->Larghezza * parcel->Profondita;
+        parcel->Volume = parcel->Larghezza * parcel->Profondita * parcel->Altezza;
+    }
+    document.SumParcels(&TOrbBollette::Superficie, &TOrbBolletteColli::Superficie);
+    document.SumParcels(&TOrbBollette::Volume, &TOrbBolletteColli::Volume);
+    document.ComputeFreight(false);
+}
+
+// The rows cover the number of parcels again, and the header adds them up anew. The rows' own figures
+// stay: a parcel whose volume was typed without measures keeps it.
+void COrbBolletteColliTD::OnQuantitaChanged() {
+    Document<COrbBolletteDoc>().RebuildParcels();
+    SumAllIntoHeader();
+}
+
+void COrbBolletteColliTD::SumAllIntoHeader() {
+    auto& document = Document<COrbBolletteDoc>();
+    document.SumParcels(&TOrbBollette::Peso, &TOrbBolletteColli::Peso);
+    document.SumParcels(&TOrbBollette::Metri, &TOrbBolletteColli::Profondita);
+    document.SumParcels(&TOrbBollette::Superficie, &TOrbBolletteColli::Superficie);
+    document.SumParcels(&TOrbBollette::Volume, &TOrbBolletteColli::Volume);
+    document.ComputeFreight(false);
+}
+
+// The form asks whether the other parcels with the item this one had take the new one too, once the
+// clerk's change is over.
+void COrbBolletteColliTD::OnArticoloChanged() {
+    auto& document = Document<COrbBolletteDoc>();
+    document.PendingValue = document.PreviousValue().FormatText();
+    document.GetMasterView().PostMessage(ParcelArticleChangedMessage, document.ParcelsBinding.CurrentIndex());
+}
+
+}  // namespace velonte
