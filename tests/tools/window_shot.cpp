@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
@@ -14,7 +15,8 @@
 // Starts the window on a company, works it through a list of steps, and takes pictures of the screen, for
 // a developer to look at the forms. Each step runs once the one before is over or waits in a box:
 //     window-shot --database F --sample -- open:RunFormZone key:Ctrl+N type:MI key:F4 shot:list.png
-// `register:` adds the tests' form with tabs and a grid, RunFormMezziNote.
+// `register:` adds the tests' form with tabs and a grid, RunFormMezziNote; `press:31515` presses the
+// enabled toolbar button of that command.
 int main(int argc, char** argv) {
     using namespace velonte;
     std::vector<std::string> options;
@@ -65,6 +67,13 @@ int main(int argc, char** argv) {
                 QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : focus;
                 QTest::keyClicks(target, character);
                 QCoreApplication::processEvents();
+            }
+        } else if (verb == "press") {
+            for (QAction* action : window->findChildren<QAction*>("command-" + argument)) {
+                if (action->isEnabled()) {
+                    action->trigger();
+                    break;
+                }
             }
         } else if (verb == "shot") {
             QApplication::primaryScreen()->grabWindow(0).save(argument);
