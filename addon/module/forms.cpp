@@ -20,6 +20,7 @@
 #include "addon/module/run_forms.h"
 #include "addon/waybills/waybill_document.h"
 #include "addon/waybills/waybill_form.h"
+#include "addon/waybills/waybill_picker.h"
 #include "host/forms/host_application.h"
 
 namespace velonte {
@@ -69,6 +70,10 @@ void COrbAddOnModule::RegisterDocumentTemplates(HostApplication& application) co
         application, 0x16A08014, "{C4C040B5-2130-4462-BC55-BE4E5178C6DC}");
     Register<COrbBolletteConsegnaDoc, COrbBolletteConsegnaFrame, COrbBolletteConsegnaView>(
         application, 0x16A08013, "{B5FF0104-125D-47d0-877C-015402648964}");
+    Register<COrbCaricaBolletteRitiroDoc, CFinderFrame, COrbCaricaBolletteRitiroView>(
+        application, 0x16A08016, "{4BB1605B-9E2F-4d29-AB4F-AB52F293584D}");
+    Register<COrbCaricaBolletteConsegnaDoc, CFinderFrame, COrbCaricaBolletteConsegnaView>(
+        application, 0x16A08015, "{E50CA8BE-817D-4421-8870-379BC1A48FC9}");
     Register<COrbDistinteDoc, COrbDistinteFrame, COrbDistinteView>(application, 0x16A08017,
                                                                    "{A899F105-2CA8-42d5-9236-832BAD9A715B}");
     Register<COrbConsegneDoc, COrbConsegneFrame, COrbConsegneView>(application, 0x16A08018,

@@ -45,6 +45,10 @@ void DBTOrbBollette::SetFindableFields() {
 }
 
 void DBTOrbBollette::DefineFindQuery(TableCursor& query, TOrbBollette& row) {
+    if (Listing) {
+        Listing(query, row);
+        return;
+    }
     query.Where(row.Anno, WorkingYear()).Where(row.Ritiro, isPickup_);
 }
 

@@ -17,6 +17,9 @@ public:
 
     bool IsPickup() const { return isPickup_; }
 
+    // When set, it chooses the waybills browsed, in place of the working year's of the binding's kind.
+    std::function<void(TableCursor& query, TOrbBollette& row)> Listing;
+
     // The key, the codes that give the fiscal number and the computed amounts; and, unless the company
     // lets them be corrected, the fields that the program keeps.
     void LockFieldsForNew() override;

@@ -27,6 +27,7 @@ void COrbBolletteDoc::SetUpDocument() {
     OnChanged(ids::waybill::Numero, &COrbBolletteDoc::OnNumeroChanged);
     ConnectHeaderFields();
     AddQuantityHandlers();
+    ConnectLoadCommands();
 }
 
 void COrbBolletteDoc::AddHotLinks() {

@@ -222,6 +222,30 @@ private:
     // The block is the other end of the shipment under the waybill's freight term.
     bool IsOtherParty(const Party& party) const;
     std::optional<TOrbPaesi> TownOf(const Party& party) const;
+
+    // A new delivery loaded from a pickup or from a delivery in storage, which the two pickers offer.
+public:
+    // Each fills the new delivery on screen from that waybill as if the clerk had typed its fields, and
+    // remembers the waybill for the save to link. A pickup, a delivery that is not new, and a source
+    // that is gone are left as they are.
+    void LoadFromPickup(long idBolletta, int anno);
+    void LoadFromStorage(long idBolletta, int anno);
+
+private:
+    void ConnectLoadCommands();
+    bool CanLoad() const;
+    void OnCaricaRitiro();
+    void OnCaricaGiacenza();
+    // Each assigns the field, looks its code up and runs what typing it sets off, in the order typing
+    // them would.
+    void LoadFreightTermAndCustomer(const TOrbBollette& source);
+    void LoadZone(const TOrbBollette& source);
+    void LoadParties(const TOrbBollette& source);
+    void LoadQuantities(const TOrbBollette& source);
+    void LoadParcels(const TOrbBollette& source);
+    void LoadCharges(const TOrbBollette& source);
+    // What the customer's contract, or the standard one, charges for the days the source lay in storage.
+    void ChargeStorage(const TOrbBollette& source);
 };
 
 class COrbBolletteConsegnaDoc : public COrbBolletteDoc {

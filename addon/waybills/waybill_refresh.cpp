@@ -32,6 +32,9 @@ void COrbBolletteDoc::RefreshDerivedData() {
         SetModifiedFlag();
     }
     FiscalNumberTyped = false;
+    // A load counts only for the record that it was made on.
+    SourcePickupAnno = SourceStoredAnno = 0;
+    SourcePickupIdBolletta = SourceStoredIdBolletta = 0;
 }
 
 void COrbBolletteDoc::ShowDescriptions() {

@@ -187,13 +187,14 @@ void CBatchFrame::CreateToolbar() {
 }
 
 void CFinderFrame::CreateToolbar() {
-    auto* finder = &dynamic_cast<CFinderDoc&>(GetDocument());
+    auto* finder = &dynamic_cast<FinderSelection&>(GetDocument());
+    CAbstractFormDoc* form = &GetDocument();
     const auto pick = [this, finder] {
         HostApplication::Current().CloseForm(*this);
         if (Opener()) Opener()->Perform([finder] { finder->ReturnSelection(); });
     };
     AddCommand({commands::Pick, "Sceglie il record corrente\nSeleziona"}, Icon::Pick, pick,
-               [finder] { return finder->FormMode() == Mode::Browse && finder->HasRecord(); });
+               [form] { return form->FormMode() == Mode::Browse && form->HasRecord(); });
     AddCancelCommand();
     StandardToolbar().AddSeparator();
     AddBrowseCommands();

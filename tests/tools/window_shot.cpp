@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -18,7 +19,8 @@
 // a developer to look at the forms. Each step runs once the one before is over or waits in a box:
 //     window-shot --database F --sample -- open:RunFormZone key:Ctrl+N type:MI key:F4 shot:list.png
 // `register:` adds the tests' form with tabs and a grid, RunFormMezziNote; `tab:2` shows the third tab of
-// the front form; `fits:` tells whether the page of each open form needs scrolling.
+// the front form; `fits:` tells whether the page of each open form needs scrolling; `press:31515` presses
+// the enabled toolbar button of that command.
 int main(int argc, char** argv) {
     using namespace velonte;
     std::vector<std::string> options;
@@ -83,6 +85,13 @@ int main(int argc, char** argv) {
                 const int wider = area->horizontalScrollBar()->maximum();
                 const int taller = area->verticalScrollBar()->maximum();
                 std::cout << (wider || taller ? "scrolls " : "fits ") << wider << ' ' << taller << std::endl;
+            }
+        } else if (verb == "press") {
+            for (QAction* action : window->findChildren<QAction*>("command-" + argument)) {
+                if (action->isEnabled()) {
+                    action->trigger();
+                    break;
+                }
             }
         } else if (verb == "shot") {
             QApplication::primaryScreen()->grabWindow(0).save(argument);

@@ -1,0 +1,232 @@
+#include "addon/resources/waybill_dialog.h"
+#include "addon/tables/contract.h"
+#include "addon/tables/waybill.h"
+#include "addon/tables/waybill_charge.h"
+#include "addon/tables/waybill_parcel.h"
+#include "host/forms/host_application.h"
+#include "tests/addon/waybills/save_dialog.h"
+#include "tests/support/office.h"
+
+namespace velonte {
+namespace {
+
+namespace id = ids::waybill;
+
+constexpr int Year = 2005;
+
+// The sample company: FRANCO puts the customer on the sender's side and numbers from receipt book B1.
+// C001's contract prices Milano at 8 up to 50 kg, puts fuel at 4 % on every waybill and the tail lift
+// on request.
+class Loading : public Office {
+protected:
+    // Picked up for C001 in Milano, going to Monza: three parcels in two rows, one of two like parcels.
+    static void StorePickup(int number) {
+        auto pickup = WithKey<TOrbBollette>(Year, number, true);
+        pickup.Data = MakeDate(Year, 3, 10);
+        pickup.Porto = "FRANCO";
+        pickup.CodiceCliente = "C001";
+        pickup.TipoContratto = TipoContratto::BracketByTaxableWeight;
+        pickup.Zona = "MI";
+        pickup.MittCodice = "C001";
+        pickup.MittRagSoc = "Brambati, magazzino";
+        pickup.MittIndirizzo = "Via delle Fonderie 10";
+        pickup.MittCitta = "Milano";
+        pickup.MittCAP = "20121";
+        pickup.MittProvincia = "MI";
+        pickup.DestRagSoc = "Cartoleria Brianza";
+        pickup.DestIndirizzo = "Via Italia 3";
+        pickup.DestCitta = "Milano";
+        pickup.Merce = "Bulloni";
+        pickup.Nota = "Citofonare";
+        pickup.NumeroColli = 3;
+        pickup.Peso = 30;
+        pickup.AddebitoRitiro = 6;
+        pickup.Contrassegno = 100;
+        pickup.Divisa = "EUR";
+        Insert(pickup);
+        AddParcel(pickup, 1, "A1", 2, 10);
+        AddParcel(pickup, 2, "B2", 1, 10);
+    }
+
+    // Delivered to Milano on 5 March and stored since, at 20 kg, with its freight agreed at 200 and the
+    // floor charge on it.
+    static void StoreStoredDelivery(int number) {
+        auto stored = WithKey<TOrbBollette>(Year, number, false);
+        stored.Data = MakeDate(Year, 3, 5);
+        stored.Porto = "FRANCO";
+        stored.Bollettario = "B1";
+        stored.CodiceCliente = "C001";
+        stored.TipoContratto = TipoContratto::BracketByTaxableWeight;
+        stored.Zona = "MI";
+        stored.MittCodice = "C001";
+        stored.DestRagSoc = "Ferramenta Rossi";
+        stored.DestCitta = "Milano";
+        stored.NumeroColli = 1;
+        stored.Peso = 20;
+        stored.ImportiConcordati = true;
+        stored.Nolo = 200;
+        stored.Divisa = "EUR";
+        stored.Emessa = true;
+        stored.Giacente = true;
+        Insert(stored);
+        AddParcel(stored, 1, "S1", 1, 20);
+        auto charge = WithKey<TOrbBolletteSpese>(Year, number, false, 1);
+        charge.CodiceSpesa = "PIANO";
+        charge.Importo = 8;
+        Insert(charge);
+    }
+
+    static void AddParcel(const TOrbBollette& waybill, int collo, std::string_view label, int quantity,
+                          double weight) {
+        auto parcel = WithKey<TOrbBolletteColli>(waybill.Anno.Get(), waybill.IdBolletta.Get(),
+                                                 waybill.Ritiro.Get(), collo);
+        parcel.Segnacollo = label;
+        parcel.Quantita = quantity;
+        parcel.Peso = weight;
+        Insert(parcel);
+    }
+
+    // Storage on C001's contract: 5 fixed, then 2 a day and 0.5 a day for each unit of weight after
+    // three free days.
+    static void ChargeStorageOnContract(RapportoKG unit) {
+        Change(WithKey<TOrbContratti>("C001", TipoContratto::BracketByTaxableWeight), [&](TOrbContratti& c) {
+            c.FissoGiacenza = 5;
+            c.GGFranchiGiac = 3;
+            c.GiacGiornaliera = 2;
+            c.GiacPeso = 0.5;
+            c.RapportoKG = unit;
+        });
+    }
+
+    static CMasterFrame* OpenForm(std::string_view title) {
+        for (CMasterFrame* form : HostApplication::Current().Forms()) {
+            if (form->GetDocument().Title() == title) return form;
+        }
+        return nullptr;
+    }
+
+    void AnswerNoToEveryQuestion() {
+        while (!clerk.Question().empty()) clerk.No();
+    }
+};
+
+TEST_F(Loading, APickupFillsANewDeliveryWhichIsPricedAsTypedAndTheSaveLinksThePickup) {
+    StorePickup(7);
+    clerk.Open("RunFormBolletteConsegna").New().Press(id::CaricaRitiro);
+    EXPECT_EQ(clerk.Window(), "Carica Bollette di Ritiro");
+    EXPECT_EQ(clerk.Number(id::IdBolletta), 7);
+    clerk.Pick();
+
+    EXPECT_EQ(clerk.Window(), "Bollette di Consegna");
+    EXPECT_EQ(clerk.FormMode(), Mode::New);
+    EXPECT_EQ(clerk.Text(id::Porto), "FRANCO");
+    EXPECT_EQ(clerk.Text(id::CodiceCliente), "C001");
+    EXPECT_EQ(clerk.Text(id::Bollettario), "B1") << "numbered as the freight term says";
+    EXPECT_EQ(clerk.Text(id::MittCodice), "C001");
+    EXPECT_EQ(clerk.Text(id::MittRagSoc), "Brambati, magazzino") << "as the pickup had it";
+    EXPECT_EQ(clerk.Text(id::MittIndirizzo), "Via delle Fonderie 10");
+    EXPECT_EQ(clerk.Text(id::DestRagSoc), "Cartoleria Brianza");
+    EXPECT_EQ(clerk.Text(id::DestIndirizzo), "Via Italia 3");
+    EXPECT_EQ(clerk.Text(id::Zona), "MI");
+    EXPECT_EQ(clerk.Text(id::Merce), "Bulloni");
+    EXPECT_EQ(clerk.Text(id::Nota), "Citofonare");
+    EXPECT_EQ(clerk.Number(id::AddebitoRitiro), 6);
+    EXPECT_EQ(clerk.Number(id::Contrassegno), 100);
+    EXPECT_EQ(clerk.Number(id::Nolo), 8) << "30 kg to Milano, priced on the contract";
+
+    ASSERT_EQ(clerk.RowCount(id::ParcelsGrid), 2) << "the pickup's rows, not one for each parcel";
+    EXPECT_EQ(clerk.Text(id::Segnacollo, 0), "A1");
+    EXPECT_EQ(clerk.Number(id::Quantita, 0), 2);
+    EXPECT_EQ(clerk.Text(id::Segnacollo, 1), "B2");
+    EXPECT_EQ(clerk.Number(id::Quantita, 1), 1);
+
+    ASSERT_EQ(clerk.RowCount(id::ChargesGrid), 1);
+    EXPECT_EQ(clerk.Text(id::CodiceSpesa, 0), "CARB");
+    EXPECT_EQ(clerk.Question(), "Addebito la spesa 'SPONDA' Sponda idraulica?");
+    clerk.Yes();
+    EXPECT_EQ(clerk.Question(), "") << "asked once for the whole load";
+    EXPECT_EQ(clerk.RowCount(id::ChargesGrid), 2);
+
+    StoreOnly(clerk);
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    const auto pickup = Find<TOrbBollette>(Year, 7, true);
+    ASSERT_TRUE(pickup);
+    EXPECT_EQ(pickup->AnnoBollCons, Year);
+    EXPECT_EQ(pickup->IdBollCons, 1);
+    const auto parcels = DetailsOf<TOrbBolletteColli>(WithKey<TOrbBollette>(Year, 1, false));
+    ASSERT_EQ(parcels.size(), 2U);
+    EXPECT_EQ(parcels[0].Quantita, 2);
+
+    // Delivered now, the pickup is no longer offered.
+    clerk.New().Press(id::CaricaRitiro);
+    EXPECT_EQ(clerk.Window(), "Carica Bollette di Ritiro");
+    EXPECT_EQ(clerk.Number(id::IdBolletta), 0);
+}
+
+TEST_F(Loading, AStoredDeliveryBringsItsAmountsAndChargesAndIsChargedForTheDaysPastTheFreeOnes) {
+    struct Case {
+        RapportoKG unit;
+        Date storedOn;
+        double storage;
+    };
+    // The new delivery is dated 15 March.
+    const Case cases[] = {
+        {RapportoKG::Kilograms, MakeDate(Year, 3, 5), 89},   // 5 + 7 × 2 + 7 × 20 × 0.5
+        {RapportoKG::Quintals, MakeDate(Year, 3, 5), 19.7},  // 5 + 7 × 2 + 7 × 0.2 × 0.5
+        {RapportoKG::Kilograms, MakeDate(Year, 3, 13), 5},   // within the free days
+        {RapportoKG::Kilograms, MakeDate(Year, 3, 20), 5},   // dated after this one
+    };
+    StoreStoredDelivery(4);
+    clerk.Open("RunFormBolletteConsegna").New();
+    for (const Case& c : cases) {
+        ChargeStorageOnContract(c.unit);
+        Change(WithKey<TOrbBollette>(Year, 4, false),
+               [&](TOrbBollette& stored) { stored.Data = c.storedOn; });
+        clerk.Press(id::CaricaGiacenza);
+        ASSERT_EQ(clerk.Window(), "Carica Bollette di Consegna");
+        clerk.Pick();
+        AnswerNoToEveryQuestion();
+        EXPECT_EQ(clerk.Number(id::PesoTassato), 20);
+        EXPECT_DOUBLE_EQ(clerk.Number(id::AddebitoGiacenza), c.storage) << FormatDate(c.storedOn);
+    }
+    EXPECT_EQ(clerk.Number(id::Nolo), 200) << "agreed by hand, so not priced again";
+    ASSERT_EQ(clerk.RowCount(id::ChargesGrid), 1) << "the stored delivery's charges replace the contract's";
+    EXPECT_EQ(clerk.Text(id::CodiceSpesa, 0), "PIANO");
+    EXPECT_EQ(clerk.Number(id::SpesaImporto, 0), 8);
+    ASSERT_EQ(clerk.RowCount(id::ParcelsGrid), 1);
+    EXPECT_EQ(clerk.Text(id::Segnacollo, 0), "S1");
+
+    StoreOnly(clerk);
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    const auto stored = Find<TOrbBollette>(Year, 4, false);
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->Giacente);
+    EXPECT_EQ(stored->AnnoBollCons, Year);
+    const auto delivery = Find<TOrbBollette>(Year, stored->IdBollCons.Get(), false);
+    ASSERT_TRUE(delivery);
+    EXPECT_EQ(delivery->AddebitoGiacenza, 5);
+    EXPECT_EQ(delivery->Nolo, 200);
+}
+
+TEST_F(Loading, APickerLeftOpenLoadsNothingOnceTheDeliveryIsSaved) {
+    StorePickup(7);
+    clerk.Open("RunFormBolletteConsegna").New().Press(id::CaricaRitiro);
+    ASSERT_EQ(clerk.Window(), "Carica Bollette di Ritiro");
+    clerk.Open("RunFormBolletteConsegna").Set(id::Porto, "FRANCO").Set(id::CodiceCliente, "C002");
+    AnswerNoToEveryQuestion();
+    StoreOnly(clerk);
+    ASSERT_EQ(clerk.FormMode(), Mode::Browse);
+    EXPECT_TRUE(clerk.IsLocked(id::CaricaRitiro));
+
+    CMasterFrame* picker = OpenForm("Carica Bollette di Ritiro");
+    ASSERT_NE(picker, nullptr);
+    HostApplication::Current().BringToFront(*picker);
+    clerk.Pick();
+    EXPECT_EQ(clerk.Window(), "Bollette di Consegna");
+    EXPECT_EQ(clerk.Text(id::CodiceCliente), "C002") << "the saved delivery stays as it was saved";
+    EXPECT_FALSE(HostApplication::Current().FrontForm()->GetDocument().IsModified());
+    EXPECT_EQ(Find<TOrbBollette>(Year, 7, true)->IdBollCons, 0);
+}
+
+}  // namespace
+}  // namespace velonte
