@@ -4,6 +4,7 @@
 #include "addon/tables/waybill.h"
 #include "tests/addon/waybills/save_dialog.h"
 #include "tests/office/shared_company.h"
+#include "tests/support/driver_process.h"
 
 namespace velonte {
 namespace {
@@ -21,12 +22,9 @@ Anno | IdBolletta | Data       | Numero | Porto  | Bollettario | SegueFattura | 
 2005 | 18         | 2005-03-06 | 000018 | FRANCO | B1          | 1            | 1      | C002          | 22        | EUR    | 30
 )",
          {&SchemaOf<TOrbBollette>()});
-    ChildProcess editor([&] {
-        Clerk colleague(options);
-        colleague.Open("RunFormBolletteConsegna").Find({{id::IdBolletta, 17}}).Edit();
-        ChildProcess::Pause();
-    });
-    ASSERT_TRUE(editor.WaitForPause());
+    DriverProcess editor(options);
+    Clerk colleague(editor.Line());
+    colleague.Open("RunFormBolletteConsegna").Find({{id::IdBolletta, 17}}).Edit();
 
     Clerk clerk(options);
     clerk.Open("RunFormFatturazioneBollette").Set(ids::invoicing::Stampate, false).Run();
@@ -45,46 +43,65 @@ Anno | IdBolletta | Data       | Numero | Porto  | Bollettario | SegueFattura | 
     EXPECT_NE(Find<TOrbBollette>(2005, 18, false)->IdFattura, 0);
 }
 
+// A dispatcher puts a delivery on a new list while a colleague edits its note, in each order in which
+// the two can read and save.
 TEST_F(WhileSomeoneEdits, AListThatTakesAWaybillBeingEditedLosesNeitherChange) {
-    Prepare([] {
-        auto waybill = WithKey<TOrbBollette>(2005, 12, false);
-        waybill.Data = MakeDate(2005, 3, 14);
-        waybill.Porto = "FRANCO";
-        waybill.CodiceCliente = "C001";
-        waybill.CodiceLinea = "L01";
-        waybill.DestRagSoc = "Ferramenta Brambilla";
-        waybill.DestCitta = "Milano";
-        waybill.Peso = 10.5;
-        waybill.NumeroColli = 3;
-        Insert(waybill);
+    enum class Step { EditorOpens, ListReads, EditorSaves, ListSaves };
+    using enum Step;
+    const std::vector<Step> orders[] = {{EditorOpens, ListReads, ListSaves, EditorSaves},
+                                        {ListReads, EditorOpens, EditorSaves, ListSaves},
+                                        {EditorOpens, ListReads, EditorSaves, ListSaves}};
+    Prepare([&] {
+        for (int number = 1; number <= std::ssize(orders); ++number) {
+            auto waybill = WithKey<TOrbBollette>(2005, 10 + number, false);
+            waybill.Data = MakeDate(2005, 3, 14);
+            waybill.Porto = "FRANCO";
+            waybill.CodiceCliente = "C001";
+            waybill.CodiceLinea = "L01";
+            waybill.DestRagSoc = "Ferramenta Brambilla";
+            waybill.DestCitta = "Milano";
+            waybill.Peso = 10.5;
+            waybill.NumeroColli = 3;
+            Insert(waybill);
+        }
     });
-    ChildProcess editor([&] {
-        Clerk colleague(options);
-        colleague.Open("RunFormBolletteConsegna").Find({{id::IdBolletta, 12}}).Edit();
-        colleague.Set(id::Nota, "Citofonare Rossi");
-        ChildProcess::Pause();
-        StoreOnly(colleague);
-        EXPECT_THAT(colleague.Boxes(), IsEmpty());
-        EXPECT_EQ(colleague.FormMode(), Mode::Browse);
-    });
-    ASSERT_TRUE(editor.WaitForPause());
+    DriverProcess editor(options);
+    Clerk colleague(editor.Line());
+    colleague.Open("RunFormBolletteConsegna");
+    Clerk dispatcher(options);
+    dispatcher.Open("RunFormDistinte");
 
-    {
-        Clerk dispatcher(options);
-        dispatcher.Open("RunFormDistinte").New().Set(ids::dispatch::TargaAutomezzo, "FA123BC");
-        dispatcher.Set(ids::dispatch::BarCode, "0200512").Press(ids::dispatch::ReadBarcode);
-        dispatcher.Save().Set(ids::confirm_operations::Stampa, false).Ok();
-        EXPECT_THAT(dispatcher.Boxes(), IsEmpty());
-        EXPECT_EQ(dispatcher.FormMode(), Mode::Browse);
+    int list = 0;
+    for (const auto& order : orders) {
+        const int number = 10 + ++list;
+        SCOPED_TRACE(number);
+        for (const Step step : order) {
+            switch (step) {
+                case EditorOpens:
+                    colleague.Find({{id::IdBolletta, number}}).Edit().Set(id::Nota, "Citofonare Rossi");
+                    break;
+                case ListReads:
+                    dispatcher.New().Set(ids::dispatch::TargaAutomezzo, "FA123BC");
+                    dispatcher.Set(ids::dispatch::BarCode, "020050" + std::to_string(number));
+                    dispatcher.Press(ids::dispatch::ReadBarcode);
+                    break;
+                case EditorSaves:
+                    StoreOnly(colleague);
+                    EXPECT_THAT(colleague.Boxes(), IsEmpty());
+                    EXPECT_EQ(colleague.FormMode(), Mode::Browse);
+                    break;
+                case ListSaves:
+                    dispatcher.Save().Set(ids::confirm_operations::Stampa, false).Ok();
+                    EXPECT_THAT(dispatcher.Boxes(), IsEmpty());
+                    EXPECT_EQ(dispatcher.FormMode(), Mode::Browse);
+                    break;
+            }
+        }
+        const TOrbBollette waybill = Find<TOrbBollette>(2005, number, false).value();
+        EXPECT_EQ(waybill.Nota, "Citofonare Rossi");
+        EXPECT_EQ(waybill.AnnoDistinta, 2005);
+        EXPECT_EQ(waybill.IdDistinta, list);
     }
-    editor.Resume();
-    ASSERT_TRUE(editor.Succeeds());
-
-    Clerk auditor(options);
-    const TOrbBollette waybill = Find<TOrbBollette>(2005, 12, false).value();
-    EXPECT_EQ(waybill.Nota, "Citofonare Rossi");
-    EXPECT_EQ(waybill.AnnoDistinta, 2005);
-    EXPECT_EQ(waybill.IdDistinta, 1);
 }
 
 }  // namespace
