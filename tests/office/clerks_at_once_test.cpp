@@ -10,6 +10,7 @@
 #include "addon/tables/waybill_parcel.h"
 #include "addon/waybills/parcel_labels.h"
 #include "addon/waybills/waybill_document.h"
+#include "host/erp/invoice_records.h"
 #include "host/forms/host_application.h"
 #include "tests/office/shared_company.h"
 
@@ -75,6 +76,42 @@ TEST_F(ClerksAtOnce, EightClerksIssueFiftyWaybillsEachWithNeitherGapNorRepeatAnd
     EXPECT_EQ(fiscalNumbers, everyNumber);
     EXPECT_EQ(savesOf.size(), Clerks);
     for (const auto& [clerk, saves] : savesOf) EXPECT_EQ(saves.size(), Saves) << clerk;
+}
+
+// Carriage forward to C003 is an invoice in itself: each save issues the waybill with its invoice, its
+// stock movement and its journal entry, all numbered from the VAT register.
+TEST_F(ClerksAtOnce, ClerksWhoIssueInvoicingWaybillsAtOnceNumberTheirInvoicesWithoutGaps) {
+    constexpr int Clerks = 4;
+    constexpr int Saves = 10;
+    AllAtOnce(Clerks, [&] {
+        Clerk clerk(options);
+        clerk.Open("RunFormBolletteConsegna");
+        for (int save = 1; save <= Saves; ++save) {
+            clerk.New().Set(id::Porto, "ASSEGN").Set(id::CodiceCliente, "C003");
+            auto& document =
+                dynamic_cast<COrbBolletteDoc&>(HostApplication::Current().FrontForm()->GetDocument());
+            // As the freight term gives it.
+            document.Waybill().RegistroIVA = "VEN";
+            clerk.Set(id::CodiceIVA, "22").Set(id::Nolo, 10.0 * save);
+            clerk.Save().Set(ids::confirm_operations::Stampa, false).Ok();
+            ASSERT_THAT(clerk.Boxes(), IsEmpty()) << save;
+            ASSERT_EQ(clerk.FormMode(), Mode::Browse) << save;
+        }
+    });
+
+    Clerk auditor(options);
+    InvoiceRecord row;
+    const auto invoices = ReadAll(TableCursor(row).OrderBy(row.Number), row);
+    ASSERT_EQ(invoices.size(), Clerks * Saves);
+    double taxable = 0;
+    for (int number = 1; number <= Clerks * Saves; ++number) {
+        const InvoiceRecord& invoice = invoices[static_cast<std::size_t>(number - 1)];
+        const std::string text = std::to_string(number);
+        EXPECT_EQ(invoice.Number, std::string(6 - text.size(), '0') + text);
+        taxable += invoice.Totals.Taxable;
+    }
+    // Each clerk's freights: 10 + 20 + ... + 100
+    EXPECT_EQ(taxable, Clerks * 550);
 }
 
 }  // namespace

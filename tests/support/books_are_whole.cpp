@@ -160,29 +160,42 @@ public:
             }
         }
 
-        // Fiscal numbers, by series: a receipt book's or a VAT register's, in a year.
+        // Fiscal numbers, by series: a receipt book's or a VAT register's, in a year, with who holds each.
+        // A waybill that is an invoice in itself holds its number together with that invoice.
         using Series = std::tuple<bool, std::string, int>;
-        std::map<Series, std::map<std::string, int>> given;
+        std::map<Series, std::map<std::string, std::set<std::string>>> given;
+        std::map<long, const InvoiceRecord*> invoiceOf;
+        const auto invoices = All<InvoiceRecord>();
+        for (const InvoiceRecord& invoice : invoices) {
+            invoiceOf[invoice.Id.Get()] = &invoice;
+            if (invoice.Register.Get().empty() || invoice.Number.Get().empty()) continue;
+            given[{false, invoice.Register.Get(), invoice.Date.Year()}][invoice.Number.Get()].insert(
+                "invoice " + invoice.Id.FormatText());
+        }
         for (const TOrbBollette& waybill : waybills_) {
             if (waybill.Ritiro || waybill.Numero.Get().empty()) continue;
+            const std::string holder =
+                "waybill " + WaybillKey(waybill.Anno, waybill.IdBolletta, waybill.Ritiro);
             if (!waybill.Bollettario.Get().empty()) {
-                ++given[{true, waybill.Bollettario.Get(), waybill.Anno}][waybill.Numero.Get()];
+                given[{true, waybill.Bollettario.Get(), waybill.Anno}][waybill.Numero.Get()].insert(holder);
             } else if (!waybill.RegistroIVA.Get().empty()) {
-                ++given[{false, waybill.RegistroIVA.Get(), waybill.Anno}][waybill.Numero.Get()];
+                const auto invoice = invoiceOf.find(waybill.IdFattura.Get());
+                const bool itsInvoice = invoice != invoiceOf.end() &&
+                                        invoice->second->Register == waybill.RegistroIVA &&
+                                        invoice->second->Number == waybill.Numero;
+                given[{false, waybill.RegistroIVA.Get(), waybill.Anno}][waybill.Numero.Get()].insert(
+                    itsInvoice ? "invoice " + waybill.IdFattura.FormatText() : holder);
             }
-        }
-        for (const InvoiceRecord& invoice : All<InvoiceRecord>()) {
-            if (invoice.Register.Get().empty() || invoice.Number.Get().empty()) continue;
-            ++given[{false, invoice.Register.Get(), invoice.Date.Year()}][invoice.Number.Get()];
         }
         for (const auto& [series, numbers] : given) {
             const auto& [isBook, code, year] = series;
             const std::string name =
                 (isBook ? "receipt book " : "VAT register ") + code + " " + std::to_string(year);
-            for (const auto& [number, times] : numbers) {
-                if (times > 1)
-                    Wrong("number " + number + " of " + name + " is given " + std::to_string(times) +
+            for (const auto& [number, holders] : numbers) {
+                if (holders.size() > 1) {
+                    Wrong("number " + number + " of " + name + " is given " + std::to_string(holders.size()) +
                           " times");
+                }
             }
             const std::string next =
                 (isBook ? FiscalSeries::OfReceiptBook(code, year) : FiscalSeries::OfVatRegister(code, year))
