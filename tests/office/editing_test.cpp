@@ -104,5 +104,26 @@ TEST_F(WhileSomeoneEdits, AListThatTakesAWaybillBeingEditedLosesNeitherChange) {
     }
 }
 
+// The save's dialog waits for its clerk before anything is written, so a colleague saves meanwhile, and a
+// clerk who is killed there leaves neither a number taken nor a waybill.
+TEST_F(WhileSomeoneEdits, AClerkKilledAtTheSavesDialogHoldsUpNobodyAndTakesNoNumber) {
+    DriverProcess stuck(options);
+    Clerk colleague(stuck.Line());
+    colleague.Open("RunFormBolletteConsegna").New().Set(id::Porto, "FRANCO").Set(id::VsRif, "mai salvata");
+    colleague.Save();
+    ASSERT_EQ(colleague.Window(), "Registrazione documento");
+
+    Clerk clerk(options);
+    StoreOnly(clerk.Open("RunFormBolletteConsegna").New().Set(id::Porto, "FRANCO").Set(id::VsRif, "salvata"));
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_EQ(clerk.FormMode(), Mode::Browse);
+    stuck.Kill();
+
+    StoreOnly(clerk.New().Set(id::Porto, "FRANCO").Set(id::VsRif, "dopo"));
+    EXPECT_EQ(Find<TOrbBollette>(2005, 1, false)->VsRif, "salvata");
+    EXPECT_EQ(Find<TOrbBollette>(2005, 2, false)->VsRif, "dopo");
+    EXPECT_FALSE(Find<TOrbBollette>(2005, 3, false));
+}
+
 }  // namespace
 }  // namespace velonte

@@ -41,6 +41,12 @@ std::set<long> Ids() {
 
 class Audit {
 public:
+    Audit() {
+        for (const TOrbBollette& waybill : waybills_)
+            waybillKeys_.insert(WaybillKey(waybill.Anno, waybill.IdBolletta, waybill.Ritiro));
+        for (const TOrbDistinte& list : lists_) listKeys_.insert(ListKey(list.Anno, list.IdDistinta));
+    }
+
     std::vector<std::string> wrongs;
 
     void Wrong(std::string what) { wrongs.push_back(std::move(what)); }
@@ -52,13 +58,6 @@ public:
         const auto entries = Ids<JournalEntryRecord>();
         const auto openItems = Ids<OpenItemRecord>();
 
-        std::set<std::string> waybillKeys;
-        for (const TOrbBollette& waybill : waybills_) {
-            waybillKeys.insert(WaybillKey(waybill.Anno, waybill.IdBolletta, waybill.Ritiro));
-        }
-        std::set<std::string> listKeys;
-        for (const TOrbDistinte& list : lists_) listKeys.insert(ListKey(list.Anno, list.IdDistinta));
-
         for (const TOrbBollette& waybill : waybills_) {
             const std::string name =
                 "waybill " + WaybillKey(waybill.Anno, waybill.IdBolletta, waybill.Ritiro);
@@ -67,11 +66,11 @@ public:
             if (waybill.IdMovMag != 0 && !stockMovements.contains(waybill.IdMovMag.Get()))
                 Wrong(name + ": stock movement " + waybill.IdMovMag.FormatText() + " that does not exist");
             if (waybill.IdDistinta != 0 &&
-                !listKeys.contains(ListKey(waybill.AnnoDistinta, waybill.IdDistinta)))
+                !listKeys_.contains(ListKey(waybill.AnnoDistinta, waybill.IdDistinta)))
                 Wrong(name + ": dispatch list " + ListKey(waybill.AnnoDistinta, waybill.IdDistinta) +
                       " that does not exist");
             if (waybill.IdBollCons != 0 &&
-                !waybillKeys.contains(WaybillKey(waybill.AnnoBollCons, waybill.IdBollCons, false)))
+                !waybillKeys_.contains(WaybillKey(waybill.AnnoBollCons, waybill.IdBollCons, false)))
                 Wrong(name + ": delivery " + ListKey(waybill.AnnoBollCons, waybill.IdBollCons) +
                       " that does not exist");
         }
@@ -85,15 +84,15 @@ public:
         for (const TOrbDistinteRighe& row : All<TOrbDistinteRighe>()) {
             const std::string name = "row " + row.Posizione.FormatText() + " of dispatch list " +
                                      ListKey(row.Anno, row.IdDistinta);
-            if (!listKeys.contains(ListKey(row.Anno, row.IdDistinta))) Wrong(name + " without its list");
-            if (!waybillKeys.contains(WaybillKey(row.AnnoBolletta, row.IdBolletta, row.Ritiro)))
+            if (!listKeys_.contains(ListKey(row.Anno, row.IdDistinta))) Wrong(name + " without its list");
+            if (!waybillKeys_.contains(WaybillKey(row.AnnoBolletta, row.IdBolletta, row.Ritiro)))
                 Wrong(name + ": waybill " + WaybillKey(row.AnnoBolletta, row.IdBolletta, row.Ritiro) +
                       " that does not exist");
         }
         const auto waybillRows = [&](const auto& rows, std::string_view kind) {
             for (const auto& row : rows) {
                 const std::string key = WaybillKey(row.Anno, row.IdBolletta, row.Ritiro);
-                if (!waybillKeys.contains(key))
+                if (!waybillKeys_.contains(key))
                     Wrong(std::string(kind) + " of waybill " + key + " without its waybill");
             }
         };
@@ -115,6 +114,16 @@ public:
         lines(All<StockMovementLineRecord>(), stockMovements, "stock movement line");
         lines(All<AgentMovementLineRecord>(), agentMovements, "agent movement line");
         lines(All<OpenItemRowRecord>(), openItems, "open item row");
+        for (const OpenItemRecord& item : All<OpenItemRecord>()) {
+            if (item.InvoiceId != 0 && !invoices.contains(item.InvoiceId.Get()))
+                Wrong("open item " + item.Id.FormatText() + ": invoice " + item.InvoiceId.FormatText() +
+                      " that does not exist");
+        }
+        for (const OpenItemRowRecord& row : All<OpenItemRowRecord>()) {
+            if (row.EntryId != 0 && !entries.contains(row.EntryId.Get()))
+                Wrong("open item " + row.Id.FormatText() + ": journal entry " + row.EntryId.FormatText() +
+                      " that does not exist");
+        }
         for (const JournalEntryRecord& entry : All<JournalEntryRecord>()) {
             if (entry.InvoiceId != 0 && !invoices.contains(entry.InvoiceId.Get()))
                 Wrong("journal entry " + entry.Id.FormatText() + ": invoice " + entry.InvoiceId.FormatText() +
@@ -135,12 +144,6 @@ public:
     }
 
     void Counters() {
-        std::set<std::string> waybillKeys;
-        for (const TOrbBollette& waybill : waybills_) {
-            waybillKeys.insert(WaybillKey(waybill.Anno, waybill.IdBolletta, waybill.Ritiro));
-        }
-        std::set<std::string> listKeys;
-        for (const TOrbDistinte& list : lists_) listKeys.insert(ListKey(list.Anno, list.IdDistinta));
         // A series with no counter yet proposes 1, so each series that has documents is asked.
         std::set<std::pair<int, TipoId>> series;
         for (const TOrbBollette& waybill : waybills_) {
@@ -152,8 +155,8 @@ public:
             const int next = NextNumber(year, kind);
             const bool inUse =
                 kind == TipoId::SeriesDispatchList
-                    ? listKeys.contains(ListKey(year, next))
-                    : waybillKeys.contains(WaybillKey(year, next, kind == TipoId::SeriesPickupWaybill));
+                    ? listKeys_.contains(ListKey(year, next))
+                    : waybillKeys_.contains(WaybillKey(year, next, kind == TipoId::SeriesPickupWaybill));
             if (inUse) {
                 Wrong("series " + EnumOf<TipoId>(kind).FormatText() + " of " + std::to_string(year) +
                       " proposes " + std::to_string(next) + ", already given");
@@ -236,6 +239,8 @@ public:
 private:
     std::vector<TOrbBollette> waybills_ = All<TOrbBollette>();
     std::vector<TOrbDistinte> lists_ = All<TOrbDistinte>();
+    std::set<std::string> waybillKeys_;
+    std::set<std::string> listKeys_;
 };
 
 }  // namespace
