@@ -1,0 +1,117 @@
+#include "addon/tables/dispatch_list.h"
+#include "addon/tables/dispatch_row.h"
+#include "addon/tables/numbering.h"
+#include "addon/tables/waybill.h"
+#include "addon/tables/waybill_parcel.h"
+#include "host/erp/invoice_records.h"
+#include "host/erp/journal.h"
+#include "tests/support/books_are_whole.h"
+#include "tests/support/office.h"
+
+namespace velonte {
+namespace {
+
+// A delivery of 2005 that the series counted.
+void PutWaybill(int number, std::string_view fiscalNumber = "") {
+    auto waybill = WithKey<TOrbBollette>(2005, number, false);
+    waybill.Data = MakeDate(2005, 3, 1);
+    waybill.Bollettario = "B1";
+    waybill.Numero = fiscalNumber;
+    Insert(waybill);
+    auto counter = WithKey<TOrbIdentificatori>(2005, TipoId::SeriesDeliveryWaybill);
+    const bool counted = Read(counter);
+    const TOrbIdentificatori asRead = counter;
+    counter.UltimoNumero = std::max<long>(counter.UltimoNumero.Get(), number);
+    if (counted) {
+        Update(counter, asRead);
+    } else {
+        Insert(counter);
+    }
+}
+
+void PutInvoice(int id, std::string_view description) {
+    Insert(WithKey<InvoiceRecord>(id));
+    auto line = WithKey<InvoiceLineRecord>(id, 1);
+    line.Kind = LineKind::Description;
+    line.Description = description;
+    Insert(line);
+}
+
+void PutEntry(int id, double debit, double credit, std::string_view text = "") {
+    Insert(WithKey<JournalEntryRecord>(id));
+    int number = 0;
+    for (const auto& [side, amount] : {std::pair{Side::Debit, debit}, std::pair{Side::Credit, credit}}) {
+        auto line = WithKey<JournalLineRecord>(id, ++number);
+        line.DebitOrCredit = side;
+        line.Amount = amount;
+        line.Text = text;
+        Insert(line);
+    }
+}
+
+using Books = Office;
+
+TEST_F(Books, TheSampleCompanyIsWhole) { EXPECT_THAT(BooksAreWhole(), IsEmpty()); }
+
+TEST_F(Books, EachKindOfFaultIsReported) {
+    struct Case {
+        std::string_view fault;
+        std::function<void()> make;
+        std::string_view reported;
+    };
+    const Case cases[] = {
+        {"an invoice gone",
+         [] {
+             PutWaybill(1);
+             Change(WithKey<TOrbBollette>(2005, 1, false),
+                    [](TOrbBollette& waybill) { waybill.IdFattura = 999; });
+         },
+         "waybill 2005/1 delivery: invoice 999 that does not exist"},
+        {"a parcel without its waybill", [] { Insert(WithKey<TOrbBolletteColli>(2005, 7, false, 1)); },
+         "parcel of waybill 2005/7 delivery without its waybill"},
+        {"a list's row for a waybill gone",
+         [] {
+             Insert(WithKey<TOrbDistinte>(2005, 1));
+             auto counter = WithKey<TOrbIdentificatori>(2005, TipoId::SeriesDispatchList);
+             counter.UltimoNumero = 1;
+             Insert(counter);
+             auto row = WithKey<TOrbDistinteRighe>(2005, 1, 1);
+             row.AnnoBolletta = 2005;
+             row.IdBolletta = 8;
+             Insert(row);
+         },
+         "row 1 of dispatch list 2005/1: waybill 2005/8 delivery that does not exist"},
+        {"an entry out of balance", [] { PutEntry(900, 100, 90); },
+         "journal entry 900 is out of balance by 10"},
+        {"a counter behind its waybills", [] { Insert(WithKey<TOrbBollette>(2005, 1, false)); },
+         "proposes 1, already given"},
+        {"a fiscal number given twice",
+         [] {
+             PutWaybill(1, "000005");
+             PutWaybill(2, "000005");
+         },
+         "number 000005 of receipt book B1 2005 is given 2 times"},
+        {"a waybill billed twice",
+         [] {
+             PutInvoice(900, "B.C.2005/000001 del 01/03/2005");
+             PutInvoice(901, "B.C.2005/000001 del 01/03/2005");
+         },
+         "B.C.2005/000001 del 01/03/2005 on 2 documents"},
+        {"a waybill cashed twice",
+         [] {
+             PutEntry(900, 50, 50, "B.C. Nr.2005/1 del 01/03/2005");
+             PutEntry(901, 50, 50, "B.C. Nr.2005/1 del 01/03/2005");
+         },
+         "cash B.C. Nr.2005/1 del 01/03/2005 on 2 documents"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.fault);
+        Transaction undone;
+        undone.Begin();
+        test.make();
+        EXPECT_THAT(BooksAreWhole(), ElementsAre(HasSubstr(test.reported)));
+    }
+}
+
+}  // namespace
+}  // namespace velonte

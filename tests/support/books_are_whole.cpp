@@ -1,0 +1,257 @@
+#include "tests/support/books_are_whole.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "addon/tables/dispatch_list.h"
+#include "addon/tables/dispatch_row.h"
+#include "addon/tables/numbering.h"
+#include "addon/tables/waybill.h"
+#include "addon/tables/waybill_charge.h"
+#include "addon/tables/waybill_international.h"
+#include "addon/tables/waybill_parcel.h"
+#include "host/erp/fiscal_counters.h"
+#include "host/erp/invoice_records.h"
+#include "host/erp/journal.h"
+#include "host/erp/movements.h"
+#include "host/erp/open_items.h"
+
+namespace velonte {
+namespace {
+
+template <class Record>
+std::vector<Record> All() {
+    Record record;
+    return ReadAll(TableCursor(record).OrderByKey(Direction::Ascending), record);
+}
+
+std::string WaybillKey(int year, long number, bool pickup) {
+    return std::to_string(year) + "/" + std::to_string(number) + (pickup ? " pickup" : " delivery");
+}
+std::string ListKey(int year, long number) { return std::to_string(year) + "/" + std::to_string(number); }
+
+template <class Record>
+std::set<long> Ids() {
+    std::set<long> ids;
+    for (const Record& record : All<Record>()) ids.insert(record.Id.Get());
+    return ids;
+}
+
+class Audit {
+public:
+    Audit() {
+        for (const TOrbBollette& waybill : waybills_)
+            waybillKeys_.insert(WaybillKey(waybill.Anno, waybill.IdBolletta, waybill.Ritiro));
+        for (const TOrbDistinte& list : lists_) listKeys_.insert(ListKey(list.Anno, list.IdDistinta));
+    }
+
+    std::vector<std::string> wrongs;
+
+    void Wrong(std::string what) { wrongs.push_back(std::move(what)); }
+
+    void Links() {
+        const auto invoices = Ids<InvoiceRecord>();
+        const auto stockMovements = Ids<StockMovementRecord>();
+        const auto agentMovements = Ids<AgentMovementRecord>();
+        const auto entries = Ids<JournalEntryRecord>();
+        const auto openItems = Ids<OpenItemRecord>();
+
+        for (const TOrbBollette& waybill : waybills_) {
+            const std::string name =
+                "waybill " + WaybillKey(waybill.Anno, waybill.IdBolletta, waybill.Ritiro);
+            if (waybill.IdFattura != 0 && !invoices.contains(waybill.IdFattura.Get()))
+                Wrong(name + ": invoice " + waybill.IdFattura.FormatText() + " that does not exist");
+            if (waybill.IdMovMag != 0 && !stockMovements.contains(waybill.IdMovMag.Get()))
+                Wrong(name + ": stock movement " + waybill.IdMovMag.FormatText() + " that does not exist");
+            if (waybill.IdDistinta != 0 &&
+                !listKeys_.contains(ListKey(waybill.AnnoDistinta, waybill.IdDistinta)))
+                Wrong(name + ": dispatch list " + ListKey(waybill.AnnoDistinta, waybill.IdDistinta) +
+                      " that does not exist");
+            if (waybill.IdBollCons != 0 &&
+                !waybillKeys_.contains(WaybillKey(waybill.AnnoBollCons, waybill.IdBollCons, false)))
+                Wrong(name + ": delivery " + ListKey(waybill.AnnoBollCons, waybill.IdBollCons) +
+                      " that does not exist");
+        }
+        for (const TOrbDistinte& list : lists_) {
+            const std::string name = "dispatch list " + ListKey(list.Anno, list.IdDistinta);
+            if (list.IdFattura != 0 && !invoices.contains(list.IdFattura.Get()))
+                Wrong(name + ": invoice " + list.IdFattura.FormatText() + " that does not exist");
+            if (list.IdMovAgente != 0 && !agentMovements.contains(list.IdMovAgente.Get()))
+                Wrong(name + ": agent movement " + list.IdMovAgente.FormatText() + " that does not exist");
+        }
+        for (const TOrbDistinteRighe& row : All<TOrbDistinteRighe>()) {
+            const std::string name = "row " + row.Posizione.FormatText() + " of dispatch list " +
+                                     ListKey(row.Anno, row.IdDistinta);
+            if (!listKeys_.contains(ListKey(row.Anno, row.IdDistinta))) Wrong(name + " without its list");
+            if (!waybillKeys_.contains(WaybillKey(row.AnnoBolletta, row.IdBolletta, row.Ritiro)))
+                Wrong(name + ": waybill " + WaybillKey(row.AnnoBolletta, row.IdBolletta, row.Ritiro) +
+                      " that does not exist");
+        }
+        const auto waybillRows = [&](const auto& rows, std::string_view kind) {
+            for (const auto& row : rows) {
+                const std::string key = WaybillKey(row.Anno, row.IdBolletta, row.Ritiro);
+                if (!waybillKeys_.contains(key))
+                    Wrong(std::string(kind) + " of waybill " + key + " without its waybill");
+            }
+        };
+        waybillRows(All<TOrbBolletteColli>(), "parcel");
+        waybillRows(All<TOrbBolletteSpese>(), "charge");
+        waybillRows(All<TOrbBolletteInternazionale>(), "international row");
+
+        const auto lines = [&](const auto& rows, const std::set<long>& masters, std::string_view kind) {
+            for (const auto& row : rows) {
+                if (!masters.contains(row.Id.Get()))
+                    Wrong(std::string(kind) + " of document " + row.Id.FormatText() + " that does not exist");
+            }
+        };
+        lines(All<InvoiceLineRecord>(), invoices, "invoice line");
+        lines(All<InvoiceVatRecord>(), invoices, "VAT summary row");
+        lines(All<InvoiceReferenceRecord>(), invoices, "invoice reference");
+        lines(All<InvoiceInstalmentRecord>(), invoices, "invoice instalment");
+        lines(All<JournalLineRecord>(), entries, "journal line");
+        lines(All<StockMovementLineRecord>(), stockMovements, "stock movement line");
+        lines(All<AgentMovementLineRecord>(), agentMovements, "agent movement line");
+        lines(All<OpenItemRowRecord>(), openItems, "open item row");
+        for (const OpenItemRecord& item : All<OpenItemRecord>()) {
+            if (item.InvoiceId != 0 && !invoices.contains(item.InvoiceId.Get()))
+                Wrong("open item " + item.Id.FormatText() + ": invoice " + item.InvoiceId.FormatText() +
+                      " that does not exist");
+        }
+        for (const OpenItemRowRecord& row : All<OpenItemRowRecord>()) {
+            if (row.EntryId != 0 && !entries.contains(row.EntryId.Get()))
+                Wrong("open item " + row.Id.FormatText() + ": journal entry " + row.EntryId.FormatText() +
+                      " that does not exist");
+        }
+        for (const JournalEntryRecord& entry : All<JournalEntryRecord>()) {
+            if (entry.InvoiceId != 0 && !invoices.contains(entry.InvoiceId.Get()))
+                Wrong("journal entry " + entry.Id.FormatText() + ": invoice " + entry.InvoiceId.FormatText() +
+                      " that does not exist");
+        }
+    }
+
+    void Balances() {
+        std::map<long, double> imbalance;
+        for (const JournalLineRecord& line : All<JournalLineRecord>())
+            imbalance[line.Id.Get()] +=
+                line.DebitOrCredit == Side::Debit ? line.Amount.Get() : -line.Amount.Get();
+        for (const auto& [entry, difference] : imbalance) {
+            if (std::abs(difference) >= 0.005)
+                Wrong("journal entry " + std::to_string(entry) + " is out of balance by " +
+                      std::to_string(difference));
+        }
+    }
+
+    void Counters() {
+        // A series with no counter yet proposes 1, so each series that has documents is asked.
+        std::set<std::pair<int, TipoId>> series;
+        for (const TOrbBollette& waybill : waybills_) {
+            series.emplace(waybill.Anno,
+                           waybill.Ritiro ? TipoId::SeriesPickupWaybill : TipoId::SeriesDeliveryWaybill);
+        }
+        for (const TOrbDistinte& list : lists_) series.emplace(list.Anno, TipoId::SeriesDispatchList);
+        for (const auto& [year, kind] : series) {
+            const int next = NextNumber(year, kind);
+            const bool inUse =
+                kind == TipoId::SeriesDispatchList
+                    ? listKeys_.contains(ListKey(year, next))
+                    : waybillKeys_.contains(WaybillKey(year, next, kind == TipoId::SeriesPickupWaybill));
+            if (inUse) {
+                Wrong("series " + EnumOf<TipoId>(kind).FormatText() + " of " + std::to_string(year) +
+                      " proposes " + std::to_string(next) + ", already given");
+            }
+        }
+
+        // Fiscal numbers, by series: a receipt book's or a VAT register's, in a year, with who holds each.
+        // A waybill that is an invoice in itself holds its number together with that invoice.
+        using Series = std::tuple<bool, std::string, int>;
+        std::map<Series, std::map<std::string, std::set<std::string>>> given;
+        std::map<long, const InvoiceRecord*> invoiceOf;
+        const auto invoices = All<InvoiceRecord>();
+        for (const InvoiceRecord& invoice : invoices) {
+            invoiceOf[invoice.Id.Get()] = &invoice;
+            if (invoice.Register.Get().empty() || invoice.Number.Get().empty()) continue;
+            given[{false, invoice.Register.Get(), invoice.Date.Year()}][invoice.Number.Get()].insert(
+                "invoice " + invoice.Id.FormatText());
+        }
+        for (const TOrbBollette& waybill : waybills_) {
+            if (waybill.Ritiro || waybill.Numero.Get().empty()) continue;
+            const std::string holder =
+                "waybill " + WaybillKey(waybill.Anno, waybill.IdBolletta, waybill.Ritiro);
+            if (!waybill.Bollettario.Get().empty()) {
+                given[{true, waybill.Bollettario.Get(), waybill.Anno}][waybill.Numero.Get()].insert(holder);
+            } else if (!waybill.RegistroIVA.Get().empty()) {
+                const auto invoice = invoiceOf.find(waybill.IdFattura.Get());
+                const bool itsInvoice = invoice != invoiceOf.end() &&
+                                        invoice->second->Register == waybill.RegistroIVA &&
+                                        invoice->second->Number == waybill.Numero;
+                given[{false, waybill.RegistroIVA.Get(), waybill.Anno}][waybill.Numero.Get()].insert(
+                    itsInvoice ? "invoice " + waybill.IdFattura.FormatText() : holder);
+            }
+        }
+        for (const auto& [series, numbers] : given) {
+            const auto& [isBook, code, year] = series;
+            const std::string name =
+                (isBook ? "receipt book " : "VAT register ") + code + " " + std::to_string(year);
+            for (const auto& [number, holders] : numbers) {
+                if (holders.size() > 1) {
+                    Wrong("number " + number + " of " + name + " is given " + std::to_string(holders.size()) +
+                          " times");
+                }
+            }
+            const std::string next =
+                (isBook ? FiscalSeries::OfReceiptBook(code, year) : FiscalSeries::OfVatRegister(code, year))
+                    .Propose();
+            if (numbers.contains(next)) Wrong(name + " proposes " + next + ", already given");
+        }
+
+        std::set<long> documents;
+        for (const auto& ids : {Ids<InvoiceRecord>(), Ids<JournalEntryRecord>(), Ids<StockMovementRecord>(),
+                                Ids<AgentMovementRecord>(), Ids<OpenItemRecord>()}) {
+            documents.insert(ids.begin(), ids.end());
+        }
+        for (const DocumentSequenceRecord& sequence : All<DocumentSequenceRecord>()) {
+            if (documents.contains(sequence.LastId.Get() + 1))
+                Wrong("the next document id " + std::to_string(sequence.LastId.Get() + 1) +
+                      " is already given");
+        }
+    }
+
+    // The runs describe what they bill or pay on a line of its own, and the cash posting writes the waybill
+    // on its lines, so the same text on two documents means the same thing done twice.
+    void Once() {
+        std::map<std::string, std::set<long>> documentsOf;
+        for (const InvoiceLineRecord& line : All<InvoiceLineRecord>()) {
+            const std::string text = line.Description.Get();
+            if (line.Kind == LineKind::Description && (text.starts_with("B.C.") || text.starts_with("Dist.")))
+                documentsOf[text].insert(line.Id.Get());
+        }
+        for (const JournalLineRecord& line : All<JournalLineRecord>()) {
+            if (line.Text.Get().starts_with("B.C. Nr."))
+                documentsOf["cash " + line.Text.Get()].insert(line.Id.Get());
+        }
+        for (const auto& [text, documents] : documentsOf) {
+            if (documents.size() > 1) Wrong(text + " on " + std::to_string(documents.size()) + " documents");
+        }
+    }
+
+private:
+    std::vector<TOrbBollette> waybills_ = All<TOrbBollette>();
+    std::vector<TOrbDistinte> lists_ = All<TOrbDistinte>();
+    std::set<std::string> waybillKeys_;
+    std::set<std::string> listKeys_;
+};
+
+}  // namespace
+
+std::vector<std::string> BooksAreWhole() {
+    Audit audit;
+    audit.Links();
+    audit.Balances();
+    audit.Counters();
+    audit.Once();
+    return audit.wrongs;
+}
+
+}  // namespace velonte
