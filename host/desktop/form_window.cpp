@@ -8,6 +8,7 @@
 
 #include "host/desktop/grid_editor.h"
 #include "host/desktop/icons.h"
+#include "host/desktop/keyboard_return.h"
 #include "host/desktop/shortcuts.h"
 #include "host/forms/batch_document.h"
 
@@ -159,16 +160,32 @@ void FormWindow::Refresh() {
 
     const Mode mode = frame_->GetDocument().FormMode();
     const bool modeChanged = std::exchange(shownMode_, mode) != mode;
+    if (FocusRequested()) return;
+    if (modeChanged && isVisible()) TakeFocus();
+}
+
+bool FormWindow::FocusRequested() {
     Control* requested = frame_->GetView().TakeFocusRequest();
-    if (ControlEditor* editor = requested ? page_.EditorOf(*requested) : nullptr) {
-        if (auto* grid = dynamic_cast<GridEditor*>(editor)) {
-            grid->FocusColumn(*requested);
-        } else {
-            editor->FocusWidget()->setFocus(Qt::OtherFocusReason);
-        }
-    } else if (modeChanged && isVisible()) {
-        TakeFocus();
+    ControlEditor* editor = requested ? page_.EditorOf(*requested) : nullptr;
+    if (!editor) return false;
+    if (auto* grid = dynamic_cast<GridEditor*>(editor)) {
+        grid->FocusColumn(*requested);
+    } else {
+        editor->FocusWidget()->setFocus(Qt::OtherFocusReason);
     }
+    return true;
+}
+
+void FormWindow::GiveFocusBack(QWidget* before) {
+    if (!frame_ || FocusRequested()) return;
+    // Where the window's keyboard is now comes first: the form may have moved it while the box was open.
+    for (QWidget* candidate : {window()->focusWidget(), before}) {
+        if (TakesKeys(candidate) && isAncestorOf(candidate)) {
+            candidate->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    TakeFocus();
 }
 
 void FormWindow::TakeFocus() {

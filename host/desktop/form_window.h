@@ -37,8 +37,13 @@ public:
 
     // The keyboard goes to the control that the form asks for, else to the first that takes input.
     void TakeFocus();
+    // A box or a dialog over the form has closed: the keyboard goes to the control that the form asks for,
+    // else back to where it was, else to the first control.
+    void GiveFocusBack(QWidget* before);
 
 private:
+    // True when the form had asked for a control, which now has the keyboard.
+    bool FocusRequested();
     void AddButtons(QToolBar& bar, const CFrameToolBar& buttons);
 
     CMasterFrame* frame_;

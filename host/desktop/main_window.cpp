@@ -10,6 +10,7 @@
 
 #include "host/desktop/command_line.h"
 #include "host/desktop/date_picker.h"
+#include "host/desktop/keyboard_return.h"
 #include "host/desktop/model_dialog.h"
 #include "host/desktop/print_preview.h"
 #include "host/desktop/printing.h"
@@ -216,6 +217,7 @@ void MainWindow::ShowWorkingDate() {
 }
 
 void MainWindow::ChangeWorkingDate() {
+    const KeyboardReturn keyboard(*this, FrontWindow());
     const auto date =
         AskDate(this, "Data di lavoro", "I nuovi documenti prenderanno questa data.", GetWorkingDate());
     if (!date) return;
@@ -225,6 +227,7 @@ void MainWindow::ChangeWorkingDate() {
 }
 
 Answer MainWindow::ShowBox(const std::string& text, BoxType type) {
+    const KeyboardReturn keyboard(*this, FrontWindow());
     QMessageBox box(this);
     box.setWindowTitle("Velonte");
     box.setText(Qt(text));
@@ -250,6 +253,7 @@ Answer MainWindow::ShowBox(const std::string& text, BoxType type) {
 }
 
 void MainWindow::RunDialog(CParsedDialog& dialog) {
+    const KeyboardReturn keyboard(*this, FrontWindow());
     ModelDialog window(dialog, this);
     window.setObjectName("model-dialog");
     if (dialog.IsOpen()) window.exec();

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "host/desktop/keyboard_return.h"
 #include "host/forms/host_application.h"
 
 namespace velonte {
@@ -178,6 +179,7 @@ bool HasTableForm(const HotKeyLink& link) {
 
 SearchChoice RunSearchList(HotKeyLink& link, const QString& title, const QString& start, bool canChoose,
                            QWidget* parent) {
+    const KeyboardReturn keyboard(*parent);
     SearchList list(link, title, canChoose, parent);
     list.setObjectName("search-list");
     list.Start(start);

@@ -33,6 +33,8 @@ public:
 
     // For the questions, in turn; a box with only OK is dismissed.
     void Expect(QMessageBox::StandardButton answer) { answers_.push_back(answer); }
+    // The next box is answered from the keyboard, as the clerk does, with these keys.
+    void ExpectKeys(QKeyCombination keys) { keys_.push_back(keys); }
     std::vector<std::string> Texts() { return std::exchange(texts_, {}); }
 
 private:
@@ -40,6 +42,14 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
         texts_.push_back(box->text().toStdString());
+        if (!keys_.empty()) {
+            const QKeyCombination keys = keys_.front();
+            keys_.erase(keys_.begin());
+            QApplication::setActiveWindow(box);
+            QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
+            return;
+        }
         QAbstractButton* button = box->button(QMessageBox::Ok);
         if (!button && !answers_.empty()) {
             button = box->button(answers_.front());
@@ -50,6 +60,7 @@ private:
 
     QTimer timer_;
     std::vector<QMessageBox::StandardButton> answers_;
+    std::vector<QKeyCombination> keys_;
     std::vector<std::string> texts_;
 };
 

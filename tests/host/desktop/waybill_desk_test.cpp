@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -70,6 +71,41 @@ TEST_F(WaybillAtTheDesk, TheSpaceBarTicksAYesNoCellOfAGrid) {
     EXPECT_NE(cell.data(Qt::CheckStateRole).toInt(), before);
     Keys(Qt::Key_Space);
     EXPECT_EQ(cell.data(Qt::CheckStateRole).toInt(), before);
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
+}
+
+// C001's contract puts the tail lift on a delivery only when asked: the question comes as the zone is typed,
+// and once the clerk has answered it with Enter, Tab takes him on from the zone as if no box had been.
+TEST_F(WaybillAtTheDesk, TheKeyboardGoesOnFromTheFieldAfterAQuestionIsAnswered) {
+    Control(Peso)->setFocus();
+    Type("30");
+    Keys(Qt::Key_Tab);
+    Control(Porto)->setFocus();
+    Type("FRANCO");
+    Keys(Qt::Key_Tab);
+    Control(CodiceCliente)->setFocus();
+    Type("C001");
+    Keys(Qt::Key_Tab);
+    ASSERT_THAT(boxes.Texts(), IsEmpty());
+    ASSERT_EQ(Text(Zona), "") << "the contract prices three zones";
+
+    Control(Zona)->setFocus();
+    Type("MB");
+    boxes.ExpectKeys(Qt::Key_Return);
+    Keys(Qt::Key_Tab);
+    EXPECT_THAT(boxes.Texts(), ElementsAre("Addebito la spesa 'SPONDA' Sponda idraulica?"));
+    EXPECT_EQ(Control<QTableView>(ChargesGrid)->model()->rowCount(), 2)
+        << "fuel, and the tail lift said yes to";
+
+    // Before any key, which would have the window made active here as a window manager does.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Focus(), Control<QCheckBox>(SegueFattura));
+    Keys(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), Control(PartitaIVA));
+    Keys(Qt::CTRL | Qt::Key_A);
+    Type("01234567890");
+    Keys(Qt::Key_Tab);
+    EXPECT_EQ(Text(PartitaIVA), "01234567890");
     EXPECT_THAT(boxes.Texts(), IsEmpty());
 }
 
