@@ -45,6 +45,22 @@ TEST_F(Contracts, TheClimbFindsTheNearestPricedZoneAndSurvivesALoop) {
     EXPECT_EQ(PricedZoneAbove(contract, "NOWHERE"), std::nullopt);
 }
 
+// A loop that leaves the zone it started from comes back only through the count of zones tried.
+TEST_F(Contracts, TheClimbTriesFiftyZonesAboveAndNoMore) {
+    for (int level = 0; level < 60; ++level) {
+        auto zone = WithKey<TOrbZone>("Z" + std::to_string(level));
+        zone.ZonaAppartenenza = "Z" + std::to_string(level + 1);
+        Insert(zone);
+    }
+    auto top = WithKey<TOrbZone>("Z60");
+    top.ZonaAppartenenza = "Z59";
+    Insert(top);
+    AddBand("Z51", 1);
+    EXPECT_EQ(PricedZoneAbove(contract, "Z0"), std::nullopt);
+    AddBand("Z50", 2);
+    EXPECT_EQ(PricedZoneAbove(contract, "Z0"), "Z50");
+}
+
 TEST_F(Contracts, AChargeListedTwiceIsFoundOnItsFirstRow) {
     for (const auto& [row, code] : {std::pair{3, "CARB"}, {1, "PIANO"}, {2, "CARB"}}) {
         auto charge = WithKey<TOrbContrattiSpese>(contract.customer, contract.type, row);

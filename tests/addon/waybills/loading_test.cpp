@@ -208,6 +208,34 @@ TEST_F(Loading, AStoredDeliveryBringsItsAmountsAndChargesAndIsChargedForTheDaysP
     EXPECT_EQ(delivery->Nolo, 200);
 }
 
+TEST_F(Loading, ALoadGivenUpIsForgottenAndTheNextDeliveryLinksNothing) {
+    StorePickup(7);
+    clerk.Open("RunFormBolletteConsegna").New().Press(id::CaricaRitiro).Pick();
+    AnswerNoToEveryQuestion();
+    ASSERT_EQ(clerk.Text(id::Merce), "Bulloni");
+    clerk.Cancel().New().Set(id::Porto, "FRANCO").Set(id::CodiceCliente, "C001");
+    AnswerNoToEveryQuestion();
+    StoreOnly(clerk);
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    ASSERT_TRUE(Find<TOrbBollette>(Year, 1, false));
+    EXPECT_EQ(Find<TOrbBollette>(Year, 7, true)->IdBollCons, 0);
+}
+
+// A new delivery starts with advanced expenses outside VAT; the stored one's code is looked up as it comes.
+TEST_F(Loading, TheAdvancedExpensesOfAStoredDeliveryBearTheVatOfTheCodeThatCameWithThem) {
+    StoreStoredDelivery(4);
+    Change(WithKey<TOrbBollette>(Year, 4, false), [](TOrbBollette& stored) {
+        stored.Anticipata = 10;
+        stored.CodiceIVAAnticipata = "10";
+    });
+    clerk.Open("RunFormBolletteConsegna").New();
+    ASSERT_EQ(clerk.Text(id::CodiceIVAAnticipata), "E15");
+    clerk.Press(id::CaricaGiacenza).Pick();
+    AnswerNoToEveryQuestion();
+    EXPECT_EQ(clerk.Text(id::CodiceIVAAnticipata), "10");
+    EXPECT_DOUBLE_EQ(clerk.Number(id::TotaleDaPagare) - clerk.Number(id::TotaleDocumento), 10 + 1);
+}
+
 TEST_F(Loading, APickerLeftOpenLoadsNothingOnceTheDeliveryIsSaved) {
     StorePickup(7);
     clerk.Open("RunFormBolletteConsegna").New().Press(id::CaricaRitiro);
