@@ -41,14 +41,20 @@ double Median(const std::string& name) {
     return seconds[seconds.size() / 2];
 }
 
-// Times `work` once, as one iteration of the benchmark.
+// Times `work` once; returns the seconds.
 template <class Work>
-void Time(benchmark::State& state, const std::string& name, Work&& work) {
+double Measure(const std::string& name, Work&& work) {
     const auto start = Clock::now();
     work();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    state.SetIterationTime(seconds);
     runs[name].push_back(seconds);
+    return seconds;
+}
+
+// The same, as one iteration of the benchmark.
+template <class Work>
+void Time(benchmark::State& state, const std::string& name, Work&& work) {
+    state.SetIterationTime(Measure(name, std::forward<Work>(work)));
 }
 
 StartOptions Options(const std::string& location) {
@@ -74,13 +80,14 @@ void ExpectNoBoxes(Clerk& clerk) {
 
 // The peak of resident memory from the last call, in MiB.
 void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
-double PeakMemoryMib() {
+double MemoryMib(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
     }
     return 0;
 }
+double PeakMemoryMib() { return MemoryMib("VmHWM:"); }
 
 // A delivery of C001 to Milano, whose contract prices it in ten bands; each iteration types a weight
 // in another band.
@@ -109,7 +116,7 @@ void Reprice(benchmark::State& state) {
     for (auto _ : state) {
         const double weight = 5.0 + 10 * (band++ % 10);
         Time(state, "reprice", [&] { clerk.Set(waybill::Peso, weight); });
-        Time(state, "reprice_floor", [&] { RunFloor(connection.Engine(), footprint); });
+        Measure("reprice_floor", [&] { RunFloor(connection.Engine(), footprint); });
     }
     ExpectNoBoxes(clerk);
 }
@@ -231,7 +238,10 @@ void Invoicing(benchmark::State& state, bool postgres, int waybills, const std::
                 state.SetIterationTime(0);
                 continue;
             }
-            if (peak) ResetPeakMemory();
+            if (peak) {
+                ResetPeakMemory();
+                counts[name + "_resident_before_mib"] = MemoryMib("VmRSS:");
+            }
             Time(state, name, [&] { clerk.Run(); });
             if (peak) counts[name + "_peak_mib"] = PeakMemoryMib();
             ExpectNoBoxes(clerk);
@@ -240,7 +250,7 @@ void Invoicing(benchmark::State& state, bool postgres, int waybills, const std::
             if (cancel) {
                 clerk.Close().Open("RunFormAnnullaFattura");
                 clerk.Set(cancellation::DallaFattura, "1").Set(cancellation::AllaFattura, "200");
-                Time(state, name + "_cancel", [&] { clerk.Run(); });
+                Measure(name + "_cancel", [&] { clerk.Run(); });
                 ExpectNoBoxes(clerk);
                 Expect(clerk.Number(cancellation::TotaleFattureAnnullate) == 200, "200 invoices cancelled");
                 Expect(clerk.Number(cancellation::TotaleBolletteRiaperte) == waybills,
@@ -274,12 +284,13 @@ void Daily(benchmark::State& state, int waybills) {
     int move = 0;
     for (auto _ : state) {
         const int number = 1 + (move++ * 7919) % waybills;
-        Time(state, "open" + suffix, [&] { clerk.Open("RunFormBolletteConsegna"); });
-        Time(state, "last" + suffix, [&] { clerk.Last(); });
-        Time(state, "find" + suffix, [&] { clerk.Find({{waybill::IdBolletta, number}}); });
-        Time(state, "next" + suffix, [&] { clerk.Next(); });
+        double moves = 0;
+        moves += Measure("open" + suffix, [&] { clerk.Open("RunFormBolletteConsegna"); });
+        moves += Measure("last" + suffix, [&] { clerk.Last(); });
+        moves += Measure("find" + suffix, [&] { clerk.Find({{waybill::IdBolletta, number}}); });
+        moves += Measure("next" + suffix, [&] { clerk.Next(); });
         clerk.Edit().Set(waybill::VsRif, "ORD " + std::to_string(move));
-        Time(state, "save" + suffix, [&] {
+        moves += Measure("save" + suffix, [&] {
             clerk.Save();
             for (const int offered : {box::Emetti, box::Movimenta, box::Stampa}) {
                 if (clerk.Flag(offered) && !clerk.IsLocked(offered)) clerk.Set(offered, false);
@@ -290,11 +301,28 @@ void Daily(benchmark::State& state, int waybills) {
         Expect(clerk.FormMode() == Mode::Browse, "saved");
         clerk.Close();
         std::size_t listed = 0;
-        Time(state, "scan" + suffix, [&] { listed = lookup.Search(SearchBy::Code, "1").size(); });
+        moves += Measure("scan" + suffix, [&] { listed = lookup.Search(SearchBy::Code, "1").size(); });
         Expect(listed == 500, "a full list");
-        Time(state, "scan_10" + suffix,
-             [&] { listed = lookup.Search(SearchBy::Code, std::to_string(waybills - 9)).size(); });
+        moves += Measure("scan_10" + suffix, [&] {
+            listed = lookup.Search(SearchBy::Code, std::to_string(waybills - 9)).size();
+        });
         Expect(listed == 10, "a list of ten");
+        state.SetIterationTime(moves);
+    }
+    // Where a list's time goes: the same 500 rows read whole, as the lookup reads them, and read in the
+    // columns that the list shows.
+    const TableSchema& table = SchemaOf<TOrbBollette>();
+    const std::string rows = " FROM " + table.quotedName +
+                             " WHERE \"Anno\" = 2005 AND \"Ritiro\" = 0 ORDER BY \"IdBolletta\" LIMIT 500";
+    Connection& engine = RecordingConnection::Last()->Engine();
+    for (int time = 0; time < 20; ++time) {
+        Measure("scan_whole_rows" + suffix,
+                [&] { engine.Query("SELECT " + table.storedNames + rows, {}, [](Cells) {}); });
+        Measure("scan_listed_columns" + suffix, [&] {
+            engine.Query(
+                "SELECT \"IdBolletta\", \"Data\", \"MittRagSoc\", \"DestRagSoc\", \"DestCitta\"" + rows, {},
+                [](Cells) {});
+        });
     }
 }
 
