@@ -2,6 +2,7 @@
 // engine that read and write the same rows, each once. Prints every figure as a line `name value`; the
 // benchmark library's own table goes to standard error.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -78,8 +79,12 @@ void ExpectNoBoxes(Clerk& clerk) {
     Expect(boxes.empty(), boxes.empty() ? "" : boxes.front());
 }
 
-// The peak of resident memory from the last call, in MiB.
-void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+// The peak of resident memory from the last call, in MiB. What earlier benchmarks freed goes back to the
+// system first, so that it does not count.
+void ResetPeakMemory() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 double MemoryMib(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
