@@ -213,13 +213,11 @@ void OpenInvoicing(Clerk& clerk) {
     clerk.Set(invoicing::Contabilizzate, true).Set(invoicing::Stampate, false);
 }
 
-// Invoicing that many waybills of 200 customers, in detail, posted and not printed. The first run is
-// recorded, for the floor, and not timed.
-// The largest run also measures its peak of memory and then cancels its invoices.
+// Invoicing that many waybills of 200 customers, in detail, posted and not printed. With a floor, the
+// first run is recorded for it and not timed. The largest run also measures its peak of memory, and
+// then cancels its invoices.
 void Invoicing(benchmark::State& state, bool postgres, int waybills, const std::string& name, bool floor,
                bool largest) {
-    const bool peak = largest;
-    const bool cancel = largest;
     Copies copies(postgres);
     {
         Clerk generator(Options(copies.Create("generated")));
@@ -243,16 +241,16 @@ void Invoicing(benchmark::State& state, bool postgres, int waybills, const std::
                 state.SetIterationTime(0);
                 continue;
             }
-            if (peak) {
+            if (largest) {
                 ResetPeakMemory();
                 counts[name + "_resident_before_mib"] = MemoryMib("VmRSS:");
             }
             Time(state, name, [&] { clerk.Run(); });
-            if (peak) counts[name + "_peak_mib"] = PeakMemoryMib();
+            if (largest) counts[name + "_peak_mib"] = PeakMemoryMib();
             ExpectNoBoxes(clerk);
             Expect(clerk.Number(invoicing::TotaleFattureGenerate) == 200, "200 invoices");
             Expect(clerk.Number(invoicing::TotaleBolletteFatturate) == waybills, "every waybill billed");
-            if (cancel) {
+            if (largest) {
                 clerk.Close().Open("RunFormAnnullaFattura");
                 clerk.Set(cancellation::DallaFattura, "1").Set(cancellation::AllaFattura, "200");
                 Measure(name + "_cancel", [&] { clerk.Run(); });
@@ -266,8 +264,6 @@ void Invoicing(benchmark::State& state, bool postgres, int waybills, const std::
     if (floor) {
         copies.Copy("generated", "floor");
         TimeFloor(name, copies.Location("floor"), footprint, static_cast<int>(runs[name].size()));
-    }
-    if (floor) {
         std::size_t lines = 0;
         for (const auto& row : footprint.inserts) lines += row.table->name == InvoiceLineRecord::TableName;
         counts[name + "_lines"] = static_cast<double>(lines);
