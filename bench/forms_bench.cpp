@@ -1,0 +1,400 @@
+// Times the real forms on generated rows, each beside its floor: plain prepared statements on the same
+// engine that read and write the same rows, each once. Prints every figure as a line `name value`; the
+// benchmark library's own table goes to standard error.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include "addon/lookups/document_lookups.h"
+#include "addon/resources/cancellation_dialogs.h"
+#include "addon/resources/confirm_operations_dialog.h"
+#include "addon/resources/invoicing_dialog.h"
+#include "addon/resources/waybill_dialog.h"
+#include "addon/waybills/waybill_document.h"
+#include "bench/copies.h"
+#include "bench/footprint.h"
+#include "bench/generated_rows.h"
+#include "host/database/cursor.h"
+#include "host/erp/invoice_records.h"
+#include "tests/support/clerk.h"
+
+namespace velonte::bench {
+namespace {
+
+namespace waybill = ids::waybill;
+namespace box = ids::confirm_operations;
+namespace invoicing = ids::invoicing;
+namespace cancellation = ids::invoice_cancellation;
+using Clock = std::chrono::steady_clock;
+
+// The seconds of each run, by benchmark.
+std::map<std::string, std::vector<double>> runs;
+std::map<std::string, double> counts;
+
+double Median(const std::string& name) {
+    std::vector<double> seconds = runs.at(name);
+    std::ranges::sort(seconds);
+    return seconds[seconds.size() / 2];
+}
+
+// Times `work` once; returns the seconds.
+template <class Work>
+double Measure(const std::string& name, Work&& work) {
+    const auto start = Clock::now();
+    work();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    runs[name].push_back(seconds);
+    return seconds;
+}
+
+// The same, as one iteration of the benchmark.
+template <class Work>
+void Time(benchmark::State& state, const std::string& name, Work&& work) {
+    state.SetIterationTime(Measure(name, std::forward<Work>(work)));
+}
+
+StartOptions Options(const std::string& location) {
+    return {.database = location,
+            .ifEmpty = Company::Sample,
+            .workingDate = MakeDate(2005, 3, 15),
+            .connect = RecordingConnection::Open};
+}
+
+const std::vector<const TableSchema*>& Tables() {
+    static const std::vector<const TableSchema*> tables = HostApplication::Current().Catalog().Tables();
+    return tables;
+}
+
+void Expect(bool condition, const std::string& what) {
+    if (!condition) throw std::runtime_error(what);
+}
+
+void ExpectNoBoxes(Clerk& clerk) {
+    const auto boxes = clerk.Boxes();
+    Expect(boxes.empty(), boxes.empty() ? "" : boxes.front());
+}
+
+// The peak of resident memory from the last call, in MiB. What earlier benchmarks freed goes back to the
+// system first, so that it does not count.
+void ResetPeakMemory() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+double MemoryMib(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    }
+    return 0;
+}
+double PeakMemoryMib() { return MemoryMib("VmHWM:"); }
+
+// A delivery of C001 to Milano, whose contract prices it in ten bands; each iteration types a weight
+// in another band.
+void Reprice(benchmark::State& state) {
+    Copies copies(false);
+    Clerk clerk(Options(copies.Create("company")));
+    PriceMilanoInTenBands();
+    clerk.Open("RunFormBolletteConsegna")
+        .New()
+        .Set(waybill::Porto, "FRANCO")
+        .Set(waybill::CodiceCliente, "C001");
+    while (!clerk.Question().empty()) clerk.Yes();
+    clerk.Set(waybill::Zona, "MI").Set(waybill::Peso, 45.0);
+    ExpectNoBoxes(clerk);
+
+    RecordingConnection& connection = *RecordingConnection::Last();
+    connection.StartRecording();
+    clerk.Set(waybill::Peso, 55.0);
+    Snapshot none;
+    for (const TableSchema* table : Tables()) none[table];
+    const Footprint footprint = FootprintOf(connection.StopRecording(), none, none, Tables());
+    Expect(clerk.Number(waybill::Nolo) == 23, "55 kg is in the sixth band");
+    counts["reprice_reads"] = static_cast<double>(footprint.reads.size());
+
+    int band = 0;
+    for (auto _ : state) {
+        const double weight = 5.0 + 10 * (band++ % 10);
+        Time(state, "reprice", [&] { clerk.Set(waybill::Peso, weight); });
+        Measure("reprice_floor", [&] { RunFloor(connection.Engine(), footprint); });
+    }
+    ExpectNoBoxes(clerk);
+}
+
+// Runs the floor that many times on one connection, putting back its writes after each; the first run
+// warms the connection and is not counted.
+void TimeFloor(const std::string& name, const std::string& location, const Footprint& footprint, int times) {
+    auto connection = OpenConnection(location);
+    for (int run = 0; run <= times; ++run) {
+        const auto start = Clock::now();
+        RunFloor(*connection, footprint);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (run > 0) runs[name + "_floor"].push_back(seconds);
+        UndoFloor(*connection, footprint);
+    }
+}
+
+COrbBolletteDoc& FrontWaybill() {
+    return dynamic_cast<COrbBolletteDoc&>(HostApplication::Current().FrontForm()->GetDocument());
+}
+
+// Carriage forward to C003, an invoice in itself: agreed freight, handling, a charge and stamp duty, and
+// three parcels, two of them of an item in stock.
+void TypeFiscalDelivery(Clerk& clerk) {
+    clerk.New();
+    clerk.Set(waybill::Porto, "ASSEGN").Set(waybill::CodiceCliente, "C003").Set(waybill::VsRif, "ORD 4471");
+    FrontWaybill().Waybill().RegistroIVA = "VEN";
+    clerk.Set(waybill::CodiceIVA, "22");
+    clerk.Set(waybill::NumeroColli, 3);
+    const auto answerNo = [&] {
+        if (!clerk.Question().empty()) clerk.No();
+    };
+    clerk.Set(waybill::Articolo, 0, "PALLET");
+    answerNo();
+    clerk.Set(waybill::ColloPeso, 0, 120.0)
+        .Set(waybill::ColloPeso, 1, 20.0)
+        .Set(waybill::Articolo, 2, "MERCE");
+    answerNo();
+    clerk.Set(waybill::ColloPeso, 2, 62.5);
+    clerk.AddRow(waybill::ChargesGrid)
+        .Set(waybill::CodiceSpesa, 0, "PIANO")
+        .Set(waybill::SpesaImporto, 0, 10.0);
+    clerk.Set(waybill::Peso, 202.5);
+    clerk.Set(waybill::Nolo, 100.0).Set(waybill::AddGest, 5.0).Set(waybill::Bollo, 2.0);
+    ExpectNoBoxes(clerk);
+}
+
+// Issued, posted and moved on save, not printed.
+void SaveIssued(Clerk& clerk) {
+    clerk.Save();
+    Expect(clerk.Flag(box::Emetti) && clerk.Flag(box::Movimenta) && clerk.Flag(box::Contabilizza),
+           "the save's dialog offers to issue, post and move");
+    clerk.Set(box::Stampa, false).Ok();
+}
+
+void Save(benchmark::State& state) {
+    Copies copies(false);
+    { Clerk(Options(copies.Create("base"))); }
+    copies.Copy("base", "company");
+    Clerk clerk(Options(copies.Location("company")));
+    clerk.Open("RunFormBolletteConsegna");
+    TypeFiscalDelivery(clerk);
+    RecordingConnection& connection = *RecordingConnection::Last();
+    const Snapshot before = TakeSnapshot(connection.Engine(), Tables());
+    connection.StartRecording();
+    SaveIssued(clerk);
+    auto reads = connection.StopRecording();
+    const Footprint footprint =
+        FootprintOf(reads, before, TakeSnapshot(connection.Engine(), Tables()), Tables());
+    ExpectNoBoxes(clerk);
+    Expect(clerk.FormMode() == Mode::Browse, "saved");
+    counts["save_reads"] = static_cast<double>(footprint.reads.size());
+    counts["save_writes"] = static_cast<double>(footprint.Writes());
+
+    for (auto _ : state) {
+        TypeFiscalDelivery(clerk);
+        Time(state, "save", [&] { SaveIssued(clerk); });
+        ExpectNoBoxes(clerk);
+        Expect(clerk.FormMode() == Mode::Browse, "saved");
+    }
+    copies.Copy("base", "floor");
+    TimeFloor("save", copies.Location("floor"), footprint, static_cast<int>(runs["save"].size()));
+}
+
+void OpenInvoicing(Clerk& clerk) {
+    clerk.Open("RunFormFatturazioneBollette");
+    clerk.Set(invoicing::DallaData, MakeDate(2005, 3, 1)).Set(invoicing::AllaData, MakeDate(2005, 3, 31));
+    clerk.Set(invoicing::DettaglioBollette, true).Set(invoicing::Emesse, true);
+    clerk.Set(invoicing::Contabilizzate, true).Set(invoicing::Stampate, false);
+}
+
+// Invoicing that many waybills of 200 customers, in detail, posted and not printed. With a floor, the
+// first run is recorded for it and not timed. The largest run also measures its peak of memory, and
+// then cancels its invoices.
+void Invoicing(benchmark::State& state, bool postgres, int waybills, const std::string& name, bool floor,
+               bool largest) {
+    Copies copies(postgres);
+    {
+        Clerk generator(Options(copies.Create("generated")));
+        AddDueWaybills(waybills, 200);
+    }
+    Footprint footprint;
+    bool recorded = !floor;
+    for (auto _ : state) {
+        copies.Copy("generated", "company");
+        {
+            Clerk clerk(Options(copies.Location("company")));
+            OpenInvoicing(clerk);
+            RecordingConnection& connection = *RecordingConnection::Last();
+            if (!recorded) {
+                const Snapshot before = TakeSnapshot(connection.Engine(), Tables());
+                connection.StartRecording();
+                clerk.Run();
+                auto reads = connection.StopRecording();
+                footprint = FootprintOf(reads, before, TakeSnapshot(connection.Engine(), Tables()), Tables());
+                recorded = true;
+                state.SetIterationTime(0);
+                continue;
+            }
+            if (largest) {
+                ResetPeakMemory();
+                counts[name + "_resident_before_mib"] = MemoryMib("VmRSS:");
+            }
+            Time(state, name, [&] { clerk.Run(); });
+            if (largest) counts[name + "_peak_mib"] = PeakMemoryMib();
+            ExpectNoBoxes(clerk);
+            Expect(clerk.Number(invoicing::TotaleFattureGenerate) == 200, "200 invoices");
+            Expect(clerk.Number(invoicing::TotaleBolletteFatturate) == waybills, "every waybill billed");
+            if (largest) {
+                clerk.Close().Open("RunFormAnnullaFattura");
+                clerk.Set(cancellation::DallaFattura, "1").Set(cancellation::AllaFattura, "200");
+                Measure(name + "_cancel", [&] { clerk.Run(); });
+                ExpectNoBoxes(clerk);
+                Expect(clerk.Number(cancellation::TotaleFattureAnnullate) == 200, "200 invoices cancelled");
+                Expect(clerk.Number(cancellation::TotaleBolletteRiaperte) == waybills,
+                       "every waybill due again");
+            }
+        }
+    }
+    if (floor) {
+        copies.Copy("generated", "floor");
+        TimeFloor(name, copies.Location("floor"), footprint, static_cast<int>(runs[name].size()));
+        std::size_t lines = 0;
+        for (const auto& row : footprint.inserts) lines += row.table->name == InvoiceLineRecord::TableName;
+        counts[name + "_lines"] = static_cast<double>(lines);
+        counts[name + "_reads"] = static_cast<double>(footprint.reads.size());
+        counts[name + "_writes"] = static_cast<double>(footprint.Writes());
+        counts[name + "_partial_reads"] = static_cast<double>(footprint.partialReads);
+    }
+}
+
+// Each of the daily moves on the waybill form, that many times, among that many waybills; and the search
+// list of waybills, from the first and from the tenth last. The search is timed on the lookup itself.
+void Daily(benchmark::State& state, int waybills) {
+    const std::string suffix = "_" + std::to_string(waybills);
+    Copies copies(false);
+    Clerk clerk(Options(copies.Create("company")));
+    AddDueWaybills(waybills, 200);
+    HKLOrbBollette lookup;
+    lookup.SetYearFilter(2005);
+    int move = 0;
+    for (auto _ : state) {
+        const int number = 1 + (move++ * 7919) % waybills;
+        double moves = 0;
+        moves += Measure("open" + suffix, [&] { clerk.Open("RunFormBolletteConsegna"); });
+        moves += Measure("last" + suffix, [&] { clerk.Last(); });
+        moves += Measure("find" + suffix, [&] { clerk.Find({{waybill::IdBolletta, number}}); });
+        moves += Measure("next" + suffix, [&] { clerk.Next(); });
+        clerk.Edit().Set(waybill::VsRif, "ORD " + std::to_string(move));
+        moves += Measure("save" + suffix, [&] {
+            clerk.Save();
+            for (const int offered : {box::Emetti, box::Movimenta, box::Stampa}) {
+                if (clerk.Flag(offered) && !clerk.IsLocked(offered)) clerk.Set(offered, false);
+            }
+            clerk.Ok();
+        });
+        ExpectNoBoxes(clerk);
+        Expect(clerk.FormMode() == Mode::Browse, "saved");
+        clerk.Close();
+        std::size_t listed = 0;
+        moves += Measure("scan" + suffix, [&] { listed = lookup.Search(SearchBy::Code, "1").size(); });
+        Expect(listed == 500, "a full list");
+        moves += Measure("scan_10" + suffix, [&] {
+            listed = lookup.Search(SearchBy::Code, std::to_string(waybills - 9)).size();
+        });
+        Expect(listed == 10, "a list of ten");
+        state.SetIterationTime(moves);
+    }
+    // Where a list's time goes: the same 500 rows read whole, as the lookup reads them, and read in the
+    // columns that the list shows.
+    const TableSchema& table = SchemaOf<TOrbBollette>();
+    const std::string rows = " FROM " + table.quotedName +
+                             " WHERE \"Anno\" = 2005 AND \"Ritiro\" = 0 ORDER BY \"IdBolletta\" LIMIT 500";
+    Connection& engine = RecordingConnection::Last()->Engine();
+    for (int time = 0; time < 20; ++time) {
+        Measure("scan_whole_rows" + suffix,
+                [&] { engine.Query("SELECT " + table.storedNames + rows, {}, [](Cells) {}); });
+        Measure("scan_listed_columns" + suffix, [&] {
+            engine.Query(
+                "SELECT \"IdBolletta\", \"Data\", \"MittRagSoc\", \"DestRagSoc\", \"DestCitta\"" + rows, {},
+                [](Cells) {});
+        });
+    }
+}
+
+void Print(const std::string& name, double value) { std::cout << name << ' ' << value << std::endl; }
+
+}  // namespace
+}  // namespace velonte::bench
+
+int main(int argc, char** argv) {
+    using namespace velonte::bench;
+    benchmark::Initialize(&argc, argv);
+    const bool postgres = std::getenv("VELONTE_TEST_POSTGRES") != nullptr;
+
+    benchmark::RegisterBenchmark("reprice", Reprice)->UseManualTime()->Iterations(200);
+    benchmark::RegisterBenchmark("save", Save)->UseManualTime()->Iterations(20);
+    benchmark::RegisterBenchmark(
+        "invoicing_10000",
+        [](benchmark::State& state) { Invoicing(state, false, 10000, "invoicing", true, false); })
+        ->UseManualTime()
+        ->Iterations(3);
+    if (postgres) {
+        benchmark::RegisterBenchmark(
+            "invoicing_pg_10000",
+            [](benchmark::State& state) { Invoicing(state, true, 10000, "invoicing_pg", true, false); })
+            ->UseManualTime()
+            ->Iterations(2);
+    }
+    benchmark::RegisterBenchmark(
+        "invoicing_100000",
+        [](benchmark::State& state) { Invoicing(state, false, 100000, "invoicing_100k", false, true); })
+        ->UseManualTime()
+        ->Iterations(1);
+
+    benchmark::RegisterBenchmark("daily_1000", [](benchmark::State& state) { Daily(state, 1000); })
+        ->UseManualTime()
+        ->Iterations(20);
+    benchmark::RegisterBenchmark("daily_500000", [](benchmark::State& state) { Daily(state, 500000); })
+        ->UseManualTime()
+        ->Iterations(20);
+
+    benchmark::ConsoleReporter reporter;
+    reporter.SetOutputStream(&std::cerr);
+    reporter.SetErrorStream(&std::cerr);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const auto has = [](const std::string& name) { return runs.contains(name) && !runs[name].empty(); };
+    if (has("reprice")) Print("reprice_vs_floor", Median("reprice") / Median("reprice_floor"));
+    if (has("save")) Print("save_vs_floor", Median("save") / Median("save_floor"));
+    if (has("invoicing")) Print("invoicing_vs_floor", Median("invoicing") / Median("invoicing_floor"));
+    if (has("invoicing_pg"))
+        Print("invoicing_pg_vs_floor", Median("invoicing_pg") / Median("invoicing_pg_floor"));
+    if (has("invoicing") && has("invoicing_100k"))
+        Print("invoicing_growth", (Median("invoicing_100k") / 100000) / (Median("invoicing") / 10000));
+    if (counts.contains("invoicing_100k_peak_mib"))
+        Print("invoicing_peak_mib", counts["invoicing_100k_peak_mib"]);
+    if (has("invoicing_100k_cancel"))
+        Print("cancel_vs_invoicing", Median("invoicing_100k_cancel") / Median("invoicing_100k"));
+    if (has("open_1000") && has("open_500000")) {
+        double worst = 0;
+        for (const char* move : {"open", "next", "last", "find", "save", "scan"}) {
+            const std::string name = move;
+            worst = std::max(worst, Median(name + "_500000") / Median(name + "_1000"));
+        }
+        Print("daily_growth", worst);
+    }
+    if (has("scan_1000")) Print("scan_growth", Median("scan_1000") / Median("scan_10_1000"));
+    if (has("invoicing")) Print("invoicing_lines_per_s", counts["invoicing_lines"] / Median("invoicing"));
+    if (has("save")) Print("save_ms", Median("save") * 1000);
+    // What the figures rest on.
+    for (const auto& [name, seconds] : runs)
+        std::cerr << "# " << name << " median " << Median(name) << " s\n";
+    for (const auto& [name, count] : counts) std::cerr << "# " << name << ' ' << count << '\n';
+    benchmark::Shutdown();
+}
