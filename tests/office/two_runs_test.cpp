@@ -35,7 +35,9 @@ void RunTogetherThenOnceMore(const StartOptions& options, std::string_view comma
     AllAtOnce(2, [&] {
         Clerk clerk(options);
         clerk.Open(command).Set(printed, false).Run();
-        for (const std::string& box : clerk.Boxes()) EXPECT_THAT(box, HasSubstr("bloccat"));
+        // The one that comes second finds a row locked by the other, or nothing left to do.
+        for (const std::string& box : clerk.Boxes())
+            EXPECT_THAT(box, testing::AnyOf(HasSubstr("bloccat"), HasSubstr("da elaborare")));
     });
     Clerk clerk(options);
     clerk.Open(command).Set(printed, false).Run();
