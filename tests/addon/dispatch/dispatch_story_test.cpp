@@ -109,12 +109,16 @@ TEST_F(DispatchStory, ThreeWaybillsGoOutComeBackAreCashedAndTheStoredOneGoesOutA
     };
     const auto cash = cashEntries();
     ASSERT_EQ(cash.size(), 1u);
-    double debit = 0;
-    double credit = 0;
-    for (const auto& line : DetailsOf<JournalLineRecord>(cash[0]))
-        (line.DebitOrCredit == Side::Debit ? debit : credit) += line.Amount;
-    EXPECT_DOUBLE_EQ(debit, 175.66);
-    EXPECT_DOUBLE_EQ(credit, 175.66);
+    std::vector<std::tuple<std::string, Side, double>> posted;
+    double balance = 0;
+    for (const auto& line : DetailsOf<JournalLineRecord>(cash[0])) {
+        posted.emplace_back(line.Account.Get(), line.DebitOrCredit.Get(), line.Amount.Get());
+        balance += line.DebitOrCredit == Side::Debit ? line.Amount : -line.Amount;
+    }
+    EXPECT_THAT(posted, ElementsAre(std::tuple{"CASSA", Side::Debit, 175.66},
+                                    std::tuple{"CLIENTI", Side::Credit, 125.66},
+                                    std::tuple{"CONTRASSEGNI", Side::Credit, 50.0}));
+    EXPECT_NEAR(balance, 0, 1e-9);
     const auto payments = [&] {
         std::vector<std::pair<int, double>> paid;
         for (const auto& row : All<OpenItemRowRecord>())
