@@ -26,7 +26,7 @@ std::vector<Record> All() {
 // storage, one delivered. Ten days on the stored one goes out again on a new delivery.
 class DispatchStory : public Office {
 protected:
-    // Types a delivery to Milano and issues it on save, without printing.
+    // Types one parcel for C001 to Milano; the tail lift that the contract offers is declined.
     void IssueDelivery(std::string_view freightTerm, std::string_view recipient, double weight) {
         clerk.Set(bill::Porto, std::string(freightTerm)).Set(bill::CodiceCliente, "C001");
         AnswerNoToEveryQuestion();
