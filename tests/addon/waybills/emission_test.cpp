@@ -389,5 +389,16 @@ TEST_F(Emission, ACancelledDialogSavesNothing) {
     EXPECT_EQ(LedgerNow().waybillCounter, 0);
 }
 
+TEST_F(Emission, ALayoutChooserCancelledLeavesTheLayoutAsItWas) {
+    TypeFiscalDelivery().Save().Press(box::Fincati);
+    clerk.Set(CLayoutChooserDlg::LayoutControl, "").Cancel();
+    EXPECT_EQ(clerk.Window(), "Registrazione documento");
+    clerk.Ok();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty()) << "the layout was not emptied";
+    const auto printed = clerk.Printed();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].layout, "report\\BollettaConsegna.wrm");
+}
+
 }  // namespace
 }  // namespace velonte

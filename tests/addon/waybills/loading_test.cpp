@@ -256,5 +256,119 @@ TEST_F(Loading, APickerLeftOpenLoadsNothingOnceTheDeliveryIsSaved) {
     EXPECT_EQ(Find<TOrbBollette>(Year, 7, true)->IdBollCons, 0);
 }
 
+// What a copied code brings shows at once, and the cascade that follows it reads the copied code's row:
+// not the contract's packaging, nor a zone left from before.
+TEST_F(Loading, EachCodeALoadCopiesIsLookedUpBeforeItsCascadeRuns) {
+    StorePickup(7);
+    Change(WithKey<TOrbBollette>(Year, 7, true), [](TOrbBollette& pickup) {
+        pickup.Imballo = "SCAT";
+        pickup.Zona = "MB";
+    });
+    clerk.Open("RunFormBolletteConsegna").New().Press(id::CaricaRitiro).Pick();
+    AnswerNoToEveryQuestion();
+    EXPECT_EQ(clerk.Text(id::ClienteRagSoc), "Officine Brambati S.p.A.");
+    EXPECT_EQ(clerk.Text(id::Imballo), "SCAT");
+    EXPECT_EQ(clerk.Text(id::ImballoDescrizione), "Scatola") << "C001's contract packs on pallets";
+    EXPECT_EQ(clerk.Text(id::DescriZona), "Porto franco Monza e Brianza");
+    EXPECT_EQ(clerk.Number(id::Nolo), 15) << "30 kg to Monza, priced on the contract";
+}
+
+// The clerk left the picker open and went on with the delivery form: the waybill that the form shows now
+// is not the one the picker was opened for.
+TEST_F(Loading, APickerLeftOpenLoadsNothingOnceTheNewDeliveryIsCancelledOrBrowsedAway) {
+    StorePickup(7);
+    StoreStoredDelivery(4);
+    for (const bool browse : {false, true}) {
+        clerk.Open("RunFormBolletteConsegna").New().Press(id::CaricaRitiro);
+        ASSERT_EQ(clerk.Window(), "Carica Bollette di Ritiro");
+        clerk.Open("RunFormBolletteConsegna").Cancel();
+        if (browse) clerk.Find({{id::IdBolletta, 4}});
+        ASSERT_EQ(clerk.FormMode(), Mode::Browse);
+        const std::string shown = clerk.Text(id::DestRagSoc);
+
+        CMasterFrame* picker = OpenForm("Carica Bollette di Ritiro");
+        ASSERT_NE(picker, nullptr);
+        HostApplication::Current().BringToFront(*picker);
+        clerk.Pick();
+        EXPECT_EQ(clerk.Window(), "Bollette di Consegna");
+        EXPECT_EQ(clerk.FormMode(), Mode::Browse);
+        EXPECT_EQ(clerk.Text(id::DestRagSoc), shown) << (browse ? "browsed" : "cancelled");
+        EXPECT_FALSE(HostApplication::Current().FrontForm()->GetDocument().IsModified());
+        EXPECT_THAT(clerk.Question(), IsEmpty());
+    }
+    EXPECT_EQ(Find<TOrbBollette>(Year, 7, true)->IdBollCons, 0);
+}
+
+// Pickups 7 and 8 are C001's, sent FRANCO and ASSEGN; pickup 9 is C002's, FRANCO.
+TEST_F(Loading, ThePickerOffersOnlyTheCustomersPickupsUnderTheDeliverysFreightTerm) {
+    StorePickup(7);
+    StorePickup(8);
+    Change(WithKey<TOrbBollette>(Year, 8, true), [](TOrbBollette& pickup) { pickup.Porto = "ASSEGN"; });
+    StorePickup(9);
+    Change(WithKey<TOrbBollette>(Year, 9, true), [](TOrbBollette& pickup) { pickup.CodiceCliente = "C002"; });
+    struct Case {
+        std::string porto, customer;
+        int first, last;
+    };
+    const Case cases[] = {
+        {"", "", 7, 9},           {"FRANCO", "", 7, 9},     {"FRANCO", "C001", 7, 7},
+        {"ASSEGN", "C001", 8, 8}, {"FRANCO", "C002", 9, 9},
+    };
+    clerk.Open("RunFormBolletteConsegna");
+    for (const Case& c : cases) {
+        clerk.New();
+        if (!c.porto.empty()) clerk.Set(id::Porto, c.porto);
+        AnswerNoToEveryQuestion();
+        // A new delivery repeats the last customer; a blank one is typed blank.
+        clerk.Set(id::CodiceCliente, c.customer);
+        AnswerNoToEveryQuestion();
+        clerk.Press(id::CaricaRitiro);
+        ASSERT_EQ(clerk.Window(), "Carica Bollette di Ritiro");
+        clerk.First();
+        EXPECT_EQ(clerk.Number(id::IdBolletta), c.first) << c.porto << " " << c.customer;
+        clerk.Last();
+        EXPECT_EQ(clerk.Number(id::IdBolletta), c.last) << c.porto << " " << c.customer;
+        clerk.Close().Open("RunFormBolletteConsegna").Cancel();
+    }
+}
+
+TEST_F(Loading, BrowsingThePickerLeavesTheDeliveryAsTyped) {
+    StorePickup(7);
+    StorePickup(8);
+    clerk.Open("RunFormBolletteConsegna").New().Set(id::Porto, "FRANCO").Set(id::CodiceCliente, "C001");
+    AnswerNoToEveryQuestion();
+    clerk.Set(id::Zona, "MI");
+    AnswerNoToEveryQuestion();
+    clerk.Set(id::Merce, "Viti").Set(id::Peso, 60);
+    AnswerNoToEveryQuestion();
+    ASSERT_EQ(clerk.Number(id::Nolo), 12);
+    clerk.Press(id::CaricaRitiro).First().Next().Last().Previous();
+    EXPECT_EQ(clerk.Text(id::Merce), "Bulloni") << "the picker shows the pickups";
+    clerk.Open("RunFormBolletteConsegna");
+    EXPECT_EQ(clerk.FormMode(), Mode::New);
+    EXPECT_EQ(clerk.Text(id::Merce), "Viti");
+    EXPECT_EQ(clerk.Number(id::Peso), 60);
+    EXPECT_EQ(clerk.Number(id::Nolo), 12);
+    EXPECT_EQ(clerk.RowCount(id::ParcelsGrid), 0);
+}
+
+// The labels stuck on the goods at the pickup travel with them: the pickup's own default labels are not
+// renumbered for the delivery.
+TEST_F(Loading, APickupsParcelLabelsStayAsTheyWereStuckOnTheGoods) {
+    StorePickup(7);
+    for (const auto& parcel : DetailsOf<TOrbBolletteColli>(WithKey<TOrbBollette>(Year, 7, true)))
+        Change(parcel, [](TOrbBolletteColli& row) {
+            row.Segnacollo =
+                "200500007" + std::string(row.Collo.Get() < 10 ? "0" : "") + std::to_string(row.Collo.Get());
+        });
+    clerk.Open("RunFormBolletteConsegna").New().Press(id::CaricaRitiro).Pick();
+    AnswerNoToEveryQuestion();
+    StoreOnly(clerk);
+    const auto parcels = DetailsOf<TOrbBolletteColli>(WithKey<TOrbBollette>(Year, 1, false));
+    ASSERT_EQ(parcels.size(), 2U);
+    EXPECT_EQ(parcels[0].Segnacollo, "20050000701");
+    EXPECT_EQ(parcels[1].Segnacollo, "20050000702");
+}
+
 }  // namespace
 }  // namespace velonte

@@ -429,5 +429,33 @@ TEST_F(WaybillForm, TheChargesThatTheContractPutsOnRequestAreAskedAboutInItsOrde
     EXPECT_EQ(clerk.Number(id::TotaleImponibile), taxableBefore + 12);
 }
 
+// Entering edit keeps everything; what the clerk changes afterwards runs its cascade as on a new waybill.
+TEST_F(WaybillForm, AfterEnteringEditAChangedZoneOrCustomerCascadesAsTyped) {
+    TOrbBollette stored = StoredDelivery(7);
+    stored.Zona = "MI";
+    Insert(stored);
+    AddCharge(stored, "PIANO", 8);
+    clerk.Open("RunFormBolletteConsegna").Find({{id::IdBolletta, 7}}).Edit();
+    ASSERT_EQ(clerk.Number(id::Nolo), 8) << "30 kg to Milano on C001's contract";
+    ASSERT_EQ(clerk.RowCount(id::ChargesGrid), 1);
+
+    clerk.Set(id::Zona, "MB");
+    EXPECT_EQ(clerk.Text(id::DescriZona), "Porto franco Monza e Brianza");
+    EXPECT_EQ(clerk.Number(id::Nolo), 15) << "priced again for Monza";
+    EXPECT_EQ(clerk.RowCount(id::ChargesGrid), 1) << "the same contract, so the charges stand";
+
+    AddContract("C002", {"MB"});
+    clerk.Set(id::CodiceCliente, "C002");
+    while (!clerk.Question().empty()) clerk.No();
+    EXPECT_EQ(clerk.Text(id::MittCodice), "C002") << "under FRANCO the customer sends";
+    EXPECT_EQ(clerk.Number(id::Nolo), 20) << "C002's band up to 100 kg";
+    EXPECT_EQ(clerk.RowCount(id::ChargesGrid), 0) << "the new contract's charges replace the old ones";
+    StoreOnly();
+    const auto saved = Find<TOrbBollette>(Year, 7, false);
+    EXPECT_EQ(saved->CodiceCliente, "C002");
+    EXPECT_EQ(saved->Nolo, 20);
+    EXPECT_THAT(DetailsOf<TOrbBolletteSpese>(*saved), IsEmpty());
+}
+
 }  // namespace
 }  // namespace velonte
