@@ -95,14 +95,14 @@ void COrbProvvigioniAutistiDoc::RunBatch() {
     if (!CheckSelection(texts::CommissionsNoDrivers, texts::CommissionsNoLists)) return;
     TotaleDistinteFatturate = 0;
     TotaleMovimentiGenerati = 0;
-    auto lists = SelectLists(&TOrbDistinte::IdMovAgente);
+    const SelectedRows lists = SelectLists(&TOrbDistinte::IdMovAgente);
     if (lists.empty()) {
         HostMessageBox(texts::CommissionsNothingToDo);
         return;
     }
     Progress.SetTotal(lists.size());
     DriverCommissions run(*this);
-    run.Run(std::move(lists));
+    run.Run(lists);
     TotaleDistinteFatturate = run.ListsDone();
     TotaleMovimentiGenerati = run.DocumentsDone();
     RefreshControls();

@@ -177,14 +177,14 @@ void COrbFatturazioneDistinteDoc::RunBatch() {
     if (!CheckSelection(texts::InvoicingNoDrivers, texts::InvoicingNoLists)) return;
     TotaleDistinteFatturate = 0;
     TotaleFattureGenerate = 0;
-    auto lists = SelectLists(&TOrbDistinte::IdFattura);
+    const SelectedRows lists = SelectLists(&TOrbDistinte::IdFattura);
     if (lists.empty()) {
         HostMessageBox(texts::InvoicingNothingToDo);
         return;
     }
     Progress.SetTotal(lists.size());
     DriverInvoicing run(*this);
-    run.Run(std::move(lists));
+    run.Run(lists);
     TotaleDistinteFatturate = run.ListsDone();
     TotaleFattureGenerate = run.DocumentsDone();
     RefreshControls();

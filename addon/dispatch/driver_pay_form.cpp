@@ -68,7 +68,7 @@ bool DriverPayDoc::CheckSelection(const StringResource& noDrivers, const StringR
     return !Messages.HasErrors();
 }
 
-std::vector<std::unique_ptr<SqlRecord>> DriverPayDoc::SelectLists(LongValue TOrbDistinte::*paidBy) const {
+SelectedRows DriverPayDoc::SelectLists(LongValue TOrbDistinte::*paidBy) const {
     TOrbDistinte list;
     TableCursor query(list);
     query.Where(list.*paidBy, 0).WhereBetween(list.Data, DallaData, AllaData);
@@ -79,8 +79,9 @@ std::vector<std::unique_ptr<SqlRecord>> DriverPayDoc::SelectLists(LongValue TOrb
             .WhereBetween(list.IdDistinta, DistintaDa, DistintaA);
     }
     query.OrderBy(list.CodiceAutista).OrderBy(list.Data).OrderBy(list.Anno).OrderBy(list.IdDistinta);
-    std::vector<std::unique_ptr<SqlRecord>> rows;
-    while (query.Next()) rows.push_back(list.Clone());
+    // The driver, and the date for a list that somebody else holds.
+    SelectedRows rows(list, {&list.CodiceAutista, &list.Data});
+    while (query.Next()) rows.Add(list);
     return rows;
 }
 

@@ -45,7 +45,7 @@ protected:
     // False, with the messages that say what the selection lacks.
     bool CheckSelection(const StringResource& noDrivers, const StringResource& noLists);
     // The lists that the column does not name a document on yet, by driver, date and number.
-    std::vector<std::unique_ptr<SqlRecord>> SelectLists(LongValue TOrbDistinte::*paidBy) const;
+    SelectedRows SelectLists(LongValue TOrbDistinte::*paidBy) const;
 
 private:
     void OnDriverSelectionClicked();

@@ -1,11 +1,34 @@
 #include "addon/invoicing/document_batch.h"
 
+#include <algorithm>
+
 #include "host/database/record_lock.h"
 #include "host/database/rows.h"
 
 namespace velonte {
 
-void DocumentBatch::Run(std::vector<std::unique_ptr<SqlRecord>> rows) {
+SelectedRows::SelectedRows(const SqlRecord& record, std::initializer_list<const DataValue*> kept)
+    : schema_(&record.Schema()) {
+    for (const Column& column : record.Schema().Key()) columns_.push_back(&column);
+    for (const DataValue* value : kept) {
+        const Column* column = &record.ColumnOf(*value);
+        if (std::ranges::find(columns_, column) == columns_.end()) columns_.push_back(column);
+    }
+}
+
+void SelectedRows::Add(const SqlRecord& row) {
+    for (const Column* column : columns_) values_.emplace_back(row.Value(*column));
+    ++rows_;
+}
+
+std::unique_ptr<SqlRecord> SelectedRows::Row(std::size_t index) const {
+    auto row = schema_->create();
+    const Operand* values = &values_[index * columns_.size()];
+    for (std::size_t i = 0; i < columns_.size(); ++i) row->Value(*columns_[i]).FromCell(values[i].ToCell());
+    return row;
+}
+
+void DocumentBatch::Run(const SelectedRows& rows) {
     std::size_t next = 0;
     while (next < rows.size() && MakeDocument(rows, next)) {
     }
@@ -15,15 +38,17 @@ bool DocumentBatch::MayGoOn() const {
     return !form_.Messages.HasErrors() && !form_.Progress.IsStopRequested();
 }
 
-bool DocumentBatch::MakeDocument(const std::vector<std::unique_ptr<SqlRecord>>& rows, std::size_t& next) {
-    const std::vector<std::string> documentKey = DocumentKeyOf(*rows[next]);
+bool DocumentBatch::MakeDocument(const SelectedRows& rows, std::size_t& next) {
+    const std::vector<std::string> documentKey = DocumentKeyOf(*rows.Row(next));
     std::vector<RecordLock> locks;
     Transaction transaction;
     bool started = false;
     bool goesOn = true;
     try {
-        for (; next < rows.size() && DocumentKeyOf(*rows[next]) == documentKey; ++next) {
-            SqlRecord& row = *rows[next];
+        for (; next < rows.size(); ++next) {
+            const std::unique_ptr<SqlRecord> selected = rows.Row(next);
+            if (DocumentKeyOf(*selected) != documentKey) break;
+            SqlRecord& row = *selected;
             if (!MayGoOn()) {
                 goesOn = false;
                 break;

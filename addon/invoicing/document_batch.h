@@ -5,6 +5,30 @@
 
 namespace velonte {
 
+// The rows that a batch goes through, in the order of their documents. Of each it keeps only its key and
+// the columns that the batch looks at before it reads the row again, so that a large selection stays
+// small: a whole record is several kilobytes.
+class SelectedRows {
+public:
+    // The kept columns are members of the record.
+    SelectedRows(const SqlRecord& record, std::initializer_list<const DataValue*> kept);
+
+    // Keeps the row that a record of the same table holds now.
+    void Add(const SqlRecord& row);
+    std::size_t size() const { return rows_; }
+    bool empty() const { return rows_ == 0; }
+
+    // A record of the table with nothing but the kept columns of that row.
+    std::unique_ptr<SqlRecord> Row(std::size_t index) const;
+
+private:
+    const TableSchema* schema_;
+    std::vector<const Column*> columns_;
+    // Each row's values, one after the other, in the order of the columns.
+    std::vector<Operand> values_;
+    std::size_t rows_ = 0;
+};
+
 // Makes host documents out of source rows: one document for each run of consecutive rows that share a
 // document key. A document and the stamps of its rows are one transaction, so that every row ends either
 // on a saved document or still due, and the documents saved before a failure stay.
@@ -20,18 +44,19 @@ public:
     DocumentBatch(const DocumentBatch&) = delete;
     DocumentBatch& operator=(const DocumentBatch&) = delete;
 
-    // The rows, in the order of their documents, each with at least its key and its document key.
-    void Run(std::vector<std::unique_ptr<SqlRecord>> rows);
+    // Each row keeps at least the columns of its document key and those that `ReportLocked` names.
+    void Run(const SelectedRows& rows);
 
 protected:
     explicit DocumentBatch(CBatchDoc& form) : form_(form) {}
 
     CBatchDoc& Form() const { return form_; }
 
+    // Of the row as selected, and again as it is read.
     virtual std::vector<std::string> DocumentKeyOf(const SqlRecord& row) const = 0;
     // Of the row as it is read again.
     virtual bool IsDue(const SqlRecord& row) const = 0;
-    // Says in the form's messages which row somebody else holds.
+    // Says in the form's messages which row somebody else holds: a row as selected.
     virtual void ReportLocked(const SqlRecord& row) = 0;
 
     // These three run inside the document's transaction. A failure says why in the form's messages.
@@ -49,7 +74,7 @@ protected:
 
 private:
     // False when the batch is to end.
-    bool MakeDocument(const std::vector<std::unique_ptr<SqlRecord>>& rows, std::size_t& next);
+    bool MakeDocument(const SelectedRows& rows, std::size_t& next);
     bool MayGoOn() const;
 
     CBatchDoc& form_;

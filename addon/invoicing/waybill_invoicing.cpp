@@ -234,7 +234,7 @@ void WaybillInvoicing::DocumentClosed() {
 }
 
 // In the order of the invoices, and within each by date and number.
-std::vector<std::unique_ptr<SqlRecord>> SelectWaybills(const COrbFatturazioneBolletteDoc& form) {
+SelectedRows SelectWaybills(const COrbFatturazioneBolletteDoc& form) {
     TOrbBollette waybill;
     TableCursor query(waybill);
     query.Where(waybill.IdFattura, 0)
@@ -262,8 +262,11 @@ std::vector<std::unique_ptr<SqlRecord>> SelectWaybills(const COrbFatturazioneBol
         if (!grouped) query.OrderBy(column);
     }
     query.OrderBy(waybill.Divisa).OrderBy(waybill.Data);
-    std::vector<std::unique_ptr<SqlRecord>> rows;
-    while (query.Next()) rows.push_back(waybill.Clone());
+    // The document key, and the date for a waybill that somebody else holds.
+    SelectedRows rows(waybill,
+                      {&waybill.CodiceCliente, &waybill.Divisa, &waybill.Bollettario, &waybill.Porto,
+                       &waybill.CodiceLinea, &waybill.TargaAutomezzo, &waybill.CodiceIVA, &waybill.Data});
+    while (query.Next()) rows.Add(waybill);
     return rows;
 }
 
@@ -274,14 +277,14 @@ void COrbFatturazioneBolletteDoc::RunBatch() {
     if (!CheckSelection()) return;
     TotaleBolletteFatturate = 0;
     TotaleFattureGenerate = 0;
-    auto waybills = SelectWaybills(*this);
+    const SelectedRows waybills = SelectWaybills(*this);
     if (waybills.empty()) {
         HostMessageBox(texts::NothingToInvoice);
         return;
     }
     Progress.SetTotal(waybills.size());
     WaybillInvoicing run(*this);
-    run.Run(std::move(waybills));
+    run.Run(waybills);
     TotaleBolletteFatturate = run.WaybillsDone();
     TotaleFattureGenerate = run.InvoicesDone();
     RefreshControls();
