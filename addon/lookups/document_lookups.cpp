@@ -6,7 +6,7 @@
 namespace velonte {
 namespace {
 
-std::string Summarize(std::initializer_list<const DataValue*> values) {
+std::string Summarize(const std::vector<const DataValue*>& values) {
     std::vector<std::string> texts;
     for (const DataValue* value : values) {
         if (!value->IsBlank()) texts.push_back(value->FormatText());
@@ -23,16 +23,20 @@ void HKLOrbBollette::DefineQuery(TableCursor& query) {
     if (unlistedOnly_) query.Where(Record.IdDistinta, Comparison::AtMost, 0);
 }
 
-std::string HKLOrbBollette::Summary() {
-    return Summarize({&Record.Data, &Record.MittRagSoc, &Record.DestRagSoc, &Record.DestCitta});
+std::string HKLOrbBollette::Summary() { return Summarize(SummaryColumns()); }
+
+std::vector<const DataValue*> HKLOrbBollette::SummaryColumns() {
+    return {&Record.Data, &Record.MittRagSoc, &Record.DestRagSoc, &Record.DestCitta};
 }
 
 HKLOrbDistinte::HKLOrbDistinte() : Lookup(run_form::Distinte, &TOrbDistinte::IdDistinta) {}
 
 void HKLOrbDistinte::DefineQuery(TableCursor& query) { query.Where(Record.Anno, year_); }
 
-std::string HKLOrbDistinte::Summary() {
-    return Summarize({&Record.Data, &Record.CodiceLinea, &Record.CodiceAutista, &Record.Descrizione});
+std::string HKLOrbDistinte::Summary() { return Summarize(SummaryColumns()); }
+
+std::vector<const DataValue*> HKLOrbDistinte::SummaryColumns() {
+    return {&Record.Data, &Record.CodiceLinea, &Record.CodiceAutista, &Record.Descrizione};
 }
 
 }  // namespace velonte

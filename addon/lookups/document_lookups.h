@@ -19,6 +19,7 @@ public:
 protected:
     void DefineQuery(TableCursor& query) override;
     std::string Summary() override;
+    std::vector<const DataValue*> SummaryColumns() override;
 
 private:
     int year_ = 0;
@@ -35,6 +36,7 @@ public:
 protected:
     void DefineQuery(TableCursor& query) override;
     std::string Summary() override;
+    std::vector<const DataValue*> SummaryColumns() override;
 
 private:
     int year_ = 0;

@@ -40,10 +40,18 @@ std::string_view OrderWords(const Column& column, Direction direction, bool canB
 
 }  // namespace
 
-TableCursor& TableCursor::SelectColumns(std::initializer_list<const Column*> columns) {
+TableCursor& TableCursor::Select(const std::vector<const DataValue*>& columns) {
+    std::vector<const Column*> described;
+    for (const DataValue* column : columns) described.push_back(&record_.ColumnOf(*column));
+    return SelectColumns(described);
+}
+
+TableCursor& TableCursor::SelectColumns(const std::vector<const Column*>& columns) {
     selected_.clear();
     for (const Column& column : record_.Schema().Key()) selected_.push_back(&column);
-    selected_.insert(selected_.end(), columns);
+    for (const Column* column : columns) {
+        if (std::ranges::find(selected_, column) == selected_.end()) selected_.push_back(column);
+    }
     return *this;
 }
 
@@ -112,6 +120,7 @@ TableCursor& TableCursor::WhereDetail(const TableCursor& details) {
 
 TableCursor& TableCursor::OrderBy(const DataValue& column, Direction direction) {
     const Column& described = record_.ColumnOf(column);
+    ordered_.push_back(&described);
     ordering_.append(described.quotedName).append(OrderWords(described, direction, true)).append(", ");
     return *this;
 }
@@ -154,15 +163,16 @@ void TableCursor::Query(std::optional<std::size_t> limit, const RowHandler& onRo
     if (selected_.empty()) sql += table.storedNames;
     for (const Column*& column : selected_)
         sql.append(&column == selected_.data() ? "" : ", ") += column->quotedName;
-    sql.append(" FROM ")
-        .append(table.quotedName)
-        .append(WhereClause())
-        .append(" ORDER BY ")
-        .append(ordering_);
+    sql.append(" FROM ").append(table.quotedName).append(WhereClause());
+    // A key column that is ordered already, or pinned by a condition, orders nothing more; naming it
+    // again would keep the engine from reading the rows in the order of an index.
+    std::string ordering = ordering_;
     for (const Column& column : table.Key()) {
-        if (&column != table.columns.data()) sql += ", ";
-        sql.append(column.quotedName).append(OrderWords(column, keyDirection_, false));
+        const auto pins = [&](const auto& equality) { return equality.first == &column; };
+        if (std::ranges::count(ordered_, &column) || std::ranges::any_of(equalities_, pins)) continue;
+        ordering.append(column.quotedName).append(OrderWords(column, keyDirection_, false)).append(", ");
     }
+    if (!ordering.empty()) sql.append(" ORDER BY ").append(ordering, 0, ordering.size() - 2);
     if (limit) sql.append(" LIMIT ").append(std::to_string(*limit));
 
     Database& database = Database::Current();

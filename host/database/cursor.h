@@ -27,6 +27,7 @@ public:
     TableCursor& Select(const Values&... columns) {
         return SelectColumns({&record_.ColumnOf(columns)...});
     }
+    TableCursor& Select(const std::vector<const DataValue*>& columns);
 
     TableCursor& Where(const DataValue& column, Operand value);
     TableCursor& Where(const DataValue& column, Comparison comparison, Operand value);
@@ -76,7 +77,7 @@ public:
     std::int64_t DeleteAll();
 
 private:
-    TableCursor& SelectColumns(std::initializer_list<const Column*> columns);
+    TableCursor& SelectColumns(const std::vector<const Column*>& columns);
     void AddCondition(std::string_view condition);
     std::string WhereClause() const;
     void Query(std::optional<std::size_t> limit, const RowHandler& onRow);
@@ -89,6 +90,7 @@ private:
     std::vector<Operand> parameters_;
     std::vector<std::pair<const Column*, Operand>> equalities_;
     std::string ordering_;
+    std::vector<const Column*> ordered_;
     Direction keyDirection_ = Direction::Ascending;
     std::optional<std::size_t> limit_;
     bool forUpdate_ = false;

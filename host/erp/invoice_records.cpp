@@ -120,4 +120,6 @@ void DocumentNumberLink::DefineQuery(TableCursor& query) {
 
 std::string DocumentNumberLink::Summary() { return HostFormatText("%s, %s", Record.Date, Record.Name); }
 
+std::vector<const DataValue*> DocumentNumberLink::SummaryColumns() { return {&Record.Date, &Record.Name}; }
+
 }  // namespace velonte

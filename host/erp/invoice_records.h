@@ -160,6 +160,7 @@ public:
 private:
     void DefineQuery(TableCursor& query) override;
     std::string Summary() override;
+    std::vector<const DataValue*> SummaryColumns() override;
 
     InvoiceKind kind_;
 };

@@ -88,6 +88,8 @@ void CustomerSupplierLink::DefineQuery(TableCursor& query) { query.Where(Record.
 
 std::string CustomerSupplierLink::Summary() { return NameAndTown(Record); }
 
+std::vector<const DataValue*> CustomerSupplierLink::SummaryColumns() { return {&Record.Name, &Record.Town}; }
+
 CustomerBranchLink::CustomerBranchLink()
     : Lookup(RunFormClienti, &CustomerBranchRecord::Branch, &CustomerBranchRecord::Name) {}
 
@@ -96,5 +98,7 @@ void CustomerBranchLink::DefineQuery(TableCursor& query) {
 }
 
 std::string CustomerBranchLink::Summary() { return NameAndTown(Record); }
+
+std::vector<const DataValue*> CustomerBranchLink::SummaryColumns() { return {&Record.Name, &Record.Town}; }
 
 }  // namespace velonte

@@ -92,6 +92,7 @@ public:
 private:
     void DefineQuery(TableCursor& query) override;
     std::string Summary() override;
+    std::vector<const DataValue*> SummaryColumns() override;
     PartyKind Kind() const { return followed_ ? followed_() : kind_; }
 
     PartyKind kind_;
@@ -108,6 +109,7 @@ public:
 private:
     void DefineQuery(TableCursor& query) override;
     std::string Summary() override;
+    std::vector<const DataValue*> SummaryColumns() override;
 
     std::string customer_;
 };

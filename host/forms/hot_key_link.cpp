@@ -28,7 +28,9 @@ std::vector<HotKeyLink::Choice> HotKeyLink::Search(SearchBy searchBy, std::strin
     } else {
         query.WhereLike(code, EscapeLike(text) + "%").OrderBy(code);
     }
-    DefineQuery(query.Limit(MostChoices));
+    std::vector<const DataValue*> listed = SummaryColumns();
+    listed.push_back(&code);
+    DefineQuery(query.Select(listed).Limit(MostChoices));
 
     const auto held = GetRecord().Clone();
     std::vector<Choice> choices;
@@ -40,6 +42,11 @@ std::vector<HotKeyLink::Choice> HotKeyLink::Search(SearchBy searchBy, std::strin
 std::string HotKeyLink::Summary() {
     const StringValue* description = GetDescription();
     return description ? description->Get() : "";
+}
+
+std::vector<const DataValue*> HotKeyLink::SummaryColumns() {
+    if (const StringValue* description = GetDescription()) return {description};
+    return {};
 }
 
 }  // namespace velonte

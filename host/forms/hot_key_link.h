@@ -46,6 +46,8 @@ protected:
 
     // What a search list shows beside the code of the row in the record.
     virtual std::string Summary();
+    // The columns that Summary reads: a search reads these and the code alone.
+    virtual std::vector<const DataValue*> SummaryColumns();
 
 private:
     std::string_view runForm_;

@@ -56,6 +56,9 @@ TEST(Lookups, WaybillsAreThoseOfOneYearAndKindFromANumberUpward) {
     EXPECT_THAT(NumbersFrom(waybills, "120"), ElementsAre("120", "1000"));
     EXPECT_EQ(waybills.Search(SearchBy::Description, "").at(0).description, "15/03/2005 - Rossi - Como");
     EXPECT_TRUE(waybills.LookUpValue(LongValue(120)));
+    EXPECT_THAT(NumbersFrom(waybills, "1"), ElementsAre("12", "120", "1000"));
+    EXPECT_EQ(waybills.Record.IdBolletta, 120);
+    EXPECT_EQ(waybills.Record.IdDistinta, 5);
 
     waybills.SetUnlistedOnly(true);
     EXPECT_FALSE(waybills.LookUpValue(LongValue(120)));

@@ -28,6 +28,12 @@ TEST_F(Masters, PartyLookupsKeepToTheirKindAndBranchesToTheirCustomer) {
     party.SetPartyKind(PartyKind::Supplier);
     EXPECT_TRUE(party.LookUpValue(StringValue("F001")));
     EXPECT_EQ(party.Search(SearchBy::Code, "").size(), 3);
+    // The list shows name and town, and the supplier looked up stays whole in the record.
+    EXPECT_EQ(party.Search(SearchBy::Description, "galbusi").at(0).description,
+              "Trasporti Galbusi Nadia, Monza");
+    EXPECT_EQ(party.Record.Code, "F001");
+    EXPECT_EQ(party.Record.Town, "Milano");
+    EXPECT_EQ(party.Record.VatNumber, "09990000201");
 
     CustomerBranchLink branch;
     branch.SetParty("C002");
