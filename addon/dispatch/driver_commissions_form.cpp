@@ -92,20 +92,9 @@ void COrbProvvigioniAutistiDoc::SetUpDocument() {
 }
 
 void COrbProvvigioniAutistiDoc::RunBatch() {
-    if (!CheckSelection(texts::CommissionsNoDrivers, texts::CommissionsNoLists)) return;
-    TotaleDistinteFatturate = 0;
-    TotaleMovimentiGenerati = 0;
-    const SelectedRows lists = SelectLists(&TOrbDistinte::IdMovAgente);
-    if (lists.empty()) {
-        HostMessageBox(texts::CommissionsNothingToDo);
-        return;
-    }
-    Progress.SetTotal(lists.size());
-    DriverCommissions run(*this);
-    run.Run(lists);
-    TotaleDistinteFatturate = run.ListsDone();
-    TotaleMovimentiGenerati = run.DocumentsDone();
-    RefreshControls();
+    PayLists({texts::CommissionsNoDrivers, texts::CommissionsNoLists, texts::CommissionsNothingToDo},
+             &TOrbDistinte::IdMovAgente, TotaleMovimentiGenerati,
+             [this] { return std::make_unique<DriverCommissions>(*this); });
 }
 
 COrbProvvigioniAutistiView::COrbProvvigioniAutistiView() : CMasterFormView(DriverCommissionsDialog()) {}

@@ -174,20 +174,9 @@ void COrbFatturazioneDistinteDoc::OnEmesseClicked() {
 
 void COrbFatturazioneDistinteDoc::RunBatch() {
     if (FatturazioneDiProva && !HostConfirm(texts::DriverTrialQuestion, BoxType::StopYesNoDefaultNo)) return;
-    if (!CheckSelection(texts::InvoicingNoDrivers, texts::InvoicingNoLists)) return;
-    TotaleDistinteFatturate = 0;
-    TotaleFattureGenerate = 0;
-    const SelectedRows lists = SelectLists(&TOrbDistinte::IdFattura);
-    if (lists.empty()) {
-        HostMessageBox(texts::InvoicingNothingToDo);
-        return;
-    }
-    Progress.SetTotal(lists.size());
-    DriverInvoicing run(*this);
-    run.Run(lists);
-    TotaleDistinteFatturate = run.ListsDone();
-    TotaleFattureGenerate = run.DocumentsDone();
-    RefreshControls();
+    PayLists({texts::InvoicingNoDrivers, texts::InvoicingNoLists, texts::InvoicingNothingToDo},
+             &TOrbDistinte::IdFattura, TotaleFattureGenerate,
+             [this] { return std::make_unique<DriverInvoicing>(*this); });
 }
 
 int COrbFatturazioneDistinteDoc::FindReportFunction(const ReportRequest& request) const {

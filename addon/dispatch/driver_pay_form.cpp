@@ -68,6 +68,24 @@ bool DriverPayDoc::CheckSelection(const StringResource& noDrivers, const StringR
     return !Messages.HasErrors();
 }
 
+void DriverPayDoc::PayLists(const RunTexts& texts, LongValue TOrbDistinte::*paidBy, LongValue& documentsMade,
+                            const std::function<std::unique_ptr<DriverPayBatch>()>& makeRun) {
+    if (!CheckSelection(texts.noDrivers, texts.noLists)) return;
+    TotaleDistinteFatturate = 0;
+    documentsMade = 0;
+    const SelectedRows lists = SelectLists(paidBy);
+    if (lists.empty()) {
+        HostMessageBox(texts.nothingToDo);
+        return;
+    }
+    Progress.SetTotal(lists.size());
+    const std::unique_ptr<DriverPayBatch> run = makeRun();
+    run->Run(lists);
+    TotaleDistinteFatturate = run->ListsDone();
+    documentsMade = run->DocumentsDone();
+    RefreshControls();
+}
+
 SelectedRows DriverPayDoc::SelectLists(LongValue TOrbDistinte::*paidBy) const {
     TOrbDistinte list;
     TableCursor query(list);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 
 #include "addon/dispatch/driver_fee.h"
 #include "addon/invoicing/document_batch.h"
@@ -10,6 +12,8 @@
 #include "host/forms/batch_document.h"
 
 namespace velonte {
+
+class DriverPayBatch;
 
 // What the two ways of paying the drivers share: the choice of the dispatch lists of a period that are
 // not paid that way yet, narrowed to some drivers and some list numbers, and the progress over them.
@@ -42,12 +46,24 @@ protected:
     void InitDefaults() override;
     void ApplyFieldStates() override;
 
+    // What a run tells the clerk whose selection lacks drivers or lists, or finds none due.
+    struct RunTexts {
+        const StringResource& noDrivers;
+        const StringResource& noLists;
+        const StringResource& nothingToDo;
+    };
+
+    // Pays the selected lists that the column does not name a document on yet, with the run that `makeRun`
+    // gives. At the end the totals count the lists and the documents that were saved.
+    void PayLists(const RunTexts& texts, LongValue TOrbDistinte::*paidBy, LongValue& documentsMade,
+                  const std::function<std::unique_ptr<DriverPayBatch>()>& makeRun);
+
+private:
     // False, with the messages that say what the selection lacks.
     bool CheckSelection(const StringResource& noDrivers, const StringResource& noLists);
     // The lists that the column does not name a document on yet, by driver, date and number.
     SelectedRows SelectLists(LongValue TOrbDistinte::*paidBy) const;
 
-private:
     void OnDriverSelectionClicked();
     void OnListSelectionClicked();
 };
