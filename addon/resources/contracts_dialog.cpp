@@ -9,7 +9,8 @@ DialogResource ContractsDialog() {
     return Dialog(Form, "Contratti",
         Beside(
             Group("Dati Generali",
-                Row(Edit("Cliente", CodiceCliente), Combo("Tipo Contratto", TipoContratto)),
+                Row(Edit("Cliente", CodiceCliente), Static(ClienteRagSoc).Width(30)),
+                Row(Combo("Tipo Contratto", TipoContratto)),
                 Row(Edit("Descrizione", Descrizione)),
                 Row(Edit("Un. Misura", UnMis).Width(6), Combo("Rapporto KG", RapportoKG),
                     Edit("Merce", Merce).Width(20)),
@@ -17,9 +18,7 @@ DialogResource ContractsDialog() {
                     Edit("Peso/Superf.", RapportoPesoSuperficie),
                     Edit("Rapporto Peso/Metri", RapportoPesoMetri)),
                 Row(Edit("Imballo", Imballo), Static(ImballoDescrizione).Width(30))),
-            Stack(
-                Row(Edit("Divisa contratto", Divisa)),
-                Row(Static(ClienteRagSoc).Width(30)))),
+            Stack(Row(Edit("Divisa contratto", Divisa)))),
         Beside(
             Group("Addebiti Fissi",
                 Row(Edit("Diritto Fisso", DirittoFisso), Edit("Dir.Fisso Fatt.", DirittoFissoFattura)),

@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -35,7 +37,47 @@ public:
 
     bool IsEditing() const { return state() == EditingState; }
 
+    // This column takes what width is left, but never gets narrower than it is now.
+    void WidenWithRoom(int column) {
+        widened_ = column;
+        narrowest_ = columnWidth(column);
+        FillWidth();
+    }
+
 protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QTableView::resizeEvent(event);
+        FillWidth();
+    }
+
+    void FillWidth() {
+        if (widened_ < 0) return;
+        int others = 0;
+        for (int column = 0; column < horizontalHeader()->count(); ++column) {
+            if (column != widened_ && !isColumnHidden(column)) others += columnWidth(column);
+        }
+        setColumnWidth(widened_, std::max(narrowest_, viewport()->width() - others));
+    }
+
+    // Tab and Shift+Tab pass over the cells that cannot be typed in, such as a code's description.
+    QModelIndex moveCursor(CursorAction action, ::Qt::KeyboardModifiers modifiers) override {
+        const QModelIndex plain = QTableView::moveCursor(action, modifiers);
+        if (action != MoveNext && action != MovePrevious) return plain;
+        const int step = action == MoveNext ? 1 : -1;
+        const int columns = model()->columnCount();
+        QModelIndex index = currentIndex();
+        while (index.isValid()) {
+            int row = index.row();
+            int column = index.column() + step;
+            if (column >= columns) column = 0, ++row;
+            if (column < 0) column = columns - 1, --row;
+            index = model()->index(row, column);
+            const bool typable = index.flags() & (::Qt::ItemIsEditable | ::Qt::ItemIsUserCheckable);
+            if (index.isValid() && !isColumnHidden(column) && typable) return index;
+        }
+        return plain;
+    }
+
     // From the last cell Enter goes nowhere: Qt would start again at the first.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
         const QModelIndex current = currentIndex();
@@ -46,6 +88,10 @@ protected:
         }
         QTableView::closeEditor(editor, hint);
     }
+
+private:
+    int widened_ = -1;
+    int narrowest_ = 0;
 };
 
 class CellDelegate : public QStyledItemDelegate {
@@ -102,13 +148,28 @@ private:
             const QModelIndex index = grid_.Table()->currentIndex();
             BodyEditColumn* column = grid_.ColumnAt(index.column());
             if (!column || !column->Link()) return true;
-            const SearchChoice choice = RunSearchList(*column->Link(), PlainLabel(column->Label()),
-                                                      edit->text(), true, edit->window());
-            edit->setFocus();
-            if (choice.code) {
-                edit->setText(Qt(*choice.code));
-                edit->setModified(true);
-            }
+            // The list opens once this key is delivered, and it takes the focus, so the cell's editor is
+            // committed on the way and may be gone when the list closes.
+            QTimer::singleShot(0, grid_.Table(), [this, index, edit = QPointer<QLineEdit>(edit)] {
+                BodyEditColumn* column = grid_.ColumnAt(index.column());
+                if (!edit || !column || !column->Link()) return;
+                const SearchChoice choice = RunSearchList(*column->Link(), PlainLabel(column->Label()),
+                                                          edit->text(), true, edit->window());
+                if (edit) {
+                    edit->setFocus();
+                    if (choice.code) {
+                        edit->setText(Qt(*choice.code));
+                        edit->setModified(true);
+                    }
+                } else {
+                    QTableView* table = grid_.Table();
+                    if (choice.code) table->model()->setData(index, Qt(*choice.code));
+                    // The cell is opened again, so that Tab goes on to the next one to type in.
+                    table->setFocus();
+                    table->setCurrentIndex(index);
+                    table->edit(index);
+                }
+            });
             return true;
         }
         return QStyledItemDelegate::eventFilter(watched, event);
@@ -230,8 +291,7 @@ GridEditor::GridEditor(CBodyEdit& grid, PageView& page, QWidget* parent)
         return column->Value().GetDataType() == DataType::String && !column->Link();
     });
     if (text != columns.end()) {
-        table_->horizontalHeader()->setSectionResizeMode(static_cast<int>(text - columns.begin()),
-                                                         QHeaderView::Stretch);
+        static_cast<GridTable*>(table_)->WidenWithRoom(static_cast<int>(text - columns.begin()));
     } else {
         table_->horizontalHeader()->setStretchLastSection(true);
     }
@@ -346,6 +406,13 @@ bool GridEditor::TypeCell(int row, int column, const QString& text) {
     }
     page_.Changed();
     return true;
+}
+
+// An empty grid shows no cell to type into, so the clerk is told how to begin one.
+QString GridEditor::Prompt() const {
+    QString prompt = ControlEditor::Prompt();
+    if (!prompt.isEmpty() || !Grid() || !add_->isEnabled()) return prompt;
+    return "Ctrl++: aggiungi riga; Ctrl+-: elimina riga; F4 su un codice: elenco";
 }
 
 bool GridEditor::OpenHelper() {

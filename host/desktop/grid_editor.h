@@ -53,6 +53,7 @@ public:
     // The clerk has typed into a cell and left it.
     bool TypeCell(int row, int column, const QString& text);
     bool OpenHelper() override;
+    QString Prompt() const override;
 
 private:
     bool OnEnter() override { return false; }

@@ -1,0 +1,49 @@
+#include <QStatusBar>
+#include <QTableView>
+
+#include "addon/resources/contracts_dialog.h"
+#include "tests/host/desktop/desk.h"
+
+namespace velonte {
+namespace {
+
+namespace band = ids::contract_band;
+
+class ContractAtTheDesk : public Desk {
+protected:
+    ContractAtTheDesk() {
+        Open("RunFormContratti");
+        Keys(Qt::CTRL | Qt::Key_N);
+        Type("C005");
+        Keys(Qt::Key_Tab);
+    }
+
+    QTableView* Bands() const { return Control<QTableView>(band::Grid); }
+    QString Cell(int row, int column) const { return Bands()->model()->index(row, column).data().toString(); }
+};
+
+// The list takes the keyboard from the cell, whose editor is handed over and closed meanwhile.
+TEST_F(ContractAtTheDesk, F4InACodeCellPicksTheZoneAndTheClerkTypesOn) {
+    EXPECT_EQ(Text(ids::contract::ClienteRagSoc), "Ferramenta Locarelli S.a.s.");
+    Bands()->setFocus();
+    EXPECT_THAT(window.statusBar()->currentMessage().toStdString(), HasSubstr("Ctrl++: aggiungi riga"));
+    Keys(Qt::CTRL | Qt::Key_Plus);
+    Type("MI");
+    WhenDialogOpens([&](QWidget&) { Keys(Qt::Key_Return); });
+    Keys(Qt::Key_F4);
+    Keys(Qt::Key_Tab);
+    Type("100");
+    Keys(Qt::Key_Tab);
+    Type("10");
+    Keys(Qt::Key_Return);
+
+    EXPECT_EQ(Cell(0, 0), "MI");
+    EXPECT_EQ(Cell(0, 1), "Milano");
+    EXPECT_EQ(Cell(0, 3), "100,00");
+    EXPECT_EQ(Cell(0, 4), "10,00");
+    // The description has room to be read, whatever the grid's width.
+    EXPECT_GE(Bands()->columnWidth(1), Bands()->fontMetrics().horizontalAdvance("Milano"));
+}
+
+}  // namespace
+}  // namespace velonte
