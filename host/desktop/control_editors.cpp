@@ -164,6 +164,8 @@ bool ControlEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
             // A box or a popup of our own takes the keyboard for a moment, and gives it back.
             const auto reason = static_cast<QFocusEvent&>(*event).reason();
             if (reason == ::Qt::ActiveWindowFocusReason || reason == ::Qt::PopupFocusReason) break;
+            // Nor does a grid's cell editor, which is still the grid.
+            if (Widget()->isAncestorOf(QApplication::focusWidget())) break;
             page_.Left(*this);
             if (Commit()) FocusLeft();
             break;

@@ -37,6 +37,15 @@ public:
 
     bool IsEditing() const { return state() == EditingState; }
 
+    // Hands what is being typed in a cell over to the grid, and closes the cell's editor.
+    void CommitEditing() {
+        if (state() != EditingState) return;
+        QWidget* editor = indexWidget(currentIndex());
+        if (!editor) return;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+
     // This column takes what width is left, but never gets narrower than it is now.
     void WidenWithRoom(int column) {
         widened_ = column;
@@ -133,6 +142,10 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         if (auto* combo = dynamic_cast<QComboBox*>(editor)) {
+            const BodyEditColumn* column = grid_.ColumnAt(index.column());
+            const auto* value =
+                column ? dynamic_cast<const EnumValue*>(&column->ValueAt(index.row())) : nullptr;
+            if (value && value->Item() == combo->currentData().toInt()) return;
             model->setData(index, QString::number(combo->currentData().toInt()));
         } else if (auto* edit = dynamic_cast<QLineEdit*>(editor); edit && edit->isModified()) {
             model->setData(index, edit->text());
@@ -394,6 +407,7 @@ bool GridEditor::TypeCell(int row, int column, const QString& text) {
     const Refusal refusal = cell->Type(text.toStdString());
     isTyping_ = false;
     if (refusal) {
+        committed_ = false;
         // Not while Qt is still closing the cell's editor. Then the clerk types the cell again.
         QTimer::singleShot(0, this, [this, row, column, text = *refusal] {
             Refuse(text, false);
@@ -406,6 +420,12 @@ bool GridEditor::TypeCell(int row, int column, const QString& text) {
     }
     page_.Changed();
     return true;
+}
+
+bool GridEditor::Commit() {
+    committed_ = true;
+    static_cast<GridTable*>(table_)->CommitEditing();
+    return committed_;
 }
 
 // An empty grid shows no cell to type into, so the clerk is told how to begin one.

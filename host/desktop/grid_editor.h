@@ -47,6 +47,8 @@ public:
     bool IsCellUsable(int row, int column) const;
 
     void Refresh() override;
+    // What is being typed in a cell is handed over first, as a save or a button needs it.
+    bool Commit() override;
     // The cell of the current row in that column gets the keyboard.
     void FocusColumn(const Control& column);
 
@@ -67,6 +69,7 @@ private:
     QToolButton* delete_;
     bool isRefreshing_ = false;
     bool isTyping_ = false;
+    bool committed_ = true;
 };
 
 }  // namespace velonte

@@ -45,5 +45,22 @@ TEST_F(ContractAtTheDesk, F4InACodeCellPicksTheZoneAndTheClerkTypesOn) {
     EXPECT_GE(Bands()->columnWidth(1), Bands()->fontMetrics().horizontalAdvance("Milano"));
 }
 
+// Saving while a cell is still being typed in keeps what was typed, and asks nothing afterwards.
+TEST_F(ContractAtTheDesk, SavingFromInsideACellKeepsWhatItHolds) {
+    Bands()->setFocus();
+    Keys(Qt::CTRL | Qt::Key_Plus);
+    Type("MI");
+    Keys(Qt::Key_Tab);
+    Type("100");
+    Keys(Qt::Key_Tab);
+    Type("12,5");
+    Keys(Qt::CTRL | Qt::Key_S);
+    QCoreApplication::processEvents();
+
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
+    EXPECT_EQ(FormMode(), Mode::Browse);
+    EXPECT_EQ(Cell(0, 4), "12,50");
+}
+
 }  // namespace
 }  // namespace velonte
