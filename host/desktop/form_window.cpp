@@ -188,6 +188,15 @@ void FormWindow::GiveFocusBack(QWidget* before) {
     TakeFocus();
 }
 
+void FormWindow::ResumeFocus() {
+    // Back from a form opened on the way, such as a code's table, the clerk goes on where they were.
+    if (QWidget* last = focusWidget(); TakesKeys(last) && isAncestorOf(last)) {
+        last->setFocus(Qt::OtherFocusReason);
+    } else {
+        TakeFocus();
+    }
+}
+
 void FormWindow::TakeFocus() {
     if (!frame_) return;
     if (ControlEditor* first = page_.FirstUsable()) {

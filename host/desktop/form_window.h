@@ -37,6 +37,8 @@ public:
 
     // The keyboard goes to the control that the form asks for, else to the first that takes input.
     void TakeFocus();
+    // The form is in front again: the keyboard goes back where it was.
+    void ResumeFocus();
     // A box or a dialog over the form has closed: the keyboard goes to the control that the form asks for,
     // else back to where it was, else to the first control.
     void GiveFocusBack(QWidget* before);

@@ -46,10 +46,10 @@ public:
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 
-    // This column takes what width is left, but never gets narrower than it is now.
-    void WidenWithRoom(int column) {
+    // This column takes what width is left, but keeps room for a short text and its title.
+    void WidenWithRoom(int column, int narrowest) {
         widened_ = column;
-        narrowest_ = columnWidth(column);
+        narrowest_ = narrowest;
         FillWidth();
     }
 
@@ -304,7 +304,13 @@ GridEditor::GridEditor(CBodyEdit& grid, PageView& page, QWidget* parent)
         return column->Value().GetDataType() == DataType::String && !column->Link();
     });
     if (text != columns.end()) {
-        static_cast<GridTable*>(table_)->WidenWithRoom(static_cast<int>(text - columns.begin()));
+        const int index = static_cast<int>(text - columns.begin());
+        constexpr int ShortText = 20;
+        static_cast<GridTable*>(table_)->WidenWithRoom(
+            index,
+            std::min(table_->columnWidth(index),
+                     std::max(WidthForCharacters(*table_, ShortText),
+                              table_->fontMetrics().horizontalAdvance(PlainLabel((*text)->Label())) + 16)));
     } else {
         table_->horizontalHeader()->setStretchLastSection(true);
     }

@@ -202,7 +202,7 @@ void MainWindow::FrontTabChanged(int /*index*/) {
     FormWindow* front = FrontWindow();
     if (front && front->Frame()) {
         application_->BringToFront(*front->Frame());
-        front->TakeFocus();
+        front->ResumeFocus();
     }
     ShowMode();
 }

@@ -56,7 +56,7 @@ public:
 
         // Only the buttons that do something are there.
         auto* buttons = new QDialogButtonBox(this);
-        choose_ = new QPushButton("&Scegli", this);
+        choose_ = new QPushButton("Sce&gli", this);
         if (canChoose_) {
             buttons->addButton(choose_, QDialogButtonBox::AcceptRole);
         } else {

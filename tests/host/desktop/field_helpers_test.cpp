@@ -68,7 +68,7 @@ protected:
 
 TEST_F(ZoneFieldsAtTheDesk, TheSearchListOpensTheFormOfWhatItLists) {
     using namespace ids::zone;
-    Keys(Qt::CTRL | Qt::Key_Home);
+    Keys(Qt::CTRL | Qt::Key_N);
     Control(CodiceLinea)->setFocus();
     bool offered = false;
     WhenDialogOpens([&](QWidget& list) {
@@ -81,6 +81,11 @@ TEST_F(ZoneFieldsAtTheDesk, TheSearchListOpensTheFormOfWhatItLists) {
     EXPECT_TRUE(offered);
     EXPECT_THAT(boxes.Texts(), IsEmpty());
     EXPECT_EQ(window.Application().FrontForm()->GetDocument().Title(), "Linee");
+
+    // Closing it brings the clerk back to the field they came from.
+    Keys(Qt::CTRL | Qt::Key_W);
+    EXPECT_EQ(window.Application().FrontForm()->GetDocument().Title(), "Zone");
+    EXPECT_EQ(Focus(), Control(CodiceLinea));
 }
 
 // The prompt is the field's: it shows while the field has the keyboard, and goes with it.
