@@ -1,5 +1,7 @@
 #include "host/desktop/model_dialog.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QVBoxLayout>
 
 namespace velonte {
@@ -11,6 +13,12 @@ ModelDialog::ModelDialog(CParsedDialog& dialog, QWidget* parent)
     layout->addWidget(page_.Widget());
     layout->setSizeConstraint(QLayout::SetFixedSize);
     page_.afterChange = [this] { AfterChange(); };
+    // Enter on a field moves on, as on the forms; on a box or a button it answers the dialog.
+    page_.takeEnter = [this] {
+        if (!qobject_cast<QAbstractButton*>(QApplication::focusWidget())) return false;
+        page_.Press(CParsedDialog::Ok);
+        return true;
+    };
     page_.Refresh();
     if (ControlEditor* first = page_.FirstUsable()) first->FocusWidget()->setFocus();
 }

@@ -4,24 +4,26 @@
 namespace velonte {
 namespace {
 
-enum : int { ParcelDialog = 900, Count, Day };
+enum : int { ParcelDialog = 900, Count, Day, Print };
 
-// A dialog of the model, with a whole number and a date.
+// A dialog of the model, with a whole number, a date and a check box.
 class ParcelQuestions : public CParsedDialog {
 public:
     ParcelQuestions()
-        : CParsedDialog(
-              dialog::Dialog(ParcelDialog, "Collo", dialog::Row(dialog::Edit("&Colli", Count)),
-                             dialog::Row(dialog::Edit("&Ritiro", Day)),
-                             dialog::Row(dialog::Button("OK", Ok), dialog::Button("Annulla", Cancel)))) {}
+        : CParsedDialog(dialog::Dialog(
+              ParcelDialog, "Collo", dialog::Row(dialog::Edit("&Colli", Count)),
+              dialog::Row(dialog::Edit("&Ritiro", Day)), dialog::Row(dialog::Check("&Stampa", Print)),
+              dialog::Row(dialog::Button("OK", Ok), dialog::Button("Annulla", Cancel)))) {}
 
     IntValue count{5};
     DateValue day{MakeDate(2005, 3, 15)};
+    BoolValue print{false};
 
 private:
     void OnInitDialog() override {
         AddControlLink(Count, count);
         AddControlLink(Day, day);
+        AddControlLink(Print, print);
     }
 };
 
@@ -81,6 +83,18 @@ TEST_F(Desk, AModelDialogTakesWhatIsTypedAndClosesWithItsOwnButton) {
     EXPECT_TRUE(parcel.DoModal());
     EXPECT_EQ(parcel.count, 12);
     EXPECT_EQ(parcel.day, MakeDate(2005, 3, 16));
+}
+
+// Enter on a check box answers the dialog, as it would on its button.
+TEST_F(Desk, EnterOnACheckBoxOfADialogAcceptsIt) {
+    ParcelQuestions parcel;
+    WhenDialogOpens([&](QWidget& dialog) {
+        dialog.findChild<QWidget*>(QString("control-%1").arg(Print))->setFocus();
+        Keys(Qt::Key_Space);
+        Keys(Qt::Key_Return);
+    });
+    EXPECT_TRUE(parcel.DoModal());
+    EXPECT_TRUE(parcel.print.Get());
 }
 
 }  // namespace
