@@ -94,13 +94,18 @@ void FormWindow::AddButtons(QToolBar& bar, const CFrameToolBar& buttons) {
     bar.setFloatable(false);
     bar.setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar.setIconSize(QSize(24, 24));
+    // The form's own buttons have Alt+1, Alt+2... from the left, so that the keyboard reaches them too.
+    int ownButtons = 0;
     for (const ToolButton& button : buttons.Buttons()) {
         if (button.startsGroup) bar.addSeparator();
         auto* action = new QAction(IconOf(button.icon), QString::fromStdString(button.text), this);
         action->setObjectName(QString("command-%1").arg(button.command));
         action->setStatusTip(QString::fromStdString(button.prompt));
         QString tip = QString::fromStdString(button.prompt);
-        if (const QKeySequence keys = ShortcutOf(button.command); !keys.isEmpty()) {
+        QKeySequence keys = ShortcutOf(button.command);
+        if (keys.isEmpty() && ownButtons < 9)
+            keys = QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(Qt::Key_1 + ownButtons++));
+        if (!keys.isEmpty()) {
             action->setShortcut(keys);
             action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
             tip += " (" + keys.toString(QKeySequence::NativeText) + ")";

@@ -62,5 +62,18 @@ TEST_F(ContractAtTheDesk, SavingFromInsideACellKeepsWhatItHolds) {
     EXPECT_EQ(Cell(0, 4), "12,50");
 }
 
+// The form's own buttons answer Alt+1, Alt+2... from the left: the third deletes the zone.
+TEST_F(ContractAtTheDesk, TheFormsOwnButtonsAreReachedFromTheKeyboard) {
+    Bands()->setFocus();
+    Keys(Qt::CTRL | Qt::Key_Plus);
+    Type("MI");
+    Keys(Qt::Key_Return);
+    ASSERT_EQ(Bands()->model()->rowCount(), 1);
+    boxes.Expect(QMessageBox::Yes);
+    Keys(Qt::ALT | Qt::Key_3);
+    EXPECT_THAT(boxes.Texts(), ElementsAre(HasSubstr("MI")));
+    EXPECT_EQ(Bands()->model()->rowCount(), 0);
+}
+
 }  // namespace
 }  // namespace velonte
