@@ -94,8 +94,6 @@ void FormWindow::AddButtons(QToolBar& bar, const CFrameToolBar& buttons) {
     bar.setFloatable(false);
     bar.setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar.setIconSize(QSize(24, 24));
-    // The form's own buttons have Alt+1, Alt+2... from the left, so that the keyboard reaches them too.
-    int ownButtons = 0;
     for (const ToolButton& button : buttons.Buttons()) {
         if (button.startsGroup) bar.addSeparator();
         auto* action = new QAction(IconOf(button.icon), QString::fromStdString(button.text), this);
@@ -103,8 +101,9 @@ void FormWindow::AddButtons(QToolBar& bar, const CFrameToolBar& buttons) {
         action->setStatusTip(QString::fromStdString(button.prompt));
         QString tip = QString::fromStdString(button.prompt);
         QKeySequence keys = ShortcutOf(button.command);
-        if (keys.isEmpty() && ownButtons < 9)
-            keys = QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(Qt::Key_1 + ownButtons++));
+        // The form's own buttons have Alt+1, Alt+2... from the left, so that the keyboard reaches them too.
+        if (keys.isEmpty() && ownButtons_ < 9)
+            keys = QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(Qt::Key_1 + ownButtons_++));
         if (!keys.isEmpty()) {
             action->setShortcut(keys);
             action->setShortcutContext(Qt::WidgetWithChildrenShortcut);

@@ -54,6 +54,8 @@ private:
     PageView page_;
     QProgressBar* progress_;
     std::vector<std::pair<int, QAction*>> actions_;
+    // Alt+1, Alt+2... go to the form's own buttons, over both its toolbars.
+    int ownButtons_ = 0;
     Mode shownMode_ = Mode::Browse;
 };
 

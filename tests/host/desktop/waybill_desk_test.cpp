@@ -109,5 +109,14 @@ TEST_F(WaybillAtTheDesk, TheKeyboardGoesOnFromTheFieldAfterAQuestionIsAnswered) 
     EXPECT_THAT(boxes.Texts(), IsEmpty());
 }
 
+// The delivery's own buttons, on its second toolbar, follow the layouts' one: Alt+2 loads a pickup.
+TEST_F(WaybillAtTheDesk, AltAndANumberPressTheFormsOwnButtons) {
+    Keys(Qt::ALT | Qt::Key_2);
+    EXPECT_EQ(window.Application().FrontForm()->GetDocument().Title(), "Carica Bollette di Ritiro");
+    Keys(Qt::CTRL | Qt::Key_W);
+    Keys(Qt::ALT | Qt::Key_3);
+    EXPECT_EQ(window.Application().FrontForm()->GetDocument().Title(), "Carica Bollette di Consegna");
+}
+
 }  // namespace
 }  // namespace velonte
