@@ -16,8 +16,7 @@ struct COrbApplication : AddOnApplication {
                            .shortName = "Vln",
                            .productName = "Velonte",
                            .longProductName = "Velonte x Windows",
-                           .version = "1.2 Sp4 (Build 0302)",
-                           .databaseRelease = DatabaseRelease} {}
+                           .version = "1.2 Sp4 (Build 0302)"} {}
 };
 
 }  // namespace

@@ -24,7 +24,6 @@ struct AddOnApplication {
     std::string productName;
     std::string longProductName;
     std::string version;
-    int databaseRelease = 1;
 };
 
 struct ComponentDescriptor {

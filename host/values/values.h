@@ -34,7 +34,6 @@ public:
     void SetLength(int length) { length_ = static_cast<std::uint16_t>(length); }
 
     // What is typed into a code comes out in upper case.
-    bool HasCodeMark() const { return codeMark_; }
     void SetCodeMark(bool codeMark = true) { codeMark_ = codeMark; }
 
     DataType GetDataType() const override { return DataType::String; }

@@ -74,6 +74,26 @@ constexpr CommandRow Commands[] = {
     {31024, "RunFormConversioneEURO", 0x16A08006, OpenMode::Normal},
 };
 
+struct LookupRow {
+    std::string_view name;
+    std::string_view table;
+    std::string_view runForm;
+};
+
+// In the order in which the module registers them. The waybills' opens the deliveries' form, for pickups
+// too.
+constexpr LookupRow Lookups[] = {
+    {"HKLOrbPaesi", "VlnPaesi", "RunFormPaesi"},
+    {"HKLOrbSpese", "VlnSpese", "RunFormSpese"},
+    {"HKLOrbZone", "VlnZone", "RunFormZone"},
+    {"HKLOrbAutomezzi", "VlnAutomezzi", "RunFormAutomezzi"},
+    {"HKLOrbAutisti", "VlnAutisti", "RunFormAutisti"},
+    {"HKLOrbLinee", "VlnLinee", "RunFormLinee"},
+    {"HKLOrbPorti", "VlnPorti", "RunFormPorti"},
+    {"HKLOrbBollette", "VlnBollette", "RunFormBolletteConsegna"},
+    {"HKLOrbDistinte", "VlnDistinte", "RunFormDistinte"},
+};
+
 FrameKind KindOf(const CMasterFrame& frame) {
     if (dynamic_cast<const CBatchFrame*>(&frame)) return FrameKind::Batch;
     if (dynamic_cast<const CFinderFrame*>(&frame)) return FrameKind::Finder;
@@ -119,6 +139,17 @@ TEST_F(Registration, EachCommandOpensItsFormInItsMode) {
     CommandCallback callback = nullptr;
     std::uint32_t flags = 1;
     EXPECT_EQ(EnumCommand(std::ssize(Commands), &stringId, name, sizeof name, &callback, &flags), 0);
+}
+
+TEST_F(Registration, TheHostMakesEachLookupByNameOverItsTableWithTheCommandOfItsForm) {
+    for (const LookupRow& row : Lookups) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<HotKeyLink> lookup = HostApplication::Current().CreateLookup(row.name);
+        ASSERT_TRUE(lookup);
+        EXPECT_EQ(lookup->GetRecord().Schema().name, row.table);
+        EXPECT_EQ(lookup->RunForm(), row.runForm);
+    }
+    EXPECT_FALSE(HostApplication::Current().CreateLookup("HKLOrbClienti"));
 }
 
 }  // namespace

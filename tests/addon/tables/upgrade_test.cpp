@@ -111,6 +111,24 @@ protected:
         }
     }
 
+    // Until the trigger is dropped, the database refuses every change to a stored waybill.
+    void RefuseWaybillUpdates() {
+        if (ScratchDatabase::IsPostgres()) {
+            database.Write(R"(CREATE FUNCTION "Refuse"() RETURNS trigger LANGUAGE plpgsql AS $$ )"
+                           R"(BEGIN RAISE EXCEPTION 'refused'; END $$)");
+            database.Write(R"(CREATE TRIGGER "Refuse" BEFORE UPDATE ON "VlnBollette" )"
+                           R"(FOR EACH STATEMENT EXECUTE FUNCTION "Refuse"())");
+        } else {
+            database.Write(R"(CREATE TRIGGER "Refuse" BEFORE UPDATE ON "VlnBollette" )"
+                           R"(BEGIN SELECT RAISE(ABORT, 'refused'); END)");
+        }
+    }
+
+    void DropRefusal() {
+        database.Write(ScratchDatabase::IsPostgres() ? R"(DROP TRIGGER "Refuse" ON "VlnBollette")"
+                                                     : R"(DROP TRIGGER "Refuse")");
+    }
+
     ScratchDatabase scratch;
     Database database{OpenConnection(scratch.Location())};
     DatabaseCatalog catalog;
@@ -142,6 +160,20 @@ TEST_F(Upgrade, DoesNotRepeatTheStepsOfReleasesAlreadyReached) {
     waybill = Find<TOrbBollette>(1999, 7, false).value();
     EXPECT_FALSE(waybill.SegueFattura);
     EXPECT_TRUE(waybill.PesoTassatoAuto);
+}
+
+TEST_F(Upgrade, AFailedFillNamesItsTableAndStatementAndIsDoneAgainAtTheNextStart) {
+    RefuseWaybillUpdates();
+    testing::internal::CaptureStderr();
+    EXPECT_ANY_THROW(catalog.Install(Company::New, Today()));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::StartsWith(
+                    R"(VlnBollette::UpgradeTable fallita : Update "VlnBollette" SET "SegueFattura")"));
+    EXPECT_EQ(Find<CatalogRecord>(TOrbBollette::TableName).value().Release, 1);
+
+    DropRefusal();
+    catalog.Install(Company::New, Today());
+    ExpectUpgraded();
 }
 
 }  // namespace
