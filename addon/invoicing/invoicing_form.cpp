@@ -23,17 +23,13 @@ void COrbFatturazioneBolletteDoc::SetUpDocument() {
     }
     AddHotLink(BollettaDaLink, BollettaDa);
     AddHotLink(BollettaALink, BollettaA);
-    Emesse = true;
-    Contabilizzate = true;
-    Stampate = true;
-    SetReadOnly(true, ClienteCorrente, DescriClienteCorrente, NumeroBolletta, DataBolletta, NumeroFattura,
-                DataFattura, TotaleBolletteFatturate, TotaleFattureGenerate);
-    OnChanged(id::FatturazioneDiProva, &COrbFatturazioneBolletteDoc::OnTrialRunClicked);
+    SetReadOnly(true, ClienteCorrente, DescriClienteCorrente, NumeroBolletta, DataBolletta,
+                TotaleBolletteFatturate);
+    OnChanged(id::FatturazioneDiProva, [this] { FollowTrial(); });
     OnChanged(id::SelezioneClienti, &COrbFatturazioneBolletteDoc::OnCustomerSelectionClicked);
     OnChanged(id::SelezioneBollette, &COrbFatturazioneBolletteDoc::OnWaybillSelectionClicked);
-    OnChanged(id::Emesse, &COrbFatturazioneBolletteDoc::OnEmesseClicked);
-    OnCommand(id::Fincati, &COrbFatturazioneBolletteDoc::OnChoosePrintLayout,
-              [this] { return Stampate.Get(); });
+    OnChanged(id::Emesse, [this] { FollowIssued(); });
+    OnCommand(id::Fincati, &COrbFatturazioneBolletteDoc::OnChooseLayout, [this] { return Stampate.Get(); });
 }
 
 void COrbFatturazioneBolletteDoc::InitDefaults() {
@@ -53,17 +49,6 @@ void COrbFatturazioneBolletteDoc::ApplyFieldStates() {
     SetReadOnly(!SelezioneBollette, BollettaDa, BollettaA);
 }
 
-// A trial keeps nothing, so it can neither issue nor post, and is for the print.
-void COrbFatturazioneBolletteDoc::OnTrialRunClicked() {
-    if (FatturazioneDiProva) {
-        Emesse = false;
-        Contabilizzate = false;
-        Stampate = true;
-    }
-    SetReadOnly(FatturazioneDiProva, Emesse, Contabilizzate, Stampate);
-    RefreshControls();
-}
-
 void COrbFatturazioneBolletteDoc::OnCustomerSelectionClicked() {
     if (!SelezioneClienti) {
         ClienteDa.Clear();
@@ -81,14 +66,6 @@ void COrbFatturazioneBolletteDoc::OnWaybillSelectionClicked() {
     ApplyFieldStates();
     RefreshControls();
 }
-
-// Only an issued invoice is posted.
-void COrbFatturazioneBolletteDoc::OnEmesseClicked() {
-    Contabilizzate.SetReadOnly(!Emesse);
-    RefreshControls();
-}
-
-void COrbFatturazioneBolletteDoc::OnChoosePrintLayout() { OnChooseLayout(); }
 
 bool COrbFatturazioneBolletteDoc::CheckSelection() {
     if (SelezioneClienti && (ClienteDa.IsBlank() || ClienteA.IsBlank()))
