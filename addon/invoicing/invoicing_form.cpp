@@ -26,8 +26,8 @@ void COrbFatturazioneBolletteDoc::SetUpDocument() {
     SetReadOnly(true, ClienteCorrente, DescriClienteCorrente, NumeroBolletta, DataBolletta,
                 TotaleBolletteFatturate);
     OnChanged(id::FatturazioneDiProva, [this] { FollowTrial(); });
-    OnChanged(id::SelezioneClienti, &COrbFatturazioneBolletteDoc::OnCustomerSelectionClicked);
-    OnChanged(id::SelezioneBollette, &COrbFatturazioneBolletteDoc::OnWaybillSelectionClicked);
+    OnChanged(id::SelezioneClienti, [this] { Customers().Follow(); });
+    OnChanged(id::SelezioneBollette, [this] { Waybills().Follow(); });
     OnChanged(id::Emesse, [this] { FollowIssued(); });
     OnCommand(id::Fincati, &COrbFatturazioneBolletteDoc::OnChooseLayout, [this] { return Stampate.Get(); });
 }
@@ -45,33 +45,13 @@ void COrbFatturazioneBolletteDoc::InitDefaults() {
 }
 
 void COrbFatturazioneBolletteDoc::ApplyFieldStates() {
-    SetReadOnly(!SelezioneClienti, ClienteDa, ClienteA);
-    SetReadOnly(!SelezioneBollette, BollettaDa, BollettaA);
-}
-
-void COrbFatturazioneBolletteDoc::OnCustomerSelectionClicked() {
-    if (!SelezioneClienti) {
-        ClienteDa.Clear();
-        ClienteA.Clear();
-    }
-    ApplyFieldStates();
-    RefreshControls();
-}
-
-void COrbFatturazioneBolletteDoc::OnWaybillSelectionClicked() {
-    if (!SelezioneBollette) {
-        BollettaDa.Clear();
-        BollettaA.Clear();
-    }
-    ApplyFieldStates();
-    RefreshControls();
+    Customers().ApplyState();
+    Waybills().ApplyState();
 }
 
 bool COrbFatturazioneBolletteDoc::CheckSelection() {
-    if (SelezioneClienti && (ClienteDa.IsBlank() || ClienteA.IsBlank()))
-        Messages.AddMessage(std::string(texts::NoCustomers));
-    if (SelezioneBollette && (BollettaDa.IsBlank() || BollettaA.IsBlank()))
-        Messages.AddMessage(std::string(texts::NoWaybills));
+    if (Customers().IsIncomplete()) Messages.AddMessage(std::string(texts::NoCustomers));
+    if (Waybills().IsIncomplete()) Messages.AddMessage(std::string(texts::NoWaybills));
     return !Messages.HasErrors();
 }
 

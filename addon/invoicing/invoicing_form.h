@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addon/controls/range_selection.h"
 #include "addon/invoicing/invoice_run.h"
 #include "addon/lookups/document_lookups.h"
 #include "host/erp/parties.h"
@@ -64,8 +65,8 @@ private:
     void ApplyFieldStates() override;
     void RunBatch() override;
 
-    void OnCustomerSelectionClicked();
-    void OnWaybillSelectionClicked();
+    RangeSelection Customers() { return {SelezioneClienti, ClienteDa, ClienteA}; }
+    RangeSelection Waybills() { return {SelezioneBollette, BollettaDa, BollettaA}; }
 
     // The selection as the clerk left it, or the messages that say what it lacks.
     bool CheckSelection();
