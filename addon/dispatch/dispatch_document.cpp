@@ -98,27 +98,32 @@ void COrbDistinteDoc::UpdateTotals() {
 void COrbDistinteDoc::StampWaybills(bool release) {
     const TOrbDistinte& list = MasterBinding.Record;
     for (const TOrbDistinteRighe& row : RowsBinding.Rows()) {
+        if (release) {
+            FreeWaybill(row);
+            continue;
+        }
         Change(WithKey<TOrbBollette>(row.AnnoBolletta, row.IdBolletta, row.Ritiro),
                [&](TOrbBollette& waybill) {
-                   // A later list that has taken the waybill over keeps it.
-                   if (release && !Carries(waybill, list.Anno, list.IdDistinta)) return;
-                   waybill.AnnoDistinta = release ? 0 : list.Anno.Get();
-                   waybill.IdDistinta = release ? 0 : list.IdDistinta.Get();
+                   waybill.AnnoDistinta = list.Anno;
+                   waybill.IdDistinta = list.IdDistinta;
                });
     }
 }
 
 void COrbDistinteDoc::FreeRemovedWaybills() {
-    const TOrbDistinte& list = MasterBinding.Record;
     for (const TOrbDistinteRighe& stored : RowsBinding.StoredRows()) {
-        if (IsInRows(stored, -1)) continue;
-        Change(WithKey<TOrbBollette>(stored.AnnoBolletta, stored.IdBolletta, stored.Ritiro),
-               [&](TOrbBollette& waybill) {
-                   if (!Carries(waybill, list.Anno, list.IdDistinta)) return;
-                   waybill.AnnoDistinta = 0;
-                   waybill.IdDistinta = 0;
-               });
+        if (!IsInRows(stored, -1)) FreeWaybill(stored);
     }
+}
+
+// A later list that has taken the waybill over keeps it.
+void COrbDistinteDoc::FreeWaybill(const TOrbDistinteRighe& row) {
+    const TOrbDistinte& list = MasterBinding.Record;
+    Change(WithKey<TOrbBollette>(row.AnnoBolletta, row.IdBolletta, row.Ritiro), [&](TOrbBollette& waybill) {
+        if (!Carries(waybill, list.Anno, list.IdDistinta)) return;
+        waybill.AnnoDistinta = 0;
+        waybill.IdDistinta = 0;
+    });
 }
 
 bool COrbDistinteDoc::PrepareSave() {

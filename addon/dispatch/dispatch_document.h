@@ -85,6 +85,8 @@ private:
     void PrintAfterSave();
     // The waybills of rows removed since the list was read, that nobody else has taken meanwhile.
     void FreeRemovedWaybills();
+    // Unless another list carries it by now.
+    void FreeWaybill(const TOrbDistinteRighe& row);
 
     // Whether the waybill is on a list other than this one. A new list has no key of its own yet.
     bool IsInOtherList(const TOrbBollette& waybill) const;

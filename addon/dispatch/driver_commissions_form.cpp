@@ -3,6 +3,7 @@
 #include "addon/dispatch/driver_pay_texts.h"
 #include "addon/resources/driver_pay_dialogs.h"
 #include "host/erp/movements.h"
+#include "host/values/numbers.h"
 
 namespace velonte {
 namespace {
@@ -61,7 +62,7 @@ void DriverCommissions::AddList(const TOrbDistinte& list, const DriverFee& fee) 
     OpenMovement& movement = *movement_;
     const bool invoiced = list.IdFattura != 0;
     const AgentRecord& agent = PayeeOf(list).agent;
-    if (!movement.hasFixedAmount && agent.FixedAmount > 0) {
+    if (!movement.hasFixedAmount && agent.FixedAmount >= Epsilon) {
         movement.object->AddCommission(list.Data, agent.FixedAmount, invoiced);
         movement.hasFixedAmount = true;
     }

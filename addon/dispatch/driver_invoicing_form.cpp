@@ -9,6 +9,7 @@
 #include "host/erp/invoices.h"
 #include "host/forms/host_application.h"
 #include "host/forms/working_date.h"
+#include "host/values/numbers.h"
 #include "host/values/text.h"
 
 namespace velonte {
@@ -69,20 +70,12 @@ bool DriverInvoicing::StartDocument(const SqlRecord& first) {
     form_.DescrizioneFornitore = invoice.supplier ? invoice.supplier->Name.Get() : "";
     form_.RefreshControls();
 
-    invoice.object = HostStartDocument<ADMDocAcqObj>(invoice.messages);
+    invoice.object = form_.StartInvoice<ADMDocAcqObj>(invoice.messages, texts::InvoicingFatalError);
     if (!invoice.object) {
-        form_.Messages.AddProblemsOf(invoice.messages);
-        form_.Messages.AddMessage(std::string(texts::InvoicingFatalError));
         invoice_.reset();
         return false;
     }
     InvoiceRecord& header = invoice.object->GetHeader();
-    form_.NumeroFattura = header.Number;
-    form_.DataFattura = header.Date;
-    form_.TotaleFattureGenerate += 1;
-    form_.IdFatturaCorrente = header.Id;
-    form_.RefreshControls();
-
     header.SupplierNumber = NextSupplierNumber(payee.agent.Supplier.Get());
     header.SupplierDate = header.Date;
     invoice.object->ApplySupplier(payee.agent.Supplier.Get());
@@ -100,7 +93,7 @@ void DriverInvoicing::AddList(const TOrbDistinte& list, const DriverFee& fee) {
     OpenInvoice& invoice = *invoice_;
     const std::string vatCode = VatCode();
     const AgentRecord& agent = PayeeOf(list).agent;
-    if (!invoice.hasFixedAmount && agent.FixedAmount > 0) {
+    if (!invoice.hasFixedAmount && agent.FixedAmount >= Epsilon) {
         invoice.object->AddPricedLine(settings_.ImpFissoFattAcq.Get(), agent.FixedAmount, vatCode);
         invoice.hasFixedAmount = true;
     }
@@ -118,15 +111,7 @@ void DriverInvoicing::AddList(const TOrbDistinte& list, const DriverFee& fee) {
 }
 
 bool DriverInvoicing::SaveDocument() {
-    OpenInvoice& invoice = *invoice_;
-    invoice.object->SetSaveOptions(
-        {.issued = form_.Emesse, .posted = form_.Contabilizzate, .stored = !form_.FatturazioneDiProva});
-    const bool saved = invoice.object->SaveDocument();
-    if (!saved) invoice.messages.AddMessage(std::string(texts::InvoicingFatalError));
-    form_.NumeroFattura = invoice.object->GetHeader().Number;
-    form_.RefreshControls();
-    form_.Messages.AddProblemsOf(invoice.messages);
-    return saved;
+    return form_.SaveInvoice(*invoice_->object, invoice_->messages, texts::InvoicingFatalError);
 }
 
 void DriverInvoicing::DocumentSaved() {
@@ -146,34 +131,14 @@ void COrbFatturazioneDistinteDoc::SetUpDocument() {
     namespace id = ids::driver_invoicing;
     SetTitle("Fatturazione Distinte");
     SetUpSelection(id::SelezioneAutisti, id::SelezioneDistinte);
-    Emesse = true;
-    Contabilizzate = true;
-    Stampate = true;
-    SetReadOnly(true, Fornitore, DescrizioneFornitore, NumeroFattura, DataFattura, TotaleFattureGenerate);
-    OnChanged(id::FatturazioneDiProva, &COrbFatturazioneDistinteDoc::OnTrialRunClicked);
-    OnChanged(id::Emesse, &COrbFatturazioneDistinteDoc::OnEmesseClicked);
+    SetReadOnly(true, Fornitore, DescrizioneFornitore);
+    OnChanged(id::FatturazioneDiProva, [this] { FollowTrial(); });
+    OnChanged(id::Emesse, [this] { FollowIssued(); });
     OnCommand(id::Fincati, &COrbFatturazioneDistinteDoc::OnChooseLayout, [this] { return Stampate.Get(); });
 }
 
-// A trial keeps nothing, so it can neither issue nor post, and is for the print.
-void COrbFatturazioneDistinteDoc::OnTrialRunClicked() {
-    if (FatturazioneDiProva) {
-        Emesse = false;
-        Contabilizzate = false;
-        Stampate = true;
-    }
-    SetReadOnly(FatturazioneDiProva, Emesse, Contabilizzate, Stampate);
-    RefreshControls();
-}
-
-// Only an issued invoice is posted.
-void COrbFatturazioneDistinteDoc::OnEmesseClicked() {
-    Contabilizzate.SetReadOnly(!Emesse);
-    RefreshControls();
-}
-
 void COrbFatturazioneDistinteDoc::RunBatch() {
-    if (FatturazioneDiProva && !HostConfirm(texts::DriverTrialQuestion, BoxType::StopYesNoDefaultNo)) return;
+    if (!ConfirmTrial(texts::DriverTrialQuestion)) return;
     PayLists({texts::InvoicingNoDrivers, texts::InvoicingNoLists, texts::InvoicingNothingToDo},
              &TOrbDistinte::IdFattura, TotaleFattureGenerate,
              [this] { return std::make_unique<DriverInvoicing>(*this); });

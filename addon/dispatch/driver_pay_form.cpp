@@ -27,8 +27,8 @@ void DriverPayDoc::SetUpSelection(int driverSelection, int listSelection) {
     AddHotLink(DistintaDaLink, DistintaDa);
     AddHotLink(DistintaALink, DistintaA);
     SetReadOnly(true, NumeroDistinta, DataDistinta, TotaleDistinteFatturate);
-    OnChanged(driverSelection, &DriverPayDoc::OnDriverSelectionClicked);
-    OnChanged(listSelection, &DriverPayDoc::OnListSelectionClicked);
+    OnChanged(driverSelection, [this] { Drivers().Follow(); });
+    OnChanged(listSelection, [this] { Lists().Follow(); });
 }
 
 void DriverPayDoc::InitDefaults() {
@@ -38,33 +38,13 @@ void DriverPayDoc::InitDefaults() {
 }
 
 void DriverPayDoc::ApplyFieldStates() {
-    SetReadOnly(!SelezioneAutisti, AutistaDa, AutistaA);
-    SetReadOnly(!SelezioneDistinte, DistintaDa, DistintaA);
-}
-
-void DriverPayDoc::OnDriverSelectionClicked() {
-    if (!SelezioneAutisti) {
-        AutistaDa.Clear();
-        AutistaA.Clear();
-    }
-    ApplyFieldStates();
-    RefreshControls();
-}
-
-void DriverPayDoc::OnListSelectionClicked() {
-    if (!SelezioneDistinte) {
-        DistintaDa.Clear();
-        DistintaA.Clear();
-    }
-    ApplyFieldStates();
-    RefreshControls();
+    Drivers().ApplyState();
+    Lists().ApplyState();
 }
 
 bool DriverPayDoc::CheckSelection(const StringResource& noDrivers, const StringResource& noLists) {
-    if (SelezioneAutisti && (AutistaDa.IsBlank() || AutistaA.IsBlank()))
-        Messages.AddMessage(std::string(noDrivers));
-    if (SelezioneDistinte && (DistintaDa.IsBlank() || DistintaA.IsBlank()))
-        Messages.AddMessage(std::string(noLists));
+    if (Drivers().IsIncomplete()) Messages.AddMessage(std::string(noDrivers));
+    if (Lists().IsIncomplete()) Messages.AddMessage(std::string(noLists));
     return !Messages.HasErrors();
 }
 

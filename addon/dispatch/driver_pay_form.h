@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "addon/controls/range_selection.h"
 #include "addon/dispatch/driver_fee.h"
 #include "addon/invoicing/document_batch.h"
 #include "addon/lookups/document_lookups.h"
@@ -64,8 +65,8 @@ private:
     // The lists that the column does not name a document on yet, by driver, date and number.
     SelectedRows SelectLists(LongValue TOrbDistinte::*paidBy) const;
 
-    void OnDriverSelectionClicked();
-    void OnListSelectionClicked();
+    RangeSelection Drivers() { return {SelezioneAutisti, AutistaDa, AutistaA}; }
+    RangeSelection Lists() { return {SelezioneDistinte, DistintaDa, DistintaA}; }
 };
 
 // Pays each driver with one document for his lists, stamping each list with it. A list whose driver or

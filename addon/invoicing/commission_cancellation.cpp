@@ -8,13 +8,12 @@
 namespace velonte {
 namespace {
 
-const TOrbDistinte& AsList(const SqlRecord& row) { return static_cast<const TOrbDistinte&>(row); }
-
 // The dispatch lists that the drivers' agents' movements paid.
-class CommissionCancellation : public CancellationThrough<ADMMovimentiAgentiObj> {
+class CommissionCancellation : public CancellationThrough<ADMMovimentiAgentiObj, TOrbDistinte> {
 public:
     explicit CommissionCancellation(COrbAnnullaProvvigioniDoc& form)
-        : CancellationThrough(form, form.TotaleMovimentiAnnullati, form.TotaleDistinteRiaperte),
+        : CancellationThrough(form, form.TotaleMovimentiAnnullati, form.TotaleDistinteRiaperte,
+                              &TOrbDistinte::IdMovAgente),
           form_(form) {}
 
 private:
@@ -31,19 +30,6 @@ private:
         return movements;
     }
 
-    std::vector<std::unique_ptr<SqlRecord>> MarkedBy(const std::vector<Operand>& movements) const override {
-        std::vector<std::unique_ptr<SqlRecord>> rows;
-        for (const std::vector<Operand>& slice : InSlices(movements)) {
-            TOrbDistinte list;
-            TableCursor query(list);
-            query.WhereIn(list.IdMovAgente, slice);
-            for (query.Run(); query.HasRow(); query.Next()) rows.push_back(list.Clone());
-        }
-        return rows;
-    }
-
-    int MarkOf(const SqlRecord& row) const override { return AsList(row).IdMovAgente; }
-    void Unmark(SqlRecord& row) const override { static_cast<TOrbDistinte&>(row).IdMovAgente = 0; }
     bool CancelsUnmarked() const override { return false; }
 
     void ShowDocument(const DocumentToCancel& movement) override {
@@ -51,9 +37,9 @@ private:
         form_.DataMovimento = movement.date;
     }
 
-    void ShowRow(const SqlRecord& row) override {
-        form_.NumeroDistinta = AsList(row).IdDistinta;
-        form_.DataDistinta = AsList(row).Data;
+    void Show(const TOrbDistinte& list) override {
+        form_.NumeroDistinta = list.IdDistinta;
+        form_.DataDistinta = list.Data;
     }
 
     COrbAnnullaProvvigioniDoc& form_;

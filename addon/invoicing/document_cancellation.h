@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/database/cursor.h"
 #include "host/erp/adm_object.h"
 #include "host/forms/batch_document.h"
 
@@ -66,13 +67,47 @@ private:
     LongValue& rowsReopened_;
 };
 
-// The cancellation that deletes through that host document object.
-template <class Object>
+// The ids as query operands, in slices short enough for one statement each.
+std::vector<std::vector<Operand>> InSlices(const std::vector<Operand>& ids);
+
+// The cancellation that deletes through that host document object the documents whose id the source rows
+// carry in their column `mark`.
+template <class Object, class Row>
 class CancellationThrough : public DocumentCancellation {
 protected:
-    using DocumentCancellation::DocumentCancellation;
+    CancellationThrough(CBatchDoc& form, LongValue& documentsCancelled, LongValue& rowsReopened,
+                        LongValue Row::*mark)
+        : DocumentCancellation(form, documentsCancelled, rowsReopened), mark_(mark) {}
+
+    // Of the rows that carry a mark, those that the documents were made from.
+    virtual void Narrow(TableCursor& /*query*/, Row& /*row*/) const {}
+    // What else goes with the mark.
+    virtual void Reopened(Row& /*row*/) const {}
+    virtual void Show(const Row& row) = 0;
 
 private:
+    std::vector<std::unique_ptr<SqlRecord>> MarkedBy(const std::vector<Operand>& documents) const override {
+        std::vector<std::unique_ptr<SqlRecord>> rows;
+        for (const std::vector<Operand>& slice : InSlices(documents)) {
+            Row row;
+            TableCursor query(row);
+            query.WhereIn(row.*mark_, slice);
+            Narrow(query, row);
+            for (query.Run(); query.HasRow(); query.Next()) rows.push_back(row.Clone());
+        }
+        return rows;
+    }
+
+    int MarkOf(const SqlRecord& row) const override { return static_cast<const Row&>(row).*mark_; }
+
+    void Unmark(SqlRecord& row) const override {
+        auto& reopened = static_cast<Row&>(row);
+        reopened.*mark_ = 0;
+        Reopened(reopened);
+    }
+
+    void ShowRow(const SqlRecord& row) override { Show(static_cast<const Row&>(row)); }
+
     bool ObtainObject(MessageCollector& messages) override {
         object_ = HostCreateAdmObject<Object>(messages);
         return object_ != nullptr;
@@ -84,10 +119,8 @@ private:
         return object_->DeleteDocument();
     }
 
+    LongValue Row::*mark_;
     std::unique_ptr<Object> object_;
 };
-
-// The ids as query operands, in slices short enough for one statement each.
-std::vector<std::vector<Operand>> InSlices(const std::vector<Operand>& ids);
 
 }  // namespace velonte

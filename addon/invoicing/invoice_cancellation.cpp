@@ -9,43 +9,24 @@
 namespace velonte {
 namespace {
 
-const TOrbBollette& AsWaybill(const SqlRecord& row) { return static_cast<const TOrbBollette&>(row); }
-const TOrbDistinte& AsList(const SqlRecord& row) { return static_cast<const TOrbDistinte&>(row); }
-
-template <class Record>
-std::vector<std::unique_ptr<SqlRecord>> RowsOf(TableCursor& query, const Record& record) {
-    std::vector<std::unique_ptr<SqlRecord>> rows;
-    for (query.Run(); query.HasRow(); query.Next()) rows.push_back(record.Clone());
-    return rows;
-}
-
 // The delivery waybills that the customers' invoices billed.
-class InvoiceCancellation : public CancellationThrough<ADMDocVenObj> {
+class InvoiceCancellation : public CancellationThrough<ADMDocVenObj, TOrbBollette> {
 public:
     explicit InvoiceCancellation(COrbAnnullaFatturaDoc& form)
-        : CancellationThrough(form, form.TotaleFattureAnnullate, form.TotaleBolletteRiaperte), form_(form) {}
+        : CancellationThrough(form, form.TotaleFattureAnnullate, form.TotaleBolletteRiaperte,
+                              &TOrbBollette::IdFattura),
+          form_(form) {}
 
 private:
     std::vector<DocumentToCancel> Select() const override { return form_.SelectInvoices(false); }
 
-    std::vector<std::unique_ptr<SqlRecord>> MarkedBy(const std::vector<Operand>& invoices) const override {
-        std::vector<std::unique_ptr<SqlRecord>> rows;
-        for (const std::vector<Operand>& slice : InSlices(invoices)) {
-            TOrbBollette waybill;
-            TableCursor query(waybill);
-            query.Where(waybill.Ritiro, false).WhereIn(waybill.IdFattura, slice);
-            for (auto& row : RowsOf(query, waybill)) rows.push_back(std::move(row));
-        }
-        return rows;
+    void Narrow(TableCursor& query, TOrbBollette& waybill) const override {
+        query.Where(waybill.Ritiro, false);
     }
-
-    int MarkOf(const SqlRecord& row) const override { return AsWaybill(row).IdFattura; }
 
     // A waybill of no receipt book is not taken up by the invoicing run: it goes back to not issued, so
     // that its own form issues it again under a new number.
-    void Unmark(SqlRecord& row) const override {
-        auto& waybill = static_cast<TOrbBollette&>(row);
-        waybill.IdFattura = 0;
+    void Reopened(TOrbBollette& waybill) const override {
         if (waybill.Bollettario.IsBlank()) {
             waybill.Emessa = false;
             waybill.Numero.Clear();
@@ -54,42 +35,30 @@ private:
 
     void ShowDocument(const DocumentToCancel& invoice) override { form_.ShowInvoice(invoice); }
 
-    void ShowRow(const SqlRecord& row) override {
-        form_.NumeroBolletta = AsWaybill(row).IdBolletta;
-        form_.DataBolletta = AsWaybill(row).Data;
+    void Show(const TOrbBollette& waybill) override {
+        form_.NumeroBolletta = waybill.IdBolletta;
+        form_.DataBolletta = waybill.Data;
     }
 
     COrbAnnullaFatturaDoc& form_;
 };
 
 // The dispatch lists that the drivers' purchase invoices paid.
-class PurchaseInvoiceCancellation : public CancellationThrough<ADMDocAcqObj> {
+class PurchaseInvoiceCancellation : public CancellationThrough<ADMDocAcqObj, TOrbDistinte> {
 public:
     explicit PurchaseInvoiceCancellation(COrbAnnullaFatturaPassivaDoc& form)
-        : CancellationThrough(form, form.TotaleFattureAnnullate, form.TotaleDistinteRiaperte), form_(form) {}
+        : CancellationThrough(form, form.TotaleFattureAnnullate, form.TotaleDistinteRiaperte,
+                              &TOrbDistinte::IdFattura),
+          form_(form) {}
 
 private:
     std::vector<DocumentToCancel> Select() const override { return form_.SelectInvoices(true); }
 
-    std::vector<std::unique_ptr<SqlRecord>> MarkedBy(const std::vector<Operand>& invoices) const override {
-        std::vector<std::unique_ptr<SqlRecord>> rows;
-        for (const std::vector<Operand>& slice : InSlices(invoices)) {
-            TOrbDistinte list;
-            TableCursor query(list);
-            query.WhereIn(list.IdFattura, slice);
-            for (auto& row : RowsOf(query, list)) rows.push_back(std::move(row));
-        }
-        return rows;
-    }
-
-    int MarkOf(const SqlRecord& row) const override { return AsList(row).IdFattura; }
-    void Unmark(SqlRecord& row) const override { static_cast<TOrbDistinte&>(row).IdFattura = 0; }
-
     void ShowDocument(const DocumentToCancel& invoice) override { form_.ShowInvoice(invoice); }
 
-    void ShowRow(const SqlRecord& row) override {
-        form_.NumeroDistinta = AsList(row).IdDistinta;
-        form_.DataDistinta = AsList(row).Data;
+    void Show(const TOrbDistinte& list) override {
+        form_.NumeroDistinta = list.IdDistinta;
+        form_.DataDistinta = list.Data;
     }
 
     COrbAnnullaFatturaPassivaDoc& form_;

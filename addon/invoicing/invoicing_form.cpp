@@ -23,17 +23,13 @@ void COrbFatturazioneBolletteDoc::SetUpDocument() {
     }
     AddHotLink(BollettaDaLink, BollettaDa);
     AddHotLink(BollettaALink, BollettaA);
-    Emesse = true;
-    Contabilizzate = true;
-    Stampate = true;
-    SetReadOnly(true, ClienteCorrente, DescriClienteCorrente, NumeroBolletta, DataBolletta, NumeroFattura,
-                DataFattura, TotaleBolletteFatturate, TotaleFattureGenerate);
-    OnChanged(id::FatturazioneDiProva, &COrbFatturazioneBolletteDoc::OnTrialRunClicked);
-    OnChanged(id::SelezioneClienti, &COrbFatturazioneBolletteDoc::OnCustomerSelectionClicked);
-    OnChanged(id::SelezioneBollette, &COrbFatturazioneBolletteDoc::OnWaybillSelectionClicked);
-    OnChanged(id::Emesse, &COrbFatturazioneBolletteDoc::OnEmesseClicked);
-    OnCommand(id::Fincati, &COrbFatturazioneBolletteDoc::OnChoosePrintLayout,
-              [this] { return Stampate.Get(); });
+    SetReadOnly(true, ClienteCorrente, DescriClienteCorrente, NumeroBolletta, DataBolletta,
+                TotaleBolletteFatturate);
+    OnChanged(id::FatturazioneDiProva, [this] { FollowTrial(); });
+    OnChanged(id::SelezioneClienti, [this] { Customers().Follow(); });
+    OnChanged(id::SelezioneBollette, [this] { Waybills().Follow(); });
+    OnChanged(id::Emesse, [this] { FollowIssued(); });
+    OnCommand(id::Fincati, &COrbFatturazioneBolletteDoc::OnChooseLayout, [this] { return Stampate.Get(); });
 }
 
 void COrbFatturazioneBolletteDoc::InitDefaults() {
@@ -49,52 +45,13 @@ void COrbFatturazioneBolletteDoc::InitDefaults() {
 }
 
 void COrbFatturazioneBolletteDoc::ApplyFieldStates() {
-    SetReadOnly(!SelezioneClienti, ClienteDa, ClienteA);
-    SetReadOnly(!SelezioneBollette, BollettaDa, BollettaA);
+    Customers().ApplyState();
+    Waybills().ApplyState();
 }
-
-// A trial keeps nothing, so it can neither issue nor post, and is for the print.
-void COrbFatturazioneBolletteDoc::OnTrialRunClicked() {
-    if (FatturazioneDiProva) {
-        Emesse = false;
-        Contabilizzate = false;
-        Stampate = true;
-    }
-    SetReadOnly(FatturazioneDiProva, Emesse, Contabilizzate, Stampate);
-    RefreshControls();
-}
-
-void COrbFatturazioneBolletteDoc::OnCustomerSelectionClicked() {
-    if (!SelezioneClienti) {
-        ClienteDa.Clear();
-        ClienteA.Clear();
-    }
-    ApplyFieldStates();
-    RefreshControls();
-}
-
-void COrbFatturazioneBolletteDoc::OnWaybillSelectionClicked() {
-    if (!SelezioneBollette) {
-        BollettaDa.Clear();
-        BollettaA.Clear();
-    }
-    ApplyFieldStates();
-    RefreshControls();
-}
-
-// Only an issued invoice is posted.
-void COrbFatturazioneBolletteDoc::OnEmesseClicked() {
-    Contabilizzate.SetReadOnly(!Emesse);
-    RefreshControls();
-}
-
-void COrbFatturazioneBolletteDoc::OnChoosePrintLayout() { OnChooseLayout(); }
 
 bool COrbFatturazioneBolletteDoc::CheckSelection() {
-    if (SelezioneClienti && (ClienteDa.IsBlank() || ClienteA.IsBlank()))
-        Messages.AddMessage(std::string(texts::NoCustomers));
-    if (SelezioneBollette && (BollettaDa.IsBlank() || BollettaA.IsBlank()))
-        Messages.AddMessage(std::string(texts::NoWaybills));
+    if (Customers().IsIncomplete()) Messages.AddMessage(std::string(texts::NoCustomers));
+    if (Waybills().IsIncomplete()) Messages.AddMessage(std::string(texts::NoWaybills));
     return !Messages.HasErrors();
 }
 

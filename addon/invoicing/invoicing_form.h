@@ -1,5 +1,7 @@
 #pragma once
 
+#include "addon/controls/range_selection.h"
+#include "addon/invoicing/invoice_run.h"
 #include "addon/lookups/document_lookups.h"
 #include "host/erp/parties.h"
 #include "host/forms/batch_document.h"
@@ -10,8 +12,10 @@ namespace velonte {
 // Invoices the issued delivery waybills that are due to their customers: one invoice for each run of
 // waybills with the same customer, currency and the keys that the clerk does not group over. The form
 // also answers the invoice layout's questions about the invoice being printed.
-class COrbFatturazioneBolletteDoc : public CBatchDoc {
+class COrbFatturazioneBolletteDoc : public CBatchDoc, public InvoiceRunForm {
 public:
+    COrbFatturazioneBolletteDoc() : InvoiceRunForm(static_cast<CBatchDoc&>(*this)) {}
+
     CustomerSupplierLink ClienteDaLink;
     CustomerSupplierLink ClienteALink;
     HKLOrbBollette BollettaDaLink;
@@ -37,25 +41,14 @@ public:
     BoolValue FatturaBolletteGiacenti;
     // A line for each amount of each waybill; else one summary line for each VAT code.
     BoolValue DettaglioBollette;
-    // Prints the invoices and keeps nothing: no invoice, no stamp, no number.
-    BoolValue FatturazioneDiProva;
-    BoolValue Emesse;
-    BoolValue Contabilizzate;
-    BoolValue Stampate;
     BoolValue Anteprima;
 
-    // The progress of the run. At its end the totals count what was done.
+    // The progress of the run, beside that of the invoice. At its end the totals count what was done.
     StringValue ClienteCorrente;
     StringValue DescriClienteCorrente;
     StringValue NumeroBolletta;
     DateValue DataBolletta;
-    StringValue NumeroFattura;
-    DateValue DataFattura;
     LongValue TotaleBolletteFatturate;
-    LongValue TotaleFattureGenerate;
-
-    // The invoice being made or printed; 0 between two.
-    int IdFatturaCorrente = 0;
 
     std::string GetFincatoKey() const override { return "FatImm"; }
 
@@ -72,11 +65,8 @@ private:
     void ApplyFieldStates() override;
     void RunBatch() override;
 
-    void OnTrialRunClicked();
-    void OnCustomerSelectionClicked();
-    void OnWaybillSelectionClicked();
-    void OnEmesseClicked();
-    void OnChoosePrintLayout();
+    RangeSelection Customers() { return {SelezioneClienti, ClienteDa, ClienteA}; }
+    RangeSelection Waybills() { return {SelezioneBollette, BollettaDa, BollettaA}; }
 
     // The selection as the clerk left it, or the messages that say what it lacks.
     bool CheckSelection();

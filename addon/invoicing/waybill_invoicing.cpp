@@ -8,6 +8,7 @@
 #include "addon/waybills/priced_lines.h"
 #include "host/erp/core_application.h"
 #include "host/forms/host_application.h"
+#include "host/values/numbers.h"
 
 namespace velonte {
 namespace {
@@ -107,20 +108,12 @@ bool WaybillInvoicing::StartDocument(const SqlRecord& first) {
     form_.DescriClienteCorrente = invoice.customer ? invoice.customer->Name.Get() : "";
     form_.RefreshControls();
 
-    invoice.object = HostStartDocument<ADMDocVenObj>(invoice.messages);
+    invoice.object = form_.StartInvoice<ADMDocVenObj>(invoice.messages, texts::FatalError);
     if (!invoice.object) {
-        form_.Messages.AddProblemsOf(invoice.messages);
-        form_.Messages.AddMessage(std::string(texts::FatalError));
         invoice_.reset();
         return false;
     }
     InvoiceRecord& header = invoice.object->GetHeader();
-    form_.NumeroFattura = header.Number;
-    form_.DataFattura = header.Date;
-    form_.TotaleFattureGenerate += 1;
-    form_.IdFatturaCorrente = header.Id;
-    form_.RefreshControls();
-
     invoice.object->ApplyCustomer(waybill.CodiceCliente);
     invoice.object->ApplyCurrency(waybill.Divisa);
     header.CustomerReference = waybill.VsRif;
@@ -174,7 +167,7 @@ void WaybillInvoicing::AddContractFee(const TOrbBollette& waybill, const std::st
     OpenInvoice& invoice = *invoice_;
     const TOrbParametri& settings = invoice.pricedLines->Settings();
     const auto contract = FindContract(ContractOf(waybill, settings));
-    if (!contract || contract->DirittoFissoFattura <= 0) return;
+    if (!contract || contract->DirittoFissoFattura < Epsilon) return;
     const double fee = CoreApplication::ConvertAmount(contract->Divisa, contract->DirittoFissoFattura,
                                                       waybill.Data, waybill.Divisa);
     Bill({.item = settings.DirFissoFattura.Get(), .unitPrice = fee, .vatCode = vatCode}, waybill, "");
@@ -212,14 +205,7 @@ void WaybillInvoicing::AddSummaryLines() {
 bool WaybillInvoicing::SaveDocument() {
     OpenInvoice& invoice = *invoice_;
     if (!form_.DettaglioBollette) AddSummaryLines();
-    invoice.object->SetSaveOptions(
-        {.issued = form_.Emesse, .posted = form_.Contabilizzate, .stored = !form_.FatturazioneDiProva});
-    const bool saved = invoice.object->SaveDocument();
-    if (!saved) invoice.messages.AddMessage(std::string(texts::FatalError));
-    form_.NumeroFattura = invoice.object->GetHeader().Number;
-    form_.RefreshControls();
-    form_.Messages.AddProblemsOf(invoice.messages);
-    return saved;
+    return form_.SaveInvoice(*invoice.object, invoice.messages, texts::FatalError);
 }
 
 void WaybillInvoicing::DocumentSaved() {
@@ -273,8 +259,7 @@ SelectedRows SelectWaybills(const COrbFatturazioneBolletteDoc& form) {
 }  // namespace
 
 void COrbFatturazioneBolletteDoc::RunBatch() {
-    if (FatturazioneDiProva && !HostConfirm(texts::TrialQuestion, BoxType::StopYesNoDefaultNo)) return;
-    if (!CheckSelection()) return;
+    if (!ConfirmTrial(texts::TrialQuestion) || !CheckSelection()) return;
     TotaleBolletteFatturate = 0;
     TotaleFattureGenerate = 0;
     const SelectedRows waybills = SelectWaybills(*this);
