@@ -1,20 +1,8 @@
 #include "addon/lookups/document_lookups.h"
 
 #include "addon/module/run_forms.h"
-#include "host/values/text.h"
 
 namespace velonte {
-namespace {
-
-std::string Summarize(const std::vector<const DataValue*>& values) {
-    std::vector<std::string> texts;
-    for (const DataValue* value : values) {
-        if (!value->IsBlank()) texts.push_back(value->FormatText());
-    }
-    return Join(texts, " - ");
-}
-
-}  // namespace
 
 HKLOrbBollette::HKLOrbBollette() : Lookup(run_form::BolletteConsegna, &TOrbBollette::IdBolletta) {}
 
@@ -23,8 +11,6 @@ void HKLOrbBollette::DefineQuery(TableCursor& query) {
     if (unlistedOnly_) query.Where(Record.IdDistinta, Comparison::AtMost, 0);
 }
 
-std::string HKLOrbBollette::Summary() { return Summarize(SummaryColumns()); }
-
 std::vector<const DataValue*> HKLOrbBollette::SummaryColumns() {
     return {&Record.Data, &Record.MittRagSoc, &Record.DestRagSoc, &Record.DestCitta};
 }
@@ -32,8 +18,6 @@ std::vector<const DataValue*> HKLOrbBollette::SummaryColumns() {
 HKLOrbDistinte::HKLOrbDistinte() : Lookup(run_form::Distinte, &TOrbDistinte::IdDistinta) {}
 
 void HKLOrbDistinte::DefineQuery(TableCursor& query) { query.Where(Record.Anno, year_); }
-
-std::string HKLOrbDistinte::Summary() { return Summarize(SummaryColumns()); }
 
 std::vector<const DataValue*> HKLOrbDistinte::SummaryColumns() {
     return {&Record.Data, &Record.CodiceLinea, &Record.CodiceAutista, &Record.Descrizione};

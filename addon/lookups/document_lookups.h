@@ -18,7 +18,6 @@ public:
 
 protected:
     void DefineQuery(TableCursor& query) override;
-    std::string Summary() override;
     std::vector<const DataValue*> SummaryColumns() override;
 
 private:
@@ -35,7 +34,6 @@ public:
 
 protected:
     void DefineQuery(TableCursor& query) override;
-    std::string Summary() override;
     std::vector<const DataValue*> SummaryColumns() override;
 
 private:

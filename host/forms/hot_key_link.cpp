@@ -1,5 +1,7 @@
 #include "host/forms/hot_key_link.h"
 
+#include "host/values/text.h"
+
 namespace velonte {
 
 bool HotKeyLink::LookUpValue(const DataValue& code) {
@@ -40,8 +42,11 @@ std::vector<HotKeyLink::Choice> HotKeyLink::Search(SearchBy searchBy, std::strin
 }
 
 std::string HotKeyLink::Summary() {
-    const StringValue* description = GetDescription();
-    return description ? description->Get() : "";
+    std::vector<std::string> texts;
+    for (const DataValue* value : SummaryColumns()) {
+        if (!value->IsBlank()) texts.push_back(value->FormatText());
+    }
+    return Join(texts, " - ");
 }
 
 std::vector<const DataValue*> HotKeyLink::SummaryColumns() {

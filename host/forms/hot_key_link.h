@@ -44,7 +44,8 @@ protected:
     // Adds the conditions that every look-up and search must meet, on the lookup's own record.
     virtual void DefineQuery(TableCursor& /*query*/) {}
 
-    // What a search list shows beside the code of the row in the record.
+    // What a search list shows beside the code of the row in the record: by default the columns that
+    // it reads, those that are not empty, one after another.
     virtual std::string Summary();
     // The columns that Summary reads: a search reads these and the code alone.
     virtual std::vector<const DataValue*> SummaryColumns();
