@@ -18,6 +18,8 @@ namespace velonte {
 namespace {
 
 constexpr int VisibleRows = 6;
+// The fewest characters of its texts that the column filling a grid shows.
+constexpr int FilledCharacters = 12;
 
 QString Qt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -115,6 +117,35 @@ private:
     }
 
     GridEditor& grid_;
+};
+
+// Gives one column of a table whatever room the others leave, but never less than the narrowest width
+// that still shows its title and the start of its texts: where the columns are too many for the table,
+// the table scrolls.
+class FillingColumn : public QObject {
+public:
+    FillingColumn(QTableView& table, int column, int narrowest)
+        : QObject(&table), table_(table), column_(column), width_(narrowest) {
+        table.viewport()->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Resize) Fill();
+        return false;
+    }
+
+    void Fill() {
+        int others = 0;
+        for (int column = 0; column < table_.model()->columnCount(); ++column) {
+            if (column != column_) others += table_.columnWidth(column);
+        }
+        table_.setColumnWidth(column_, std::max(width_, table_.viewport()->width() - others));
+    }
+
+    QTableView& table_;
+    int column_;
+    int width_;
 };
 
 }  // namespace
@@ -229,11 +260,12 @@ GridEditor::GridEditor(CBodyEdit& grid, PageView& page, QWidget* parent)
     const auto text = std::ranges::find_if(columns, [](const auto& column) {
         return column->Value().GetDataType() == DataType::String && !column->Link();
     });
-    if (text != columns.end()) {
-        table_->horizontalHeader()->setSectionResizeMode(static_cast<int>(text - columns.begin()),
-                                                         QHeaderView::Stretch);
-    } else {
-        table_->horizontalHeader()->setStretchLastSection(true);
+    if (!columns.empty()) {
+        const auto filling = text != columns.end() ? text : columns.end() - 1;
+        const int narrowest =
+            std::max(WidthForCharacters(*table_, FilledCharacters),
+                     table_->fontMetrics().horizontalAdvance(PlainLabel((*filling)->Label())) + 16);
+        new FillingColumn(*table_, static_cast<int>(filling - columns.begin()), narrowest);
     }
     model_->Reset();
 
