@@ -208,6 +208,23 @@ TEST_F(Loading, AStoredDeliveryBringsItsAmountsAndChargesAndIsChargedForTheDaysP
     EXPECT_EQ(delivery->Nolo, 200);
 }
 
+// A customer with no contract of the waybill's type pays for the storage on the standard contract's terms.
+TEST_F(Loading, WithoutAContractOfHisOwnTheCustomerIsChargedTheStandardStorage) {
+    StoreStoredDelivery(4);
+    Delete(WithKey<TOrbContratti>("C001", TipoContratto::BracketByTaxableWeight));
+    Change(WithKey<TOrbContratti>("STD", TipoContratto::BracketByTaxableWeight), [](TOrbContratti& standard) {
+        standard.Divisa = "EUR";
+        standard.FissoGiacenza = 4;
+        standard.GGFranchiGiac = 5;
+        standard.GiacGiornaliera = 1;
+        standard.GiacPeso = 0;
+    });
+    clerk.Open("RunFormBolletteConsegna").New().Press(id::CaricaGiacenza).Pick();
+    AnswerNoToEveryQuestion();
+    // Stored on 5 March and delivered on the 15th, five of the ten days free: 4 + 5 × 1.
+    EXPECT_DOUBLE_EQ(clerk.Number(id::AddebitoGiacenza), 9);
+}
+
 TEST_F(Loading, ALoadGivenUpIsForgottenAndTheNextDeliveryLinksNothing) {
     StorePickup(7);
     clerk.Open("RunFormBolletteConsegna").New().Press(id::CaricaRitiro).Pick();
