@@ -68,7 +68,7 @@ void COrbDistinteDoc::RefreshDerivedData() {
 
 void COrbDistinteDoc::ShowDriverDocuments() {
     TOrbDistinte& list = MasterBinding.Record;
-    list.DescriFattura = InvoiceCaption(list.IdFattura, InvoiceKind::PurchaseInvoice);
+    list.DescriFattura = InvoiceCaption(list.IdFattura, {InvoiceKind::PurchaseInvoice});
     list.DescriMovAgente = CaptionOf<AgentMovementRecord>(list.IdMovAgente);
 }
 

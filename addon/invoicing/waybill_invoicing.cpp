@@ -6,6 +6,7 @@
 #include "addon/tables/freight_term.h"
 #include "addon/waybills/contracts.h"
 #include "addon/waybills/priced_lines.h"
+#include "addon/waybills/waybill_numbering.h"
 #include "host/erp/core_application.h"
 #include "host/forms/host_application.h"
 #include "host/values/numbers.h"
@@ -20,10 +21,6 @@ constexpr std::array<std::string_view, 12> Months{"Gennaio",   "Febbraio", "Marz
 std::string MonthOf(const DateValue& date) {
     const auto day = date.Get();
     return day ? std::string(Months[static_cast<unsigned>(day->month()) - 1]) : "";
-}
-
-std::string WaybillNumber(const TOrbBollette& waybill) {
-    return waybill.Anno.FormatText() + "/" + waybill.IdBolletta.FormatText();
 }
 
 const TOrbBollette& AsWaybill(const SqlRecord& row) { return static_cast<const TOrbBollette&>(row); }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "addon/masters/charge_rules.h"
 #include "addon/masters/code_table_binding.h"
 #include "addon/tables/charge.h"
+#include "addon/waybills/charge_rules.h"
 #include "host/erp/masters.h"
 #include "host/forms/document.h"
 #include "host/forms/view.h"

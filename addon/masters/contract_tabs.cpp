@@ -140,24 +140,39 @@ void COrbContrattiZoneBE::BuildColumns() {
     using namespace ids::contract_band;
     namespace title = titles::contract;
     auto& document = OwnerPage().Document<COrbContrattiDoc>();
-    const auto price = [&](int titleId, int id, MoneyValue TOrbContrattiZone::*member) {
-        AddColumn(Edit(HostLoadString(titleId), id), member).AttachCurrencyContext(document.Currency);
+    SetGuid("{564E40E1-96CC-4972-A5DE-51A9CA471A06}");
+    const auto price = [&](int titleId, int id, MoneyValue TOrbContrattiZone::*member) -> BodyEditColumn& {
+        BodyEditColumn& column = AddColumn(Edit(HostLoadString(titleId), id), member);
+        column.AttachCurrencyContext(document.Currency);
+        return column;
     };
     AddColumn(Edit(HostLoadString(title::CodiceZona), CodiceZona), &TOrbContrattiZone::CodiceZona)
+        .SetGuid("{38A7D3B1-A14B-4b0c-9941-C3F69C13C8F0}")
         .SetLink(&document.ZoneLink);
     AddColumn(Static(HostLoadString(title::ZonaDescrizione), Descrizione).Width(25),
-              &TOrbContrattiZone::Descrizione);
-    AddColumn(Edit(HostLoadString(title::DaQta), DaQta), &TOrbContrattiZone::DaQta);
-    AddColumn(Edit(HostLoadString(title::AQta), AQta), &TOrbContrattiZone::AQta);
-    price(title::Prezzo, Prezzo, &TOrbContrattiZone::Prezzo);
-    AddColumn(Edit(HostLoadString(title::ZonaPercentuale), Percentuale), &TOrbContrattiZone::Percentuale);
+              &TOrbContrattiZone::Descrizione)
+        .SetGuid("{B0A32D8F-6BF5-4bae-9A0A-D973F60A237A}");
+    AddColumn(Edit(HostLoadString(title::DaQta), DaQta), &TOrbContrattiZone::DaQta)
+        .SetGuid("{40D07971-B27A-47ed-A46B-DF3CF27F16AA}");
+    AddColumn(Edit(HostLoadString(title::AQta), AQta), &TOrbContrattiZone::AQta)
+        .SetGuid("{788EE107-A2C1-4e36-8A7A-0B32318E25D1}");
+    price(title::Prezzo, Prezzo, &TOrbContrattiZone::Prezzo)
+        .SetGuid("{F4337090-57F1-41af-862A-01876513D3BF}");
+    AddColumn(Edit(HostLoadString(title::ZonaPercentuale), Percentuale), &TOrbContrattiZone::Percentuale)
+        .SetGuid("{E4C12813-573E-42bc-A846-76C34E638EB4}");
     AddColumn(Combo(HostLoadString(title::TipoInoltro), ids::contract_band::TipoInoltro),
-              &TOrbContrattiZone::TipoInoltro);
-    price(title::PrezzoInoltro, PrezzoInoltro, &TOrbContrattiZone::PrezzoInoltro);
-    AddColumn(Edit(HostLoadString(title::MinimoScalare), MinimoScalare), &TOrbContrattiZone::MinimoScalare);
-    AddColumn(Edit(HostLoadString(title::PassoScalare), PassoScalare), &TOrbContrattiZone::PassoScalare);
-    price(title::PrezzoMinimo, PrezzoMinimo, &TOrbContrattiZone::PrezzoMinimo);
-    AddColumn(Edit(HostLoadString(title::ViaggiResAbb), ViaggiResAbb), &TOrbContrattiZone::ViaggiResAbb);
+              &TOrbContrattiZone::TipoInoltro)
+        .SetGuid("{14156186-D5BD-43c5-BC5A-4BF29CB3921E}");
+    price(title::PrezzoInoltro, PrezzoInoltro, &TOrbContrattiZone::PrezzoInoltro)
+        .SetGuid("{3D1114C9-3DC8-4a7b-AA65-59E56FC74A8B}");
+    AddColumn(Edit(HostLoadString(title::MinimoScalare), MinimoScalare), &TOrbContrattiZone::MinimoScalare)
+        .SetGuid("{FEE2379E-5C3C-4895-A3A0-F11857B52D5E}");
+    AddColumn(Edit(HostLoadString(title::PassoScalare), PassoScalare), &TOrbContrattiZone::PassoScalare)
+        .SetGuid("{E68A11C1-EB0D-4cb5-AE16-3803B4079F6D}");
+    price(title::PrezzoMinimo, PrezzoMinimo, &TOrbContrattiZone::PrezzoMinimo)
+        .SetGuid("{057AD381-07C7-4f51-B158-AE58D7DF1E41}");
+    AddColumn(Edit(HostLoadString(title::ViaggiResAbb), ViaggiResAbb), &TOrbContrattiZone::ViaggiResAbb)
+        .SetGuid("{FB48DEBD-7929-48b4-B8A5-BB724139CFC0}");
 }
 
 COrbContrattiSpeseTD::COrbContrattiSpeseTD() : CTabDialog(ContractChargesDialog()) {}
@@ -194,15 +209,21 @@ void COrbContrattiSpeseBE::BuildColumns() {
     using namespace ids::contract_charge;
     namespace title = titles::contract;
     auto& document = OwnerPage().Document<COrbContrattiDoc>();
+    SetGuid("{42AD6784-2B62-455c-AC0B-01D13CA990C8}");
     AddColumn(Edit(HostLoadString(title::CodiceSpesa), CodiceSpesa), &TOrbContrattiSpese::CodiceSpesa)
+        .SetGuid("{36B4D047-644E-4ca7-A87A-644D35629547}")
         .SetLink(&document.ChargeLink);
     AddColumn(Static(HostLoadString(title::CodiceSpesaDescrizione), CodiceSpesaDescrizione).Width(25),
-              &TOrbContrattiSpese::CodiceSpesaDescrizione);
+              &TOrbContrattiSpese::CodiceSpesaDescrizione)
+        .SetGuid("{66909C18-7931-4d41-8CE8-43BFD51F4735}");
     AddColumn(Combo(HostLoadString(title::TipoSpesa), ids::contract_charge::TipoSpesa),
-              &TOrbContrattiSpese::TipoSpesa);
+              &TOrbContrattiSpese::TipoSpesa)
+        .SetGuid("{CB886533-813E-4efd-8980-F0797E6FD6DC}");
     AddColumn(Edit(HostLoadString(title::Importo), Importo), &TOrbContrattiSpese::Importo)
+        .SetGuid("{93A58634-3FBD-401c-9E85-0038B2407844}")
         .AttachCurrencyContext(document.Currency);
-    AddColumn(Edit(HostLoadString(title::SpesaPercentuale), Percentuale), &TOrbContrattiSpese::Percentuale);
+    AddColumn(Edit(HostLoadString(title::SpesaPercentuale), Percentuale), &TOrbContrattiSpese::Percentuale)
+        .SetGuid("{36BE0183-B1E8-44ad-860A-985BAF9CF7F3}");
 }
 
 }  // namespace velonte

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "addon/lookups/master_lookups.h"
-#include "addon/masters/charge_rules.h"
 #include "addon/masters/contract_bindings.h"
+#include "addon/waybills/charge_rules.h"
 #include "host/erp/currencies.h"
 #include "host/erp/parties.h"
 #include "host/forms/frame.h"

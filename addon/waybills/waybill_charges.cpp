@@ -1,5 +1,5 @@
-#include "addon/masters/charge_rules.h"
 #include "addon/resources/waybill_dialog.h"
+#include "addon/waybills/charge_rules.h"
 #include "addon/waybills/contracts.h"
 #include "addon/waybills/waybill_document.h"
 #include "addon/waybills/waybill_grids.h"

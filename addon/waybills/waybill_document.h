@@ -166,7 +166,7 @@ private:
     // Each says why when it fails, and then the save is refused.
     bool IssueSalesDocument(const TOrbPorti& term);
     bool PostStockMovement();
-    void LinkSourceWaybills();
+    bool LinkSourceWaybills();
     void PrintAfterSave();
 
     // The header cascade, from the freight term down to the zone, and the sender's and recipient's

@@ -3,14 +3,11 @@
 #include "addon/waybills/emission_texts.h"
 #include "addon/waybills/priced_lines.h"
 #include "addon/waybills/waybill_document.h"
+#include "addon/waybills/waybill_numbering.h"
 #include "host/erp/movements.h"
 
 namespace velonte {
 namespace {
-
-std::string WaybillNumber(const TOrbBollette& waybill) {
-    return waybill.Anno.FormatText() + "/" + waybill.IdBolletta.FormatText();
-}
 
 bool HasItem(const TOrbBolletteColli& parcel) { return !parcel.Articolo.IsBlank(); }
 

@@ -26,6 +26,10 @@ std::optional<FiscalSeries> FiscalSeriesOf(const TOrbBollette& waybill) {
 
 }  // namespace
 
+std::string WaybillNumber(const TOrbBollette& waybill) {
+    return waybill.Anno.FormatText() + "/" + waybill.IdBolletta.FormatText();
+}
+
 void ProposeWaybillId(TOrbBollette& waybill) {
     waybill.Anno = WorkingYear();
     DateOnWorkingDay(waybill);

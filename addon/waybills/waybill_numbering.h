@@ -11,6 +11,9 @@
 // back. A series that has given its last number throws Error: it never starts again from 1.
 namespace velonte {
 
+// As the clerk reads it: its year, then its own number.
+std::string WaybillNumber(const TOrbBollette& waybill);
+
 // Dates a new waybill on the working day, a delivery also expected that day, and shows the number
 // that its series would give it in the working year. Writes nothing.
 void ProposeWaybillId(TOrbBollette& waybill);

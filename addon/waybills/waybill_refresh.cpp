@@ -48,9 +48,11 @@ void COrbBolletteDoc::DescribeStockMovement() {
     Waybill().DescriMagazzino = CaptionOf<StockMovementRecord>(Waybill().IdMovMag);
 }
 
-// Only the invoice that a delivery is issued with is described; another document is not its invoice.
+// A delivery is billed by the invoice it is issued as, or later by an invoice of the periodic run. A credit
+// note or a receipt is not its invoice.
 void COrbBolletteDoc::DescribeInvoice() {
-    Waybill().DescriFattura = InvoiceCaption(Waybill().IdFattura, InvoiceKind::AccompanyingInvoice);
+    Waybill().DescriFattura =
+        InvoiceCaption(Waybill().IdFattura, {InvoiceKind::AccompanyingInvoice, InvoiceKind::SalesInvoice});
 }
 
 void COrbBolletteDoc::ApplyNewWaybillDefaults() {

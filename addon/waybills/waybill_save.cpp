@@ -1,3 +1,4 @@
+#include "addon/waybills/emission_texts.h"
 #include "addon/waybills/waybill_document.h"
 #include "addon/waybills/waybill_numbering.h"
 #include "host/database/rows.h"
@@ -25,28 +26,38 @@ bool COrbBolletteDoc::PrepareSave() {
     if (Operations.moveStock && !PostStockMovement()) return false;
     // The print itself follows once the waybill is stored, so that the layout finds it.
     if (Operations.print) waybill.Stampata = true;
-    if (!IsPickup) LinkSourceWaybills();
-    return true;
+    return IsPickup || LinkSourceWaybills();
 }
 
-// A source that is gone meanwhile is passed over.
-void COrbBolletteDoc::LinkSourceWaybills() {
+// A source that is gone meanwhile is passed over. One that another delivery has taken since it was loaded
+// refuses the save: linked again, it would name only the last of the two, and its goods would go out
+// twice.
+bool COrbBolletteDoc::LinkSourceWaybills() {
     const TOrbBollette& waybill = Waybill();
-    if (SourcePickupIdBolletta != 0) {
-        Change(WithKey<TOrbBollette>(SourcePickupAnno, SourcePickupIdBolletta, true),
-               [&](TOrbBollette& pickup) {
-                   pickup.AnnoBollCons = waybill.Anno.Get();
-                   pickup.IdBollCons = waybill.IdBolletta.Get();
-               });
+    std::string takenBy;
+    const auto link = [&](TOrbBollette& source) {
+        const bool taken = source.Ritiro ? source.IdBollCons != 0 : !source.Giacente;
+        if (taken) {
+            takenBy = source.AnnoBollCons.FormatText() + "/" + source.IdBollCons.FormatText();
+            return;
+        }
+        if (!source.Ritiro) source.Giacente = false;
+        source.AnnoBollCons = waybill.Anno.Get();
+        source.IdBollCons = waybill.IdBolletta.Get();
+    };
+    const std::pair<TOrbBollette, bool> sources[] = {
+        {WithKey<TOrbBollette>(SourcePickupAnno, SourcePickupIdBolletta, true), SourcePickupIdBolletta != 0},
+        {WithKey<TOrbBollette>(SourceStoredAnno, SourceStoredIdBolletta, false), SourceStoredIdBolletta != 0},
+    };
+    for (const auto& [source, loaded] : sources) {
+        if (!loaded) continue;
+        Change(source, link);
+        if (!takenBy.empty()) {
+            Messages.AddMessage(HostLoadString(texts::SourceTakenMeanwhile, WaybillNumber(source), takenBy));
+            return false;
+        }
     }
-    if (SourceStoredIdBolletta != 0) {
-        Change(WithKey<TOrbBollette>(SourceStoredAnno, SourceStoredIdBolletta, false),
-               [&](TOrbBollette& stored) {
-                   stored.Giacente = false;
-                   stored.AnnoBollCons = waybill.Anno.Get();
-                   stored.IdBollCons = waybill.IdBolletta.Get();
-               });
-    }
+    return true;
 }
 
 void COrbBolletteDoc::PrintAfterSave() {

@@ -3,21 +3,33 @@
 #include "addon/resources/waybill_dialog.h"
 #include "addon/waybills/waybill_document.h"
 #include "addon/waybills/waybill_grids.h"
+#include "host/forms/finder_document.h"
 
 namespace velonte {
 
+// The pickers show the same pages as the waybill form, each under a name of its own.
 void COrbBolletteTabber::BuildTabs() {
-    if (GetFormView().Document<COrbBolletteDoc>().IsPickup) {
-        AddTab<COrbBolletteImportiTD>("{FA0BD30C-C0DE-44cf-8654-F13F4AFF4B55}");
-        AddTab<COrbBolletteColliTD>("{542B99E4-21AF-4b6d-A457-C7BB37DD9DBE}");
-        AddTab<COrbBolletteManutenzioneTD>("{9FEA28F9-C9E1-41ec-B43A-757BFDF95D73}");
+    const auto& document = GetFormView().Document<COrbBolletteDoc>();
+    const bool picker = dynamic_cast<const FinderSelection*>(&document) != nullptr;
+    if (document.IsPickup) {
+        AddTab<COrbBolletteImportiTD>(picker ? "{8CEA0C4D-4A90-4f1a-A3EB-5EE745AD2A39}"
+                                             : "{FA0BD30C-C0DE-44cf-8654-F13F4AFF4B55}");
+        AddTab<COrbBolletteColliTD>(picker ? "{CC100FAF-6F4E-4b41-9037-5B04524998C3}"
+                                           : "{542B99E4-21AF-4b6d-A457-C7BB37DD9DBE}");
+        AddTab<COrbBolletteManutenzioneTD>(picker ? "{32600F9B-A68E-424c-8ED0-51D810C5662C}"
+                                                  : "{9FEA28F9-C9E1-41ec-B43A-757BFDF95D73}");
         return;
     }
-    AddTab<COrbBolletteImportiTD>("{9E065201-1448-424f-95F1-34100AB7EE9C}");
-    AddTab<COrbBolletteSpeseTD>("{93853AE8-104A-41b6-9E41-3682EE190F37}");
-    AddTab<COrbBolletteColliTD>("{A7CB5F89-C90D-4daf-8067-E163D1D5B61D}");
-    AddTab<COrbBolletteInternazionaleTD>("{FF7D64AB-CC57-4223-9277-6E5165485FF9}");
-    AddTab<COrbBolletteManutenzioneTD>("{DAA9CBED-CD1C-402c-83FD-47C21AD399DA}");
+    AddTab<COrbBolletteImportiTD>(picker ? "{4DFD0CD0-A88F-48e7-8D31-E8C85E81FC2D}"
+                                         : "{9E065201-1448-424f-95F1-34100AB7EE9C}");
+    AddTab<COrbBolletteSpeseTD>(picker ? "{9C63D9CC-BA53-4d83-82B0-0267D4B97960}"
+                                       : "{93853AE8-104A-41b6-9E41-3682EE190F37}");
+    AddTab<COrbBolletteColliTD>(picker ? "{0459ED17-664E-43c0-809C-7C739273788A}"
+                                       : "{A7CB5F89-C90D-4daf-8067-E163D1D5B61D}");
+    AddTab<COrbBolletteInternazionaleTD>(picker ? "{0982B3A4-A6AD-4ee1-B0CE-E090B549C9DD}"
+                                                : "{FF7D64AB-CC57-4223-9277-6E5165485FF9}");
+    AddTab<COrbBolletteManutenzioneTD>(picker ? "{CD152DBE-4AED-4bf0-91E5-8AC51D38906D}"
+                                              : "{DAA9CBED-CD1C-402c-83FD-47C21AD399DA}");
 }
 
 COrbBolletteImportiTD::COrbBolletteImportiTD() : CTabDialog(WaybillAmountsDialog()) {}

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -20,6 +19,8 @@ namespace velonte {
 namespace {
 
 constexpr int VisibleRows = 6;
+// The fewest characters of its texts that the column filling a grid shows.
+constexpr int FilledCharacters = 12;
 
 QString Qt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -46,28 +47,7 @@ public:
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 
-    // This column takes what width is left, but keeps room for a short text and its title.
-    void WidenWithRoom(int column, int narrowest) {
-        widened_ = column;
-        narrowest_ = narrowest;
-        FillWidth();
-    }
-
 protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QTableView::resizeEvent(event);
-        FillWidth();
-    }
-
-    void FillWidth() {
-        if (widened_ < 0) return;
-        int others = 0;
-        for (int column = 0; column < horizontalHeader()->count(); ++column) {
-            if (column != widened_ && !isColumnHidden(column)) others += columnWidth(column);
-        }
-        setColumnWidth(widened_, std::max(narrowest_, viewport()->width() - others));
-    }
-
     // Tab and Shift+Tab pass over the cells that cannot be typed in, such as a code's description.
     QModelIndex moveCursor(CursorAction action, ::Qt::KeyboardModifiers modifiers) override {
         const QModelIndex plain = QTableView::moveCursor(action, modifiers);
@@ -97,10 +77,6 @@ protected:
         }
         QTableView::closeEditor(editor, hint);
     }
-
-private:
-    int widened_ = -1;
-    int narrowest_ = 0;
 };
 
 class CellDelegate : public QStyledItemDelegate {
@@ -189,6 +165,35 @@ private:
     }
 
     GridEditor& grid_;
+};
+
+// Gives one column of a table whatever room the others leave, but never less than the narrowest width
+// that still shows its title and the start of its texts: where the columns are too many for the table,
+// the table scrolls.
+class FillingColumn : public QObject {
+public:
+    FillingColumn(QTableView& table, int column, int narrowest)
+        : QObject(&table), table_(table), column_(column), width_(narrowest) {
+        table.viewport()->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Resize) Fill();
+        return false;
+    }
+
+    void Fill() {
+        int others = 0;
+        for (int column = 0; column < table_.model()->columnCount(); ++column) {
+            if (column != column_) others += table_.columnWidth(column);
+        }
+        table_.setColumnWidth(column_, std::max(width_, table_.viewport()->width() - others));
+    }
+
+    QTableView& table_;
+    int column_;
+    int width_;
 };
 
 }  // namespace
@@ -303,16 +308,12 @@ GridEditor::GridEditor(CBodyEdit& grid, PageView& page, QWidget* parent)
     const auto text = std::ranges::find_if(columns, [](const auto& column) {
         return column->Value().GetDataType() == DataType::String && !column->Link();
     });
-    if (text != columns.end()) {
-        const int index = static_cast<int>(text - columns.begin());
-        constexpr int ShortText = 20;
-        static_cast<GridTable*>(table_)->WidenWithRoom(
-            index,
-            std::min(table_->columnWidth(index),
-                     std::max(WidthForCharacters(*table_, ShortText),
-                              table_->fontMetrics().horizontalAdvance(PlainLabel((*text)->Label())) + 16)));
-    } else {
-        table_->horizontalHeader()->setStretchLastSection(true);
+    if (!columns.empty()) {
+        const auto filling = text != columns.end() ? text : columns.end() - 1;
+        const int narrowest =
+            std::max(WidthForCharacters(*table_, FilledCharacters),
+                     table_->fontMetrics().horizontalAdvance(PlainLabel((*filling)->Label())) + 16);
+        new FillingColumn(*table_, static_cast<int>(filling - columns.begin()), narrowest);
     }
     model_->Reset();
 

@@ -1,5 +1,7 @@
 #include "host/erp/invoice_records.h"
 
+#include <algorithm>
+
 #include "host/erp/fiscal_counters.h"
 #include "host/forms/working_date.h"
 #include "host/values/format.h"
@@ -99,9 +101,9 @@ std::optional<SalesDocumentRecord> SalesDocumentReader::LoadById(int id) {
     return invoice;
 }
 
-std::string InvoiceCaption(int id, InvoiceKind kind) {
+std::string InvoiceCaption(int id, std::initializer_list<InvoiceKind> kinds) {
     const auto invoice = id == 0 ? std::nullopt : Find<InvoiceRecord>(id);
-    return invoice && invoice->Kind == kind ? invoice->Caption() : "";
+    return invoice && std::ranges::find(kinds, invoice->Kind.Get()) != kinds.end() ? invoice->Caption() : "";
 }
 
 DocumentNumberLink::DocumentNumberLink(InvoiceKind kind)

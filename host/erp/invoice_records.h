@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "host/erp/document_records.h"
 #include "host/erp/parties.h"
 
@@ -147,8 +149,8 @@ struct SalesDocumentReader {
     static std::optional<SalesDocumentRecord> LoadById(int id);
 };
 
-// The caption of the invoice with that id if it is of that kind, else the empty text.
-std::string InvoiceCaption(int id, InvoiceKind kind);
+// The caption of the invoice with that id if it is of one of those kinds, else the empty text.
+std::string InvoiceCaption(int id, std::initializer_list<InvoiceKind> kinds);
 
 // The stored documents of one kind in the working year, by number.
 class DocumentNumberLink : public Lookup<InvoiceRecord> {

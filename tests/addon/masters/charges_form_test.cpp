@@ -1,6 +1,6 @@
-#include "addon/masters/charge_rules.h"
 #include "addon/resources/charges_dialog.h"
 #include "addon/tables/charge.h"
+#include "addon/waybills/charge_rules.h"
 #include "tests/support/office.h"
 
 namespace velonte {

@@ -208,6 +208,56 @@ TEST_F(Loading, AStoredDeliveryBringsItsAmountsAndChargesAndIsChargedForTheDaysP
     EXPECT_EQ(delivery->Nolo, 200);
 }
 
+// A customer with no contract of the waybill's type pays for the storage on the standard contract's terms.
+TEST_F(Loading, WithoutAContractOfHisOwnTheCustomerIsChargedTheStandardStorage) {
+    StoreStoredDelivery(4);
+    Delete(WithKey<TOrbContratti>("C001", TipoContratto::BracketByTaxableWeight));
+    Change(WithKey<TOrbContratti>("STD", TipoContratto::BracketByTaxableWeight), [](TOrbContratti& standard) {
+        standard.Divisa = "EUR";
+        standard.FissoGiacenza = 4;
+        standard.GGFranchiGiac = 5;
+        standard.GiacGiornaliera = 1;
+        standard.GiacPeso = 0;
+    });
+    clerk.Open("RunFormBolletteConsegna").New().Press(id::CaricaGiacenza).Pick();
+    AnswerNoToEveryQuestion();
+    // Stored on 5 March and delivered on the 15th, five of the ten days free: 4 + 5 × 1.
+    EXPECT_DOUBLE_EQ(clerk.Number(id::AddebitoGiacenza), 9);
+}
+
+// Two deliveries loaded from one waybill at once would both claim its goods. The first saved takes them;
+// the other is refused and changes nothing, so that the clerk can see which delivery it was.
+TEST_F(Loading, AWaybillThatAColleagueDeliveredMeanwhileIsNotLoadedTwice) {
+    StorePickup(7);
+    StoreStoredDelivery(4);
+    const struct {
+        int command;
+        int source;
+        bool isPickup;
+    } cases[] = {{id::CaricaRitiro, 7, true}, {id::CaricaGiacenza, 4, false}};
+    for (const auto& [command, source, isPickup] : cases) {
+        Clerk colleague(options);
+        for (Clerk* someone : {&clerk, &colleague}) {
+            someone->Open("RunFormBolletteConsegna").New().Press(command).Pick();
+            while (!someone->Question().empty()) someone->No();
+        }
+        StoreOnly(colleague);
+        ASSERT_THAT(colleague.Boxes(), IsEmpty());
+        const TOrbBollette taken = Find<TOrbBollette>(Year, source, isPickup).value();
+        ASSERT_NE(taken.IdBollCons, 0);
+
+        StoreOnly(clerk);
+        EXPECT_THAT(clerk.Boxes(), ElementsAre(HostFormatText(
+                                       "La bolletta 2005/%s è già stata caricata nella bolletta di consegna "
+                                       "2005/%s: il salvataggio non è possibile.",
+                                       source, taken.IdBollCons)));
+        EXPECT_EQ(clerk.FormMode(), Mode::New);
+        EXPECT_FALSE(Find<TOrbBollette>(Year, taken.IdBollCons + 1, false)) << "the number goes back";
+        EXPECT_EQ(Find<TOrbBollette>(Year, source, isPickup)->IdBollCons, taken.IdBollCons);
+        clerk.Cancel().Close();
+    }
+}
+
 TEST_F(Loading, ALoadGivenUpIsForgottenAndTheNextDeliveryLinksNothing) {
     StorePickup(7);
     clerk.Open("RunFormBolletteConsegna").New().Press(id::CaricaRitiro).Pick();

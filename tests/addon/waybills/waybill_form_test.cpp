@@ -7,6 +7,7 @@
 #include "addon/tables/settings.h"
 #include "addon/waybills/waybill_document.h"
 #include "host/erp/fiscal_counters.h"
+#include "host/erp/invoice_records.h"
 #include "tests/addon/waybills/save_dialog.h"
 #include "tests/support/office.h"
 
@@ -242,6 +243,35 @@ TEST_F(WaybillForm, EachFormBrowsesOnlyItsOwnKind) {
     EXPECT_EQ(clerk.Number(id::IdBolletta), 7);
     clerk.Close().Open("RunFormBolletteRitiro").First();
     EXPECT_EQ(clerk.Number(id::IdBolletta), 3);
+}
+
+// A delivery is billed by the invoice it was issued as, or later by one of the periodic run; a credit note
+// that happens to have the id is not its invoice.
+TEST_F(WaybillForm, TheStatusTabNamesTheInvoiceThatBillsTheDelivery) {
+    const struct {
+        InvoiceKind kind;
+        std::string_view shown;
+    } cases[] = {
+        {InvoiceKind::AccompanyingInvoice, "000012 del 14/03/2005"},
+        {InvoiceKind::SalesInvoice, "000012 del 14/03/2005"},
+        {InvoiceKind::CreditNote, ""},
+    };
+    auto waybill = StoredDelivery(7);
+    waybill.IdFattura = 901;
+    Insert(waybill);
+    for (const auto& [kind, shown] : cases) {
+        auto invoice = WithKey<InvoiceRecord>(901);
+        invoice.Kind = kind;
+        invoice.PartyType = PartyKind::Customer;
+        invoice.Party = "C001";
+        invoice.Number = "000012";
+        invoice.Date = MakeDate(Year, 3, 14);
+        Insert(invoice);
+        clerk.Open("RunFormBolletteConsegna").Last();
+        EXPECT_EQ(clerk.Text(id::DescriFattura), shown) << static_cast<int>(kind);
+        clerk.Close();
+        Delete(invoice);
+    }
 }
 
 TEST_F(WaybillForm, ThePrintOfAWaybillIsOfThatWaybill) {

@@ -1,6 +1,10 @@
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 
+#include "addon/resources/contracts_dialog.h"
+#include "addon/resources/vehicles_dialog.h"
 #include "host/database/rows.h"
 #include "tests/host/desktop/desk.h"
 #include "tests/host/desktop/vehicle_notes_form.h"
@@ -78,6 +82,40 @@ TEST_F(NotesAtTheDesk, TheClerkFillsTheTabsAndTheGridAndSavesThemTogether) {
     EXPECT_EQ(note->DataDocRif, MakeDate(2005, 3, 1));
     EXPECT_DOUBLE_EQ(note->Importo, 150.5);
     EXPECT_FALSE(Find<TOrbAutomezziNote>("AB123CD", 2));
+}
+
+class GridsAtTheDesk : public Desk {
+protected:
+    QTableView* Grid(int id) const {
+        QCoreApplication::processEvents();
+        return Control<QTableView>(id);
+    }
+    static int ColumnsWidth(const QTableView& grid) {
+        int width = 0;
+        for (int column = 0; column < grid.model()->columnCount(); ++column)
+            width += grid.columnWidth(column);
+        return width;
+    }
+};
+
+// The column of texts takes the room that the others leave. Where they leave none, as the many figures of a
+// contract's bands, it keeps enough to be read by, and the grid scrolls.
+TEST_F(GridsAtTheDesk, TheColumnOfTextsFillsTheGridYetIsNeverTooNarrowToRead) {
+    Open("RunFormAutomezzi");
+    const QTableView* notes = Grid(ids::vehicle::Notes);
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(ColumnsWidth(*notes), notes->viewport()->width());
+    EXPECT_EQ(notes->horizontalScrollBar()->maximum(), 0);
+
+    Keys(Qt::CTRL | Qt::Key_W);
+    Open("RunFormContratti");
+    const QTableView* bands = Grid(ids::contract_band::Grid);
+    ASSERT_NE(bands, nullptr);
+    const int description = 1;
+    const QString title = bands->model()->headerData(description, Qt::Horizontal).toString();
+    EXPECT_GT(bands->columnWidth(description), bands->fontMetrics().horizontalAdvance(title));
+    EXPECT_GT(ColumnsWidth(*bands), bands->viewport()->width());
+    EXPECT_GT(bands->horizontalScrollBar()->maximum(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "addon/masters/charge_rules.h"
+#include "addon/waybills/charge_rules.h"
 
 #include "host/values/numbers.h"
 
