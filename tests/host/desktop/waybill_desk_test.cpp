@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -72,6 +73,23 @@ TEST_F(WaybillAtTheDesk, TheSpaceBarTicksAYesNoCellOfAGrid) {
     Keys(Qt::Key_Space);
     EXPECT_EQ(cell.data(Qt::CheckStateRole).toInt(), before);
     EXPECT_THAT(boxes.Texts(), IsEmpty());
+}
+
+// A pickup hides the fields that only a delivery has; the rows that began with one still start in the
+// column of labels, under "Nota".
+TEST_F(WaybillAtTheDesk, APickupsRowsLineUpWithoutTheFieldsOfADelivery) {
+    Open("RunFormBolletteRitiro");
+    Keys(Qt::CTRL | Qt::Key_N);
+    const auto left = [&](const QString& text) {
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == text) return label->mapTo(&window, QPoint()).x();
+        }
+        ADD_FAILURE() << text.toStdString() << " is not shown";
+        return -1;
+    };
+    EXPECT_FALSE(Control(ChiusoIl)->isVisible());
+    EXPECT_EQ(left("Vs. Rif."), left("Nota"));
+    EXPECT_EQ(left("Val.Merce"), left("Nota"));
 }
 
 // C001's contract puts the tail lift on a delivery only when asked: the question comes as the zone is typed,
