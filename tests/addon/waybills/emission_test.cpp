@@ -240,6 +240,13 @@ TEST_F(Emission, AReceiptBookDeliveryIsIssuedWithoutInvoiceAndOneNotIssuedKeepsN
     clerk.Save().Set(box::Emetti, false);
     EXPECT_FALSE(clerk.Flag(box::Movimenta));
     EXPECT_TRUE(clerk.IsLocked(box::Movimenta));
+    // Ticked again, the stock movement is offered again, unticked; a receipt book's waybill still has
+    // no sales document to post.
+    clerk.Set(box::Emetti, true);
+    EXPECT_FALSE(clerk.IsLocked(box::Movimenta));
+    EXPECT_FALSE(clerk.Flag(box::Movimenta));
+    EXPECT_TRUE(clerk.IsLocked(box::Contabilizza));
+    clerk.Set(box::Emetti, false);
     clerk.Set(box::Stampa, false).Ok();
     const TOrbBollette notIssued = Find<TOrbBollette>(Year, 2, false).value();
     EXPECT_FALSE(notIssued.Emessa);
