@@ -135,7 +135,6 @@ private:
     void ShowDescriptions();
     void ApplyNewWaybillDefaults();
     void ResumeUnissuedWaybill();
-    void LockNumberingFields();
     void RecheckContract();
 
     // The save and what it issues. It is all or nothing: a save refused at any step leaves the numbers,
@@ -206,6 +205,7 @@ private:
     void OnTipoContrattoChanged();
     void ApplyCustomerSide(const TOrbPorti& freightTerm);
     void ApplyNumbering(const TOrbPorti& freightTerm);
+    void LockNumberingFields(const TOrbPorti& freightTerm);
     void ApplyCustomerVatCode();
     void ApplyCustomerContractType();
     void ApplyContract(const TOrbContratti& contract);
