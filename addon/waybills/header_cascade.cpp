@@ -231,12 +231,7 @@ void COrbBolletteDoc::PutContractCharges() {
                 GetMasterView().PostMessage(AskContractChargesMessage);
             continue;
         }
-        TOrbBolletteSpese& charge = ChargesBinding.AddRow();
-        charge.CodiceSpesa = offered.CodiceSpesa;
-        SpesaLink.LookUpValue(charge.CodiceSpesa);
-        charge.CodiceSpesaDescrizione = SpesaLink.Record.Descrizione;
-        charge.Percentuale = offered.Percentuale;
-        charge.Importo = offered.Importo;
+        AddCharge(offered.CodiceSpesa.Get(), offered.Percentuale, offered.Importo);
     }
     ContractChanged = false;
 }

@@ -50,6 +50,8 @@ public:
     // share of weight, volume, surface and length, and a new one the settings' rotation flags and the
     // freight item. A blank label becomes the default one.
     void RebuildParcels();
+    // Appends a charge, described as the table of charges describes its code, if it knows it.
+    void AddCharge(const std::string& code, double percentage, double amount);
     // The header's figure becomes the sum over the rows of theirs, each by its quantity.
     void SumParcels(QuantityValue TOrbBollette::*total, QuantityValue TOrbBolletteColli::*figure);
     // The totals of a delivery as its charges and amounts stand, without pricing its freight again.
