@@ -52,6 +52,17 @@ TEST_F(WaybillAtTheDesk, TheTownComboOffersTheTownsAsTheClerkTypes) {
     EXPECT_EQ(recipient->currentText(), "");
 }
 
+// A town that cannot be typed into looks like the other fields that cannot.
+TEST_F(WaybillAtTheDesk, ATownComboLooksReadOnlyWhenItIs) {
+    const auto looksReadOnly = [](const QComboBox& combo) {
+        return combo.palette().color(QPalette::Base) == combo.palette().color(QPalette::Window);
+    };
+    EXPECT_FALSE(looksReadOnly(*Town(DestCitta)));
+    Keys(Qt::Key_Escape);
+    ASSERT_EQ(FormMode(), Mode::Browse);
+    EXPECT_TRUE(looksReadOnly(*Town(DestCitta)));
+}
+
 // A yes/no column of a grid is a box to tick, with the space bar as well as the mouse.
 TEST_F(WaybillAtTheDesk, TheSpaceBarTicksAYesNoCellOfAGrid) {
     Control<QTabWidget>(WaybillTabs)->setCurrentIndex(2);
