@@ -1,5 +1,6 @@
 #include "addon/masters/contracts_form.h"
-#include "addon/waybills/contracts.h"
+#include "addon/tables/contract_queries.h"
+#include "addon/tables/settings.h"
 #include "host/forms/working_date.h"
 
 namespace velonte {

@@ -4,7 +4,7 @@
 
 #include "addon/masters/contract_rules.h"
 #include "addon/resources/contracts_dialog.h"
-#include "addon/waybills/contracts.h"
+#include "addon/tables/contract_queries.h"
 
 namespace velonte {
 namespace {

@@ -103,7 +103,9 @@ void COrbConfermaOperazioniDlg::OnEmettiClicked() {
         choices.moveStock = false;
         choices.post = false;
     }
-    Enable(ids::confirm_operations::Movimenta, Emetti);
+    // Ticking it again offers back only what the waybill can still do: a stock movement already made is
+    // not made twice, and only a fiscal waybill has a sales document to post.
+    Enable(ids::confirm_operations::Movimenta, Emetti && !facts_.hasStockMovement);
     Enable(ids::confirm_operations::Contabilizza, Emetti && facts_.isFiscal);
 }
 

@@ -85,18 +85,23 @@ void COrbBolletteDoc::ApplyCustomerSide(const TOrbPorti& freightTerm) {
 
 // A delivery from a receipt book is billed later by the invoicing run; one in a VAT register is an
 // invoice in itself.
+void COrbBolletteDoc::LockNumberingFields(const TOrbPorti& freightTerm) {
+    TOrbBollette& waybill = Waybill();
+    const bool fromReceiptBook = freightTerm.TipoBolletta == TipoBolletta::ReceiptBook;
+    waybill.Bollettario.SetReadOnly(!fromReceiptBook);
+    waybill.RegistroIVA.SetReadOnly(fromReceiptBook);
+    waybill.SegueFattura.SetReadOnly(!fromReceiptBook);
+}
+
 void COrbBolletteDoc::ApplyNumbering(const TOrbPorti& freightTerm) {
     TOrbBollette& waybill = Waybill();
     const bool fromReceiptBook = freightTerm.TipoBolletta == TipoBolletta::ReceiptBook;
+    LockNumberingFields(freightTerm);
     StringValue& chosen = fromReceiptBook ? waybill.Bollettario : waybill.RegistroIVA;
-    StringValue& unused = fromReceiptBook ? waybill.RegistroIVA : waybill.Bollettario;
-    chosen.SetReadOnly(false);
     chosen = fromReceiptBook ? freightTerm.Bollettario : freightTerm.RegistroIVA;
     LookUp(chosen);
-    unused.Clear();
-    unused.SetReadOnly(true);
+    (fromReceiptBook ? waybill.RegistroIVA : waybill.Bollettario).Clear();
     waybill.SegueFattura = fromReceiptBook;
-    waybill.SegueFattura.SetReadOnly(!fromReceiptBook);
     OnFiscalSeriesChanged();
 }
 
@@ -226,12 +231,7 @@ void COrbBolletteDoc::PutContractCharges() {
                 GetMasterView().PostMessage(AskContractChargesMessage);
             continue;
         }
-        TOrbBolletteSpese& charge = ChargesBinding.AddRow();
-        charge.CodiceSpesa = offered.CodiceSpesa;
-        SpesaLink.LookUpValue(charge.CodiceSpesa);
-        charge.CodiceSpesaDescrizione = SpesaLink.Record.Descrizione;
-        charge.Percentuale = offered.Percentuale;
-        charge.Importo = offered.Importo;
+        AddCharge(offered.CodiceSpesa.Get(), offered.Percentuale, offered.Importo);
     }
     ContractChanged = false;
 }

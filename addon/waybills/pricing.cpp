@@ -241,10 +241,6 @@ PricingMessage PriceTotals(TOrbBollette& waybill, std::span<TOrbBolletteSpese> c
     return PriceDelivery(waybill, [&](PricingRun& run) { run.ComputeTotals(charges, alsoCommission); });
 }
 
-PricingMessage PriceCodCommission(TOrbBollette& waybill) {
-    return PriceDelivery(waybill, [](PricingRun& run) { run.ComputeCodCommission(); });
-}
-
 PricingMessage PriceStorage(TOrbBollette& waybill, const DateValue& storedSince) {
     return PriceDelivery(waybill, [&](PricingRun& run) { run.ComputeStorage(storedSince); });
 }

@@ -18,12 +18,10 @@ using PricingMessage = std::optional<std::string>;
                                           bool alsoCommission);
 
 // The IAC, the amounts of the percentage charges and the four totals, at the rates of the VAT codes that
-// the waybill holds.
+// the waybill holds. Asked for, the commission on cash on delivery and the stamp duty, which brings its
+// VAT code with it, come first.
 [[nodiscard]] PricingMessage PriceTotals(TOrbBollette& waybill, std::span<TOrbBolletteSpese> charges,
                                          bool alsoCommission);
-
-// The commission on cash on delivery and the stamp duty, which brings its VAT code with it.
-[[nodiscard]] PricingMessage PriceCodCommission(TOrbBollette& waybill);
 
 // The storage charge for goods held since that day. It does not touch the totals.
 [[nodiscard]] PricingMessage PriceStorage(TOrbBollette& waybill, const DateValue& storedSince);

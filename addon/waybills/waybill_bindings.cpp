@@ -36,6 +36,10 @@ void DBTOrbBollette::LockFieldsForEdit() {
 
 void DBTOrbBollette::SetFindableFields() {
     TOrbBollette& waybill = Record;
+    if (Selection) {
+        Selection->MarkFindable(waybill);
+        return;
+    }
     SetFindable(waybill.Anno, waybill.IdBolletta, waybill.Data, waybill.Porto, waybill.Numero,
                 waybill.CodiceCliente, waybill.PartitaIVA, waybill.TipoContratto, waybill.Zona,
                 waybill.CodiceLinea, waybill.TargaAutomezzo);
@@ -45,8 +49,8 @@ void DBTOrbBollette::SetFindableFields() {
 }
 
 void DBTOrbBollette::DefineFindQuery(TableCursor& query, TOrbBollette& row) {
-    if (Listing) {
-        Listing(query, row);
+    if (Selection) {
+        Selection->Restrict(query, row);
         return;
     }
     query.Where(row.Anno, WorkingYear()).Where(row.Ritiro, isPickup_);

@@ -10,6 +10,17 @@
 // detail rows take the header's key whenever they are made or written.
 namespace velonte {
 
+// What a picker browses in place of the form's own waybills, and the fields it can be searched by.
+class WaybillSelection {
+public:
+    virtual void MarkFindable(TOrbBollette& waybill) const = 0;
+    virtual void Restrict(TableCursor& query, TOrbBollette& row) const = 0;
+
+protected:
+    WaybillSelection() = default;
+    ~WaybillSelection() = default;
+};
+
 // The headers of one kind of waybill, pickups or deliveries, of the working year.
 class DBTOrbBollette : public DBTMaster<TOrbBollette> {
 public:
@@ -17,8 +28,9 @@ public:
 
     bool IsPickup() const { return isPickup_; }
 
-    // When set, it chooses the waybills browsed, in place of the working year's of the binding's kind.
-    std::function<void(TableCursor& query, TOrbBollette& row)> Listing;
+    // When set, it chooses the waybills browsed and searched, in place of the working year's of the
+    // binding's kind. It must outlive the binding.
+    const WaybillSelection* Selection = nullptr;
 
     // The key, the codes that give the fiscal number and the computed amounts; and, unless the company
     // lets them be corrected, the fields that the program keeps.

@@ -15,6 +15,15 @@ void COrbBolletteSpeseTD::AddChargeHandlers() {
     OnChanged(ChargesGrid, [this] { Document<COrbBolletteDoc>().ComputeTotals(false); });
 }
 
+void COrbBolletteDoc::AddCharge(const std::string& code, double percentage, double amount) {
+    TOrbBolletteSpese& charge = ChargesBinding.AddRow();
+    charge.CodiceSpesa = code;
+    SpesaLink.LookUpValue(charge.CodiceSpesa);
+    charge.CodiceSpesaDescrizione = SpesaLink.Record.Descrizione;
+    charge.Percentuale = percentage;
+    charge.Importo = amount;
+}
+
 // The customer's contract may price the charge otherwise than the charge table does. The contract is
 // asked only once the waybill has a customer and a zone, as pricing does.
 void COrbBolletteSpeseTD::OnCodiceSpesaChanged() {

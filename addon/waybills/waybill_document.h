@@ -50,6 +50,8 @@ public:
     // share of weight, volume, surface and length, and a new one the settings' rotation flags and the
     // freight item. A blank label becomes the default one.
     void RebuildParcels();
+    // Appends a charge, described as the table of charges describes its code, if it knows it.
+    void AddCharge(const std::string& code, double percentage, double amount);
     // The header's figure becomes the sum over the rows of theirs, each by its quantity.
     void SumParcels(QuantityValue TOrbBollette::*total, QuantityValue TOrbBolletteColli::*figure);
     // The totals of a delivery as its charges and amounts stand, without pricing its freight again.
@@ -135,7 +137,6 @@ private:
     void ShowDescriptions();
     void ApplyNewWaybillDefaults();
     void ResumeUnissuedWaybill();
-    void LockNumberingFields();
     void RecheckContract();
 
     // The save and what it issues. It is all or nothing: a save refused at any step leaves the numbers,
@@ -206,6 +207,7 @@ private:
     void OnTipoContrattoChanged();
     void ApplyCustomerSide(const TOrbPorti& freightTerm);
     void ApplyNumbering(const TOrbPorti& freightTerm);
+    void LockNumberingFields(const TOrbPorti& freightTerm);
     void ApplyCustomerVatCode();
     void ApplyCustomerContractType();
     void ApplyContract(const TOrbContratti& contract);

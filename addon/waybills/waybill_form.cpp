@@ -126,12 +126,7 @@ void COrbBolletteView::OnAskContractCharges(int /*unused*/) {
         if (!HostConfirm(HostFormatText("Addebito la spesa '%s' %s?", offered.CodiceSpesa.Get(),
                                         charge ? charge->Descrizione.Get() : "")))
             continue;
-        TOrbBolletteSpese& added = document.ChargesBinding.AddRow();
-        added.CodiceSpesa = offered.CodiceSpesa;
-        document.SpesaLink.LookUpValue(added.CodiceSpesa);
-        added.CodiceSpesaDescrizione = document.SpesaLink.Record.Descrizione;
-        added.Percentuale = offered.Percentuale;
-        added.Importo = offered.Importo;
+        document.AddCharge(offered.CodiceSpesa.Get(), offered.Percentuale, offered.Importo);
     }
     document.ComputeFreight(false);
 }

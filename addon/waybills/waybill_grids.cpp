@@ -1,7 +1,7 @@
 #include "addon/waybills/waybill_grids.h"
 
 #include "addon/resources/waybill_dialog.h"
-#include "addon/waybills/waybill_document.h"
+#include "addon/waybills/waybill_picker.h"
 
 namespace velonte {
 namespace {
@@ -12,6 +12,11 @@ DialogItem Titled(Word word, int title, int id) {
     return word(HostLoadString(title), id);
 }
 
+// The pickers show the same grids under identities of their own.
+bool IsPicker(const COrbBolletteDoc& document) {
+    return dynamic_cast<const COrbCaricaBolletteDoc*>(&document) != nullptr;
+}
+
 }  // namespace
 
 void COrbBolletteSpeseBE::BuildColumns() {
@@ -20,10 +25,12 @@ void COrbBolletteSpeseBE::BuildColumns() {
     namespace title = titles::waybill;
     using Charge = TOrbBolletteSpese;
     auto& document = OwnerPage().Document<COrbBolletteDoc>();
-    SetGuid("{67AD76F3-A549-44a3-85EF-8B6E657C1497}");
+    const bool inPicker = IsPicker(document);
+    SetGuid(inPicker ? "{37D273F4-D0A3-4fe8-8975-CAC60DAE4403}" : "{67AD76F3-A549-44a3-85EF-8B6E657C1497}");
 
     BodyEditColumn& charge = AddColumn(Titled(Edit, title::Spesa, id::CodiceSpesa), &Charge::CodiceSpesa);
-    charge.SetGuid("{C1DC7722-83EC-481c-9BDC-04E7F058D13E}");
+    charge.SetGuid(inPicker ? "{C16EA3DC-9B8B-45c8-B48B-A90ACD00F029}"
+                            : "{C1DC7722-83EC-481c-9BDC-04E7F058D13E}");
     charge.SetLink(&document.SpesaLink);
     AddColumn(Titled(Static, title::SpesaDescrizione, id::CodiceSpesaDescrizione),
               &Charge::CodiceSpesaDescrizione)
@@ -48,8 +55,12 @@ void COrbBolletteColliBE::BuildColumns() {
     namespace title = titles::waybill;
     using Parcel = TOrbBolletteColli;
     auto& document = OwnerPage().Document<COrbBolletteDoc>();
-    SetGuid(document.IsPickup ? "{620E4E48-F0A9-41fa-B763-2E00C9112F69}"
-                              : "{04C6EC46-5EB9-400a-B53F-656A2F29D3A8}");
+    if (IsPicker(document))
+        SetGuid(document.IsPickup ? "{B4F56B89-8A2F-4e17-8E16-ED52BDD4801E}"
+                                  : "{5D7B3994-FADE-4dac-BAAB-9E410EDFB6FD}");
+    else
+        SetGuid(document.IsPickup ? "{620E4E48-F0A9-41fa-B763-2E00C9112F69}"
+                                  : "{04C6EC46-5EB9-400a-B53F-656A2F29D3A8}");
 
     AddColumn(Titled(Edit, title::Collo, id::Collo), &Parcel::Collo)
         .SetGuid("{F51F7655-6272-4efc-B962-ED26357264E6}");

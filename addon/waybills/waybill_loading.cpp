@@ -224,14 +224,8 @@ void COrbBolletteDoc::LoadParcels(const TOrbBollette& source) {
 // its own. Those that the contract puts on request are asked about once the load is over.
 void COrbBolletteDoc::LoadCharges(const TOrbBollette& source) {
     ChargesBinding.RemoveAllRows();
-    for (const TOrbBolletteSpese& from : DetailsOf<TOrbBolletteSpese>(source)) {
-        TOrbBolletteSpese& charge = ChargesBinding.AddRow();
-        Copy(charge.CodiceSpesa, from.CodiceSpesa);
-        SpesaLink.LookUpValue(charge.CodiceSpesa);
-        charge.CodiceSpesaDescrizione = SpesaLink.Record.Descrizione;
-        Copy(charge.Percentuale, from.Percentuale);
-        Copy(charge.Importo, from.Importo);
-    }
+    for (const TOrbBolletteSpese& from : DetailsOf<TOrbBolletteSpese>(source))
+        AddCharge(from.CodiceSpesa.Get(), from.Percentuale, from.Importo);
 }
 
 // The days counted are those since the stored delivery's date, at the taxable weight that the copy left.

@@ -6,15 +6,30 @@ namespace velonte {
 void COrbCaricaBolletteDoc::SetUpDocument() {
     COrbBolletteDoc::SetUpDocument();
     SetTitle(IsPickup ? "Carica Bollette di Ritiro" : "Carica Bollette di Consegna");
-    MasterBinding.Listing = [this](TableCursor& query, TOrbBollette& row) { ListCandidates(query, row); };
+    MasterBinding.Selection = this;
 }
 
-void COrbCaricaBolletteDoc::ListCandidates(TableCursor& query, TOrbBollette& row) const {
+const TOrbBollette* COrbCaricaBolletteDoc::CallingDelivery() const {
+    const auto* caller = dynamic_cast<const COrbBolletteDoc*>(CallerDocument());
+    return caller ? &caller->Waybill() : nullptr;
+}
+
+void COrbCaricaBolletteDoc::MarkFindable(TOrbBollette& waybill) const {
+    SetFindable(waybill.Anno, waybill.IdBolletta, waybill.Data, waybill.Porto, waybill.Numero,
+                waybill.CodiceCliente, waybill.Zona, waybill.CodiceLinea, waybill.TargaAutomezzo,
+                waybill.MittCodice, waybill.MittRagSoc, waybill.DestCodice, waybill.DestRagSoc,
+                waybill.VsRif);
+    if (const TOrbBollette* delivery = CallingDelivery()) {
+        waybill.Porto.SetFindable(delivery->Porto.IsBlank());
+        waybill.CodiceCliente.SetFindable(delivery->CodiceCliente.IsBlank());
+    }
+}
+
+void COrbCaricaBolletteDoc::Restrict(TableCursor& query, TOrbBollette& row) const {
     query.Where(row.Ritiro, IsPickup);
-    if (const auto* caller = dynamic_cast<const COrbBolletteDoc*>(CallerDocument())) {
-        const TOrbBollette& delivery = caller->Waybill();
-        if (!delivery.CodiceCliente.IsBlank()) query.Where(row.CodiceCliente, delivery.CodiceCliente.Get());
-        if (!delivery.Porto.IsBlank()) query.Where(row.Porto, delivery.Porto.Get());
+    if (const TOrbBollette* delivery = CallingDelivery()) {
+        if (!delivery->CodiceCliente.IsBlank()) query.Where(row.CodiceCliente, delivery->CodiceCliente.Get());
+        if (!delivery->Porto.IsBlank()) query.Where(row.Porto, delivery->Porto.Get());
     }
     if (IsPickup)
         query.Where(row.IdBollCons, 0);

@@ -9,7 +9,7 @@
 // the picker, which loads it.
 namespace velonte {
 
-class COrbCaricaBolletteDoc : public FinderDocument<COrbBolletteDoc> {
+class COrbCaricaBolletteDoc : public FinderDocument<COrbBolletteDoc>, private WaybillSelection {
 public:
     explicit COrbCaricaBolletteDoc(bool isPickup) : FinderDocument(isPickup) {}
 
@@ -19,9 +19,14 @@ protected:
     void SetUpDocument() override;
 
 private:
+    // The customer and the freight term are not searched by while the calling delivery chooses them.
+    void MarkFindable(TOrbBollette& waybill) const override;
     // Waybills of any year of the picker's kind, of the calling delivery's customer and freight term
     // once it has them: pickups not yet loaded into a delivery, or deliveries in storage.
-    void ListCandidates(TableCursor& query, TOrbBollette& row) const;
+    void Restrict(TableCursor& query, TOrbBollette& row) const override;
+
+    // The header of the delivery that opened the picker, if it is still there.
+    const TOrbBollette* CallingDelivery() const;
 };
 
 class COrbCaricaBolletteRitiroDoc : public COrbCaricaBolletteDoc {

@@ -38,8 +38,7 @@ void COrbBolletteDoc::RefreshDerivedData() {
 }
 
 void COrbBolletteDoc::ShowDescriptions() {
-    TOrbBollette& waybill = Waybill();
-    waybill.DescriZona = PortoLink.Record.Descrizione.Get() + " " + ZonaLink.Record.Descrizione.Get();
+    DescribeZone();
     DescribeStockMovement();
     DescribeInvoice();
 }
@@ -76,25 +75,13 @@ void COrbBolletteDoc::ApplyNewWaybillDefaults() {
 // again, its contract is checked, and it is priced as things stand now.
 void COrbBolletteDoc::ResumeUnissuedWaybill() {
     TOrbBollette& waybill = Waybill();
-    LockNumberingFields();
+    if (const auto freightTerm = Find<TOrbPorti>(waybill.Porto); !IsPickup && freightTerm)
+        LockNumberingFields(*freightTerm);
     ProposeFiscalNumber(waybill);
     RecheckContract();
     // Pricing a waybill without a customer or a zone would clear the amounts typed into it, cash on
     // delivery included; that is for the clerk to do by emptying one of them.
     if (!waybill.CodiceCliente.IsBlank() && !waybill.Zona.IsBlank()) ComputeFreight(false);
-}
-
-// A delivery is numbered by its freight term: from a receipt book, and then billed later, or in a VAT
-// register, as an invoice in itself.
-void COrbBolletteDoc::LockNumberingFields() {
-    if (IsPickup) return;
-    TOrbBollette& waybill = Waybill();
-    const auto freightTerm = Find<TOrbPorti>(waybill.Porto);
-    if (!freightTerm) return;
-    const bool fromReceiptBook = freightTerm->TipoBolletta == TipoBolletta::ReceiptBook;
-    waybill.Bollettario.SetReadOnly(!fromReceiptBook);
-    waybill.RegistroIVA.SetReadOnly(fromReceiptBook);
-    waybill.SegueFattura.SetReadOnly(!fromReceiptBook);
 }
 
 // The customer's own contract prices the waybill when there is one, the standard contract when there is

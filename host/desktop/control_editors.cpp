@@ -428,6 +428,10 @@ void ChoiceEditor::Refresh() {
     }
     if (const CStrCombo* combo = Suggesting()) ShowItems(combo->Items());
     combo_->lineEdit()->setReadOnly(!usable);
+    // A read-only text in a combo looks it, as in a plain field.
+    QPalette palette = combo_->palette();
+    palette.setBrush(QPalette::Base, usable ? QApplication::palette(combo_).base() : palette.window());
+    combo_->setPalette(palette);
     AllowKeyboard(*combo_, usable);
     AllowKeyboard(*combo_->lineEdit(), usable);
     if (!edited_) combo_->setEditText(Qt(bound.Text()));

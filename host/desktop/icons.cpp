@@ -55,6 +55,24 @@ QIcon Printer() {
     });
 }
 
+// A warehouse with its door half down: goods held in storage. The style's own drive icon has no large
+// size, and would leave its button shorter than the others.
+QIcon Warehouse() {
+    return Drawn([](QPainter& painter) {
+        QPainterPath shed;
+        shed.moveTo(3, 13);
+        shed.lineTo(16, 4);
+        shed.lineTo(29, 13);
+        shed.lineTo(29, 28);
+        shed.lineTo(3, 28);
+        shed.closeSubpath();
+        painter.drawPath(shed);
+        painter.drawRect(QRectF(9, 16, 14, 12));
+        painter.drawLine(QPointF(9, 20), QPointF(23, 20));
+        painter.drawLine(QPointF(9, 24), QPointF(23, 24));
+    });
+}
+
 QIcon Pencil() {
     return Drawn([](QPainter& painter) {
         QPainterPath body;

@@ -182,17 +182,20 @@ QWidget* PageView::BuildRow(const DialogItem& row, QWidget* parent, QLabel** fir
             line->addWidget(new QLabel(Qt(item.label), box));
             continue;
         }
+        // A control that the form hides from the start, such as a delivery's own on a pickup, leaves the
+        // label column and its gap to the next one, so that the row lines up with the others.
+        const bool shown = editor->Model()->IsVisible();
         if (QLabel* label = editor->Label()) {
-            if (isFirst && firstLabel) {
+            if (isFirst && shown && firstLabel) {
                 *firstLabel = label;
                 label->setParent(parent);
             } else {
-                if (!isFirst) line->addSpacing(LabelGap);
+                if (!isFirst && shown) line->addSpacing(LabelGap);
                 line->addWidget(label);
             }
         }
         line->addWidget(editor->Widget());
-        isFirst = false;
+        if (shown) isFirst = false;
     }
     line->addStretch();
     return box;

@@ -240,6 +240,13 @@ TEST_F(Emission, AReceiptBookDeliveryIsIssuedWithoutInvoiceAndOneNotIssuedKeepsN
     clerk.Save().Set(box::Emetti, false);
     EXPECT_FALSE(clerk.Flag(box::Movimenta));
     EXPECT_TRUE(clerk.IsLocked(box::Movimenta));
+    // Ticked again, the stock movement is offered again, unticked; a receipt book's waybill still has
+    // no sales document to post.
+    clerk.Set(box::Emetti, true);
+    EXPECT_FALSE(clerk.IsLocked(box::Movimenta));
+    EXPECT_FALSE(clerk.Flag(box::Movimenta));
+    EXPECT_TRUE(clerk.IsLocked(box::Contabilizza));
+    clerk.Set(box::Emetti, false);
     clerk.Set(box::Stampa, false).Ok();
     const TOrbBollette notIssued = Find<TOrbBollette>(Year, 2, false).value();
     EXPECT_FALSE(notIssued.Emessa);
@@ -379,6 +386,27 @@ TEST_F(Emission, PrintingWantsALayoutWhichTheChooserGives) {
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0].layout, "report\\BollettaRitiro.wrm");
     EXPECT_THAT(printed[0].html, HasSubstr("Bolletta di ritiro 2005/1"));
+}
+
+// A delivery whose invoice was cancelled is to be issued again, but its goods have moved already: ticking
+// "&Emetti" again does not offer to move them twice.
+TEST_F(Emission, AWaybillWhoseStockHasMovedIsNotOfferedToMoveItAgain) {
+    auto delivery = WithKey<TOrbBollette>(Year, 5, false);
+    delivery.Data = MakeDate(Year, 3, 14);
+    delivery.Porto = "ASSEGN";
+    delivery.CodiceCliente = "C003";
+    delivery.IdMovMag = 9;
+    Insert(delivery);
+    clerk.Open("RunFormBolletteConsegna").Find({{id::IdBolletta, 5}}).Edit().Save();
+    ASSERT_EQ(clerk.Window(), "Registrazione documento");
+    EXPECT_TRUE(clerk.Flag(box::Emetti));
+    for (const bool issue : {true, false, true}) {
+        clerk.Set(box::Emetti, issue);
+        EXPECT_FALSE(clerk.Flag(box::Movimenta)) << issue;
+        EXPECT_TRUE(clerk.IsLocked(box::Movimenta)) << issue;
+    }
+    EXPECT_FALSE(clerk.IsLocked(box::Contabilizza)) << "a fiscal waybill can be posted";
+    clerk.Cancel();
 }
 
 TEST_F(Emission, ACancelledDialogSavesNothing) {

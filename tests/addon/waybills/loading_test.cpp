@@ -382,6 +382,24 @@ TEST_F(Loading, ThePickerOffersOnlyTheCustomersPickupsUnderTheDeliverysFreightTe
     }
 }
 
+// What the delivery already chooses is no search field of the picker's; the sender's province never is.
+TEST_F(Loading, ThePickerIsSearchedByWhatTheDeliveryLeavesOpen) {
+    StorePickup(7);
+    StorePickup(8);
+    clerk.Open("RunFormBolletteConsegna").New().Set(id::CodiceCliente, "");
+    clerk.Press(id::CaricaRitiro).Find({{id::CodiceCliente, "C001"}, {id::IdBolletta, 8}});
+    EXPECT_EQ(clerk.Number(id::IdBolletta), 8);
+    EXPECT_THROW(clerk.Find({{id::MittProvincia, "MI"}}), Refused);
+    clerk.Close().Open("RunFormBolletteConsegna").Cancel();
+
+    clerk.New().Set(id::Porto, "FRANCO").Set(id::CodiceCliente, "C001");
+    AnswerNoToEveryQuestion();
+    clerk.Press(id::CaricaRitiro).Find({{id::IdBolletta, 8}});
+    EXPECT_EQ(clerk.Number(id::IdBolletta), 8);
+    EXPECT_THROW(clerk.Find({{id::CodiceCliente, "C001"}}), Refused);
+    EXPECT_THROW(clerk.Find({{id::Porto, "FRANCO"}}), Refused);
+}
+
 TEST_F(Loading, BrowsingThePickerLeavesTheDeliveryAsTyped) {
     StorePickup(7);
     StorePickup(8);

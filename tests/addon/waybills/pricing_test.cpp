@@ -201,7 +201,7 @@ TEST_F(Pricing, CashOnDeliveryBringsCommissionAndStampDutyAtTheRateOfItsNewCode)
 
     for (const auto& [cash, commission] : {std::pair{333.33, 6.67}, {10, 4}, {0, 0}}) {
         waybill.Contrassegno = cash;
-        EXPECT_EQ(PriceCodCommission(waybill), std::nullopt);
+        EXPECT_EQ(PriceTotals(waybill, {}, true), std::nullopt);
         EXPECT_EQ(waybill.ImpProvv, commission);
         EXPECT_EQ(waybill.Bollo, 0);
     }

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -51,6 +52,17 @@ TEST_F(WaybillAtTheDesk, TheTownComboOffersTheTownsAsTheClerkTypes) {
     EXPECT_EQ(recipient->currentText(), "");
 }
 
+// A town that cannot be typed into looks like the other fields that cannot.
+TEST_F(WaybillAtTheDesk, ATownComboLooksReadOnlyWhenItIs) {
+    const auto looksReadOnly = [](const QComboBox& combo) {
+        return combo.palette().color(QPalette::Base) == combo.palette().color(QPalette::Window);
+    };
+    EXPECT_FALSE(looksReadOnly(*Town(DestCitta)));
+    Keys(Qt::Key_Escape);
+    ASSERT_EQ(FormMode(), Mode::Browse);
+    EXPECT_TRUE(looksReadOnly(*Town(DestCitta)));
+}
+
 // A yes/no column of a grid is a box to tick, with the space bar as well as the mouse.
 TEST_F(WaybillAtTheDesk, TheSpaceBarTicksAYesNoCellOfAGrid) {
     Control<QTabWidget>(WaybillTabs)->setCurrentIndex(2);
@@ -72,6 +84,23 @@ TEST_F(WaybillAtTheDesk, TheSpaceBarTicksAYesNoCellOfAGrid) {
     Keys(Qt::Key_Space);
     EXPECT_EQ(cell.data(Qt::CheckStateRole).toInt(), before);
     EXPECT_THAT(boxes.Texts(), IsEmpty());
+}
+
+// A pickup hides the fields that only a delivery has; the rows that began with one still start in the
+// column of labels, under "Nota".
+TEST_F(WaybillAtTheDesk, APickupsRowsLineUpWithoutTheFieldsOfADelivery) {
+    Open("RunFormBolletteRitiro");
+    Keys(Qt::CTRL | Qt::Key_N);
+    const auto left = [&](const QString& text) {
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == text) return label->mapTo(&window, QPoint()).x();
+        }
+        ADD_FAILURE() << text.toStdString() << " is not shown";
+        return -1;
+    };
+    EXPECT_FALSE(Control(ChiusoIl)->isVisible());
+    EXPECT_EQ(left("Vs. Rif."), left("Nota"));
+    EXPECT_EQ(left("Val.Merce"), left("Nota"));
 }
 
 // C001's contract puts the tail lift on a delivery only when asked: the question comes as the zone is typed,
