@@ -14,10 +14,11 @@ namespace {
 using Json = nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
-// VELONTE_RANDOM_CLERK_SEED and VELONTE_RANDOM_CLERK_MOVES replay or explore another run.
+// VELONTE_RANDOM_CLERK_SEED and VELONTE_RANDOM_CLERK_MOVES replay or explore another run, and
+// VELONTE_RANDOM_CLERK_TRACE writes every move to the standard error.
 constexpr std::uint64_t Seed = 20050315;
 constexpr int Moves = 20000;
-// Long enough for a batch over the whole sample company under the sanitizers.
+// A move that takes longer is taken for a hang.
 constexpr auto MovePatience = std::chrono::seconds(60);
 // Ends the run with its history before ctest would end it without one.
 constexpr auto RunPatience = std::chrono::minutes(15);
@@ -31,87 +32,27 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t otherwise) {
 // What a careless or hostile clerk types, beside the values he has seen on the forms.
 const std::vector<Json>& HostileValues() {
     static const std::vector<Json> values = [] {
-        std::vector<Json> all = {"",
-                                 " ",
-                                 "0",
-                                 "-1",
-                                 "-0",
-                                 "+3",
-                                 "--1",
-                                 "1-",
-                                 "00000000000000000000000000000001",
-                                 "99999999999999999999999",
-                                 "1e308",
-                                 "-1e308",
-                                 "1e-320",
-                                 "NaN",
-                                 "nan",
-                                 "-nan",
-                                 "inf",
-                                 "-Infinity",
-                                 "0x10",
-                                 "1,5",
-                                 "-0,001",
-                                 "1.234.567,89",
-                                 "12.5",
-                                 "1 000",
-                                 "31/02/2005",
-                                 "00/00/0000",
-                                 "29/02/2005",
-                                 "32/13/2005",
-                                 "01/01/0001",
-                                 "31/12/9999",
-                                 "15/03/10000",
-                                 "2005-02-31",
-                                 "0000-00-00",
-                                 "15/03",
-                                 "15032005",
-                                 "'; --",
-                                 "' OR '1'='1",
-                                 "\"); DROP TABLE VlnBollette; --",
-                                 "%",
-                                 "_",
-                                 "%%",
-                                 "a%b_c",
-                                 "\\",
-                                 "\\'",
-                                 "\t",
-                                 "\n",
-                                 "prima\nseconda",
-                                 "\r",
-                                 "\x01\x02\x03",
-                                 "\x7f",
-                                 "\x1b[31m",
-                                 "Città d'Aosta",
-                                 "日本語のテキスト",
-                                 "Ελληνικά",
-                                 "مرحبا",
-                                 "😀🚚",
-                                 "ZZZZZZ",
-                                 "NONESISTE",
-                                 "?",
-                                 "*",
-                                 "<b>grassetto</b>",
-                                 "&amp;",
-                                 "%s%n%d",
-                                 "{0}",
-                                 0,
-                                 -1,
-                                 1,
-                                 2147483647,
-                                 2147483648LL,
-                                 -2147483649LL,
-                                 9007199254740993LL,
-                                 1e308,
-                                 -1e308,
-                                 1e-308,
-                                 0.005,
-                                 0.0049,
-                                 999999999.99,
-                                 -0.01,
-                                 12.345,
-                                 true,
-                                 false};
+        // clang-format off
+        std::vector<Json> all = {
+            // numbers as text, well and badly written
+            "", " ", "0", "-1", "-0", "+3", "--1", "1-", "00000000000000000000000000000001",
+            "99999999999999999999999", "1e308", "-1e308", "1e-320", "NaN", "nan", "-nan", "inf", "-Infinity",
+            "0x10", "1,5", "-0,001", "1.234.567,89", "12.5", "1 000",
+            // dates that are none, or out of any range
+            "31/02/2005", "00/00/0000", "29/02/2005", "32/13/2005", "01/01/0001", "31/12/9999", "15/03/10000",
+            "2005-02-31", "0000-00-00", "15/03", "15032005",
+            // quotes, wildcards and markup
+            "'; --", "' OR '1'='1", "\"); DROP TABLE VlnBollette; --", "%", "_", "%%", "a%b_c", "\\", "\\'",
+            "?", "*", "<b>grassetto</b>", "&amp;", "%s%n%d", "{0}",
+            // control characters and other scripts
+            "\t", "\n", "prima\nseconda", "\r", "\x01\x02\x03", "\x7f", "\x1b[31m", "Città d'Aosta",
+            "日本語のテキスト", "Ελληνικά", "مرحبا", "😀🚚",
+            // codes that name nothing
+            "ZZZZZZ", "NONESISTE",
+            // numbers, yes/no and enumeration items
+            0, -1, 1, 2147483647, 2147483648LL, -2147483649LL, 9007199254740993LL, 1e308, -1e308, 1e-308,
+            0.005, 0.0049, 999999999.99, -0.01, 12.345, true, false};
+        // clang-format on
         all.emplace_back(std::string(300, 'W'));
         all.emplace_back(std::string(4000, '9'));
         std::string accented;
@@ -152,7 +93,7 @@ public:
             if (reply.contains("choices")) choices_ = {request, reply["choices"]};
             window_ = reply["window"];
             look_ = Json::parse(line_(R"({"look": true})"));
-            Collect();
+            Collect(reply);
             return "";
         } catch (const std::exception& failure) {
             Remember(request.dump(-1, ' ', false, Json::error_handler_t::replace),
@@ -184,45 +125,28 @@ private:
     Json Choose() {
         if (boxType_ && !OneIn(20)) {
             // Mostly a button that the box has, sometimes one that it has not.
-            const bool asks = *boxType_ == 36 || *boxType_ == 0x114;
+            const bool asks = IsQuestion(static_cast<BoxType>(*boxType_));
             if (OneIn(10)) return {{"press", AnyOf(std::array{1, 2, 6, 7})}};
             return {{"press", asks ? AnyOf(std::array{6, 7}) : AnyOf(std::array{1, 2})}};
         }
-        if (window_.empty() || OneIn(25)) return {{"open", AnyOf(commands_)}};
-        if (choices_ && !choices_->second.empty() && OneIn(2)) return Choice();
+        if (window_.empty() || OneIn(40)) return {{"open", AnyOf(commands_)}};
+        if (choices_ && !choices_->second.empty() && !OneIn(4)) return Choice();
         choices_.reset();
-        switch (Below(20)) {
-            case 0:
-            case 1:
-            case 2:
-            case 3:
-            case 4:
-            case 5:
-                return SetField();
-            case 6:
-            case 7:
-                return SetCell();
-            case 8:
-                return ChangeRows();
-            case 9:
-            case 10:
-            case 11:
-                return PressButton();
-            case 12:
-            case 13:
-            case 14:
-                return DoAction();
-            case 15:
-                return Find();
-            case 16:
-            case 17:
-                return Search();
-            case 18:
-                return {{"set", AnyFieldId()}, {"auto", OneIn(2)}};
-            default:
-                return OneIn(2) ? Json{{"do", "close"}} : Json{{"open", AnyOf(commands_)}};
+        // How often each kind of move comes, out of the sum of the weights.
+        using Maker = Json (RandomClerk::*)();
+        static constexpr std::pair<int, Maker> Kinds[] = {
+            {6, &RandomClerk::SetField},    {2, &RandomClerk::SetCell},    {1, &RandomClerk::ChangeRows},
+            {3, &RandomClerk::PressButton}, {3, &RandomClerk::DoAction},   {1, &RandomClerk::Find},
+            {2, &RandomClerk::Search},      {1, &RandomClerk::SwitchAuto}, {1, &RandomClerk::Close}};
+        auto pick = static_cast<int>(Below(20));
+        for (const auto& [weight, make] : Kinds) {
+            if ((pick -= weight) < 0) return (this->*make)();
         }
+        return Close();
     }
+
+    Json SwitchAuto() { return {{"set", AnyFieldId()}, {"auto", OneIn(2)}}; }
+    Json Close() { return {{"do", "close"}}; }
 
     // Visible fields first; now and then a hidden or locked one, which the program must refuse.
     int AnyFieldId() {
@@ -238,7 +162,7 @@ private:
     }
 
     Json Value(const Json& current) {
-        if (OneIn(2)) return AnyOf(HostileValues());
+        if (Below(5) < 2) return AnyOf(HostileValues());
         if (current.is_boolean()) return OneIn(2);
         if (current.is_number_integer()) return static_cast<int>(Below(12)) - 1;
         if (current.is_number()) return static_cast<double>(Below(100000)) / 100.0;
@@ -340,18 +264,20 @@ private:
         return request;
     }
 
-    // Remembers short texts from the forms, codes mostly, to type them elsewhere.
-    void Collect() {
-        const auto keep = [this](const Json& value) {
-            if (!value.is_string()) return;
-            const std::string text = value;
-            if (text.empty() || text.size() > 20 || seen_.size() > 400) return;
-            if (std::ranges::find(seen_, text) == seen_.end()) seen_.push_back(text);
-        };
-        for (const auto& [id, value] : look_["fields"].items()) keep(value);
+    // Remembers short texts from the forms and the search lists, codes mostly, to type them elsewhere.
+    void Keep(const Json& value) {
+        if (!value.is_string()) return;
+        const std::string text = value;
+        if (text.empty() || text.size() > 20 || seen_.size() > 400) return;
+        if (std::ranges::find(seen_, text) == seen_.end()) seen_.push_back(text);
+    }
+
+    void Collect(const Json& reply) {
+        for (const Json& choice : reply.value("choices", Json::array())) Keep(choice["code"]);
+        for (const auto& [id, value] : look_["fields"].items()) Keep(value);
         for (const auto& [id, rows] : look_["grids"].items()) {
             for (const Json& row : rows) {
-                for (const auto& [column, value] : row.items()) keep(value);
+                for (const auto& [column, value] : row.items()) Keep(value);
             }
         }
     }
@@ -364,6 +290,7 @@ private:
         }
         std::string line = request + "  ->  " + reply.dump(-1, ' ', false, Json::error_handler_t::replace);
         if (line.size() > 600) line = std::string(FirstCharacters(line, 600)) + "…";
+        if (trace_) std::fprintf(stderr, "%s\n", line.c_str());
         history_.push_back(std::move(line));
         if (history_.size() > MovesRemembered) history_.pop_front();
     }
@@ -380,6 +307,7 @@ private:
     std::optional<std::pair<Json, Json>> choices_;
     std::vector<std::string> seen_;
     std::deque<std::string> history_;
+    bool trace_ = std::getenv("VELONTE_RANDOM_CLERK_TRACE") != nullptr;
 };
 
 using ARandomClerk = SharedCompany;
