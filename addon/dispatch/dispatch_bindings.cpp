@@ -52,6 +52,8 @@ void DBTOrbDistinteRighe::LockRowFieldsForEdit(TOrbDistinteRighe& row) {
 
 std::optional<RowError> DBTOrbDistinteRighe::CheckRow(const TOrbDistinteRighe& row) {
     if (row.Posizione.IsBlank()) return RowError{"Il Campo Posizione è obbligatorio", &row.Posizione};
+    // A row that names no waybill would be a trip to nowhere on the list, its print and the driver's pay.
+    if (row.IdBolletta.IsBlank()) return RowError{"Il Campo IdBolletta è obbligatorio", &row.IdBolletta};
     return std::nullopt;
 }
 

@@ -12,13 +12,18 @@ class DBTOrbIdentificatori : public DBTMaster<TOrbIdentificatori> {
 };
 
 // The counters of the numbering series, set by hand: any number and date are taken, and the series goes
-// on from the number saved.
+// on from the number saved, as long as that number is still free.
 class COrbIdentificatoriDoc : public CAbstractFormDoc {
 public:
     DBTOrbIdentificatori MasterBinding;
 
 private:
     void SetUpDocument() override;
+    bool PrepareSave() override;
+    bool OnDeleteRecord() override;
+
+    // False, with a message, when the series would go on with a number that a document already has.
+    bool GoesOnFreely(std::int64_t next);
 };
 
 class COrbIdentificatoriView : public CMasterFormView {

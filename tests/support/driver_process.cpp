@@ -1,15 +1,32 @@
 #include "tests/support/driver_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <csignal>
+#include <thread>
+
+#include "host/values/format.h"
 
 namespace velonte {
+namespace {
 
-DriverProcess::DriverProcess(const StartOptions& options) {
+using Clock = std::chrono::steady_clock;
+
+int MillisecondsUntil(Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    return static_cast<int>(std::max<std::int64_t>(left.count(), 0));
+}
+
+}  // namespace
+
+DriverProcess::DriverProcess(const StartOptions& options, std::chrono::milliseconds patience)
+    : patience_(patience) {
     std::vector<std::string> arguments{FORM_DRIVER, "--database", options.database, "--date",
                                        FormatIsoDate(options.workingDate)};
     if (options.ifEmpty == Company::Sample) arguments.emplace_back("--sample");
@@ -34,7 +51,7 @@ DriverProcess::DriverProcess(const StartOptions& options) {
     close(toDriver[0]);
     close(fromDriver[1]);
     requests_ = fdopen(toDriver[1], "w");
-    replies_ = fdopen(fromDriver[0], "r");
+    replies_ = fromDriver[0];
 }
 
 Clerk::Line DriverProcess::Line() {
@@ -45,13 +62,44 @@ std::string DriverProcess::Request(const std::string& line) {
     if (id_ == 0) throw Error("the form driver was killed");
     std::fputs((line + "\n").c_str(), requests_);
     std::fflush(requests_);
-    std::string reply;
-    for (int character = std::fgetc(replies_); character != EOF && character != '\n';
-         character = std::fgetc(replies_)) {
-        reply += static_cast<char>(character);
+    const Clock::time_point deadline = Clock::now() + patience_;
+    std::size_t end = 0;
+    while ((end = unread_.find('\n')) == std::string::npos) {
+        pollfd replies{.fd = replies_, .events = POLLIN, .revents = 0};
+        if (poll(&replies, 1, MillisecondsUntil(deadline)) == 0) {
+            throw Error(
+                HostFormatText("the form driver gave no reply within %s ms to %s", patience_.count(), line));
+        }
+        std::array<char, 65536> buffer{};
+        const ssize_t count = read(replies_, buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) throw Error("the form driver ended without a reply to " + line);
+        unread_.append(buffer.data(), static_cast<std::size_t>(count));
     }
-    if (reply.empty()) throw Error("the form driver ended without a reply to " + line);
+    std::string reply = unread_.substr(0, end);
+    unread_.erase(0, end + 1);
+    if (reply.empty()) throw Error("the form driver gave an empty reply to " + line);
     return reply;
+}
+
+std::string DriverProcess::Quit() {
+    if (id_ == 0) return "the form driver was killed";
+    std::fclose(std::exchange(requests_, nullptr));
+    const Clock::time_point deadline = Clock::now() + patience_;
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(id_, &status, WNOHANG)) == 0 && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (ended == 0) {
+        Kill();
+        return "the form driver did not end";
+    }
+    id_ = 0;
+    close(std::exchange(replies_, -1));
+    if (WIFSIGNALED(status)) return HostFormatText("the form driver died of signal %s", WTERMSIG(status));
+    if (WEXITSTATUS(status) != 0)
+        return HostFormatText("the form driver ended with status %s", WEXITSTATUS(status));
+    return "";
 }
 
 void DriverProcess::Kill() {
@@ -59,8 +107,8 @@ void DriverProcess::Kill() {
     kill(id_, SIGKILL);
     waitpid(id_, nullptr, 0);
     id_ = 0;
-    std::fclose(requests_);
-    std::fclose(replies_);
+    if (requests_) std::fclose(std::exchange(requests_, nullptr));
+    close(std::exchange(replies_, -1));
 }
 
 }  // namespace velonte

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "tests/support/clerk.h"
@@ -13,7 +14,9 @@ namespace velonte {
 // the test but the database.
 class DriverProcess {
 public:
-    explicit DriverProcess(const StartOptions& options);
+    // A request that has no reply within the patience throws Error, as the program hangs.
+    explicit DriverProcess(const StartOptions& options,
+                           std::chrono::milliseconds patience = std::chrono::hours(1));
     ~DriverProcess() { Kill(); }
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;
@@ -22,13 +25,19 @@ public:
     Clerk::Line Line();
     // As a user ends a program from outside: nothing of it runs after this.
     void Kill();
+    // As the user leaves the program: it gets no more requests. Empty when it ended of itself and well
+    // within the patience, else how it ended: a crash, a sanitizer's report or a leak is no clean end.
+    std::string Quit();
 
 private:
     std::string Request(const std::string& line);
 
+    std::chrono::milliseconds patience_;
     pid_t id_ = 0;
     std::FILE* requests_ = nullptr;
-    std::FILE* replies_ = nullptr;
+    int replies_ = -1;
+    // What came after the last reply's line.
+    std::string unread_;
 };
 
 }  // namespace velonte

@@ -61,14 +61,23 @@ std::string FormDriver::Request(const std::string& line) {
     application_->MakeCurrent();
     SetWorkingDate(workingDate_);
     refusal_.reset();
+    fault_.reset();
+    choices_.reset();
     const Json request = Json::parse(line, nullptr, false);
     const bool looks = request.is_object() && request.contains("look");
     if (!looks) {
         turns_.Run([this, request] {
             try {
                 Obey(request);
+            } catch (const Impossible& failure) {
+                refusal_ = failure.what();
+            } catch (const Error& failure) {
+                refusal_ = failure.what();
+            } catch (const Json::exception& failure) {
+                refusal_ = std::string("not a request: ") + failure.what();
             } catch (const std::exception& failure) {
                 refusal_ = failure.what();
+                fault_ = failure.what();
             }
         });
     }
@@ -80,6 +89,8 @@ std::string FormDriver::Request(const std::string& line) {
 Json FormDriver::Reply() {
     Json reply = {{"ok", !refusal_}, {"window", ""}, {"mode", 0}, {"box", nullptr}};
     if (refusal_) reply["why"] = *refusal_;
+    if (fault_) reply["fault"] = *fault_;
+    if (choices_) reply["choices"] = *choices_;
     if (const CMasterFrame* form = application_->FrontForm()) {
         reply["window"] = form->GetDocument().Title();
         reply["mode"] = static_cast<int>(form->GetDocument().FormMode());
@@ -143,6 +154,8 @@ void FormDriver::Obey(const Json& request) {
         Set(request);
     } else if (request.contains("press")) {
         Press(request["press"].get<int>());
+    } else if (request.contains("search")) {
+        Search(request);
     } else {
         ChangeGrid(request);
     }
@@ -191,6 +204,19 @@ void FormDriver::Set(const Json& request) {
     Require(control.AutoFlag() != nullptr, "the control has no automatic flag");
     RequireUsable(control);
     control.SwitchAutoFlag(request["auto"].get<bool>());
+}
+
+void FormDriver::Search(const Json& request) {
+    auto& control = ControlOf<BoundControl>(Page(), request["search"].get<int>());
+    if (const auto* column = dynamic_cast<BodyEditColumn*>(&control)) {
+        column->Grid().SelectRow(RowOf(column->Grid(), request));
+    }
+    Require(control.Link() != nullptr, "control " + std::to_string(control.Id()) + " has no search list");
+    const SearchBy by = request.value("by", "code") == "description" ? SearchBy::Description : SearchBy::Code;
+    Json choices = Json::array();
+    for (const auto& [code, description] : control.Link()->Search(by, request.value("text", "")))
+        choices.push_back({{"code", code}, {"description", description}});
+    choices_ = std::move(choices);
 }
 
 void FormDriver::Press(int command) {

@@ -37,6 +37,7 @@ private:
     void Do(const Json& request);
     void Find(const Json& criteria);
     void Set(const Json& request);
+    void Search(const Json& request);
     void Press(int command);
     void ChangeGrid(const Json& request);
     void AnswerBox(int button);
@@ -53,6 +54,9 @@ private:
     Box* box_ = nullptr;
     std::vector<CParsedDialog*> dialogs_;
     std::optional<std::string> refusal_;
+    // An exception that escaped the program: a fault of its own, not a refusal.
+    std::optional<std::string> fault_;
+    std::optional<Json> choices_;
     Json printed_ = Json::array();
     int refreshesUntilStop_ = 0;
     Turns turns_;

@@ -48,11 +48,8 @@ std::optional<std::string> TypedText(const DataValue& field, const Json& value) 
 }
 
 Json Look(const FormPage* page, const CMasterFrame* form) {
-    Json look = {{"fields", Json::object()},
-                 {"grids", Json::object()},
-                 {"locked", Json::array()},
-                 {"hidden", Json::array()},
-                 {"unknown", Json::array()}};
+    Json look = {{"fields", Json::object()}, {"grids", Json::object()},  {"locked", Json::array()},
+                 {"hidden", Json::array()},  {"unknown", Json::array()}, {"buttons", Json::array()}};
     for (const Control* control : page ? page->AllControls() : std::vector<Control*>()) {
         const std::string id = std::to_string(control->Id());
         const auto* bound = dynamic_cast<const BoundControl*>(control);
@@ -62,10 +59,12 @@ Json Look(const FormPage* page, const CMasterFrame* form) {
         if (!control->IsVisible()) look["hidden"].push_back(control->Id());
         if (!control->IsUsable()) look["locked"].push_back(control->Id());
         if (bound && bound->IsUnknownCode()) look["unknown"].push_back(control->Id());
+        if (control->Kind() == ItemKind::Button) look["buttons"].push_back(control->Id());
     }
     if (!form) return look;
     for (const CFrameToolBar* toolbar : {&form->Toolbar(), &form->ExtraToolbar()}) {
         for (const ToolButton& button : toolbar->Buttons()) {
+            look["buttons"].push_back(button.command);
             if (!form->IsCommandEnabled(button.command)) look["locked"].push_back(button.command);
         }
     }

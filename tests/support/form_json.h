@@ -10,7 +10,7 @@ namespace velonte {
 // What a clerk would type into a field to give it this value. Nothing for JSON that is no value.
 std::optional<std::string> TypedText(const DataValue& field, const nlohmann::json& value);
 
-// The fields, grids, locked and hidden ids of a page, and of the toolbars of its form if it has one.
+// The fields, grids, buttons, locked and hidden ids of a page, and of the toolbars of its form if it has one.
 nlohmann::json Look(const FormPage* page, const CMasterFrame* form);
 
 }  // namespace velonte

@@ -76,6 +76,20 @@ TEST_F(DispatchSave, TheListTakesTheWorkingYearAndAnEmptyDateTheWorkingDate) {
     EXPECT_EQ(clerk.Text(Data), "2005-03-15");
 }
 
+TEST_F(DispatchSave, ARowLeftWithoutAWaybillStopsTheSaveUntilItIsDeleted) {
+    clerk.New().Set(TargaAutomezzo, "FA123BC");
+    Scan("0200512");
+    clerk.AddRow(Rows).Save();
+    EXPECT_THAT(clerk.Boxes(), ElementsAre("Il Campo IdBolletta è obbligatorio"));
+    EXPECT_EQ(clerk.FormMode(), Mode::New);
+    EXPECT_FALSE(Find<TOrbDistinte>(2005, 1));
+
+    clerk.DeleteRow(Rows, 1);
+    SaveAsOffered();
+    EXPECT_EQ(clerk.FormMode(), Mode::Browse);
+    EXPECT_EQ(StoredWaybills(2005, 1), std::vector<double>{12});
+}
+
 // A waybill taken off the list is free for the next one, unless another list has taken it meanwhile.
 TEST_F(DispatchSave, AWaybillTakenOffTheListIsFreedAtTheSave) {
     const int list = SaveList({"0200512", "0200513", "0200514"});

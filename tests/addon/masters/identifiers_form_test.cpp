@@ -1,5 +1,7 @@
 #include "addon/resources/identifiers_dialog.h"
+#include "addon/tables/dispatch_list.h"
 #include "addon/tables/numbering.h"
+#include "addon/tables/waybill.h"
 #include "host/forms/toolbar.h"
 #include "tests/addon/masters/printed_words.h"
 #include "tests/support/office.h"
@@ -71,6 +73,31 @@ TEST_F(IdentifiersForm, ANumberTakenWhileTheClerkCorrectsTheDateIsKept) {
     const auto counter = Find<TOrbIdentificatori>(2005, SeriesPickupWaybill);
     EXPECT_EQ(counter->UltimoNumero, 2);
     EXPECT_EQ(counter->UltimaData, MakeDate(2005, 3, 10));
+}
+
+// Set back onto a number that a document has, the series would refuse every save that follows.
+TEST_F(IdentifiersForm, ACounterIsNeitherSetBackOntoANumberAlreadyGivenNorDeletedFromUnderIt) {
+    Insert(WithKey<TOrbBollette>(2005, 3, false));
+    Insert(WithKey<TOrbDistinte>(2005, 1));
+    clerk.New()
+        .Set(Anno, 2005)
+        .Set(ids::numbering::TipoId, SeriesDeliveryWaybill)
+        .Set(UltimoNumero, 2)
+        .Save();
+    EXPECT_THAT(clerk.Boxes(), ElementsAre("Il numero 3 della serie è già stato dato."));
+    EXPECT_EQ(clerk.FormMode(), Mode::New);
+    EXPECT_FALSE(Find<TOrbIdentificatori>(2005, SeriesDeliveryWaybill));
+
+    clerk.Set(UltimoNumero, 3).Save();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_EQ(NextNumber(2005, SeriesDeliveryWaybill), 4);
+    clerk.New().Set(Anno, 2005).Set(ids::numbering::TipoId, SeriesPickupWaybill).Set(UltimoNumero, 2).Save();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty()) << "pickups are counted apart";
+
+    TakeNumber(2005, SeriesDispatchList, MakeDate(2005, 3, 1));
+    clerk.Find({{Anno, 2005}, {ids::numbering::TipoId, SeriesDispatchList}}).Delete().Yes();
+    EXPECT_THAT(clerk.Boxes(), ElementsAre("Il numero 1 della serie è già stato dato."));
+    EXPECT_EQ(NextNumber(2005, SeriesDispatchList), 2);
 }
 
 TEST_F(IdentifiersForm, WhatTheFieldsCannotHoldIsRefusedAndTheOldValueStays) {
