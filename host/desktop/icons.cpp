@@ -111,23 +111,6 @@ QIcon Truck() {
     });
 }
 
-// A warehouse with goods stacked in its door.
-QIcon Warehouse() {
-    return Drawn([](QPainter& painter) {
-        QPainterPath building;
-        building.moveTo(3, 13);
-        building.lineTo(16, 4);
-        building.lineTo(29, 13);
-        building.lineTo(29, 28);
-        building.lineTo(3, 28);
-        building.closeSubpath();
-        painter.drawPath(building);
-        painter.drawRect(QRectF(9, 17, 14, 11));
-        painter.drawLine(QPointF(9, 22.5), QPointF(23, 22.5));
-        painter.drawLine(QPointF(16, 17), QPointF(16, 28));
-    });
-}
-
 QIcon Calendar() {
     return Drawn([](QPainter& painter) {
         painter.drawRoundedRect(QRectF(4, 6, 24, 22), 2, 2);
