@@ -24,11 +24,6 @@ void DBTOrbContratti::LockFieldsForEdit() {
     LockWeightRatios(Record);
 }
 
-void DescribeCharge(TOrbContrattiSpese& charge) {
-    const auto master = Find<TOrbSpese>(charge.CodiceSpesa.Get());
-    charge.CodiceSpesaDescrizione = master ? master->Descrizione.Get() : "";
-}
-
 void DBTOrbContrattiZone::LockBands() {
     for (TOrbContrattiZone& band : Rows()) LockBand(band);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addon/tables/charge.h"
 #include "addon/tables/contract.h"
 #include "addon/tables/contract_band.h"
 #include "addon/tables/contract_charge.h"
@@ -17,9 +18,6 @@ public:
 private:
     void SetFindableFields() override;
 };
-
-// Shows the description of the row's charge, or none for a code that names no charge.
-void DescribeCharge(TOrbContrattiSpese& charge);
 
 // The charges that the contract puts on its waybills, numbered from 1.
 class DBTOrbContrattiSpese : public DBTSlaveBuffered<TOrbContrattiSpese> {

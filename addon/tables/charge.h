@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/database/record.h"
+#include "host/database/rows.h"
 
 namespace velonte {
 
@@ -16,5 +17,13 @@ struct TOrbSpese : SqlRecord {
     PercentValue Percentuale;
     StringValue CodiceArticolo;  // item that it is invoiced as
 };
+
+// Shows on a row of a contract or a waybill the description of its charge, or none for a code that names
+// no charge: the description is not stored with the row.
+template <class ChargeRow>
+void DescribeCharge(ChargeRow& row) {
+    const auto master = Find<TOrbSpese>(row.CodiceSpesa.Get());
+    row.CodiceSpesaDescrizione = master ? master->Descrizione.Get() : "";
+}
 
 }  // namespace velonte

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addon/tables/charge.h"
 #include "addon/tables/waybill.h"
 #include "addon/tables/waybill_charge.h"
 #include "addon/tables/waybill_international.h"
@@ -50,6 +51,9 @@ private:
 class DBTOrbBolletteSpese : public DBTSlaveBuffered<TOrbBolletteSpese> {
 public:
     DBTOrbBolletteSpese() { NumberRowsBy(Prototype().Riga); }
+
+private:
+    void PrepareRow(TOrbBolletteSpese& charge) override { DescribeCharge(charge); }
 };
 
 // The parcel rows, numbered by Collo, which the clerk cannot type.

@@ -121,6 +121,17 @@ TEST_F(Charges, ADeletedChargeLeavesTheStoredTotals) {
     EXPECT_EQ(charges[0].Riga, 1);
 }
 
+// The description is not stored with the row: a waybill read back shows it again.
+TEST_F(Charges, AStoredChargeShowsItsDescriptionWhenItsWaybillIsBrowsed) {
+    StoreDelivery(8, "C001", "MI");
+    auto charge = WithKey<TOrbBolletteSpese>(Year, 8, false, 1);
+    charge.CodiceSpesa = "SPONDA";
+    charge.Importo = 10;
+    Insert(charge);
+    clerk.Open("RunFormBolletteConsegna").Find({{id::IdBolletta, 8}});
+    EXPECT_EQ(clerk.Text(id::CodiceSpesaDescrizione, 0), "Sponda idraulica");
+}
+
 // The worked example of the totals: freight 100, handling 10, fixed fee 5, commission 2, IAC at 10 % and
 // a charge of 5 % of the freight.
 TEST_F(Charges, APercentageChargeEntersTheTaxableTotalBeforeOrAfterTheIac) {
