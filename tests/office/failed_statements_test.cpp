@@ -198,6 +198,13 @@ TEST_F(InvoicingRun, WhicheverStatementFailsEachInvoiceIsWholeAndARetryBillsTheR
             [&](const std::vector<std::string>&) {
                 std::vector<std::string> wrongs = InvoicesHalfMade();
                 std::ranges::move(HeldLocks({16, 17, 19}), std::back_inserter(wrongs));
+                // The form counts what was done, and only that.
+                const int billed = (InvoiceOf(16) != 0) + (InvoiceOf(17) != 0) + (InvoiceOf(19) != 0);
+                if (clerk.Number(TotaleFattureGenerate) != std::ssize(Invoices()) ||
+                    clerk.Number(TotaleBolletteFatturate) != billed)
+                    wrongs.push_back(HostFormatText("the form counts %s invoices and %s waybills",
+                                                    static_cast<int>(clerk.Number(TotaleFattureGenerate)),
+                                                    static_cast<int>(clerk.Number(TotaleBolletteFatturate))));
                 return wrongs;
             },
     });
@@ -255,7 +262,18 @@ TEST_F(CancellationRun, WhicheverStatementFailsEachInvoiceGoesWithItsStampsAndAR
             },
         .act = [&] { clerk.Run(); },
         .retry = [&] { clerk.Run(); },
-        .halfDone = [&](const std::vector<std::string>&) { return HalfCancelled(); },
+        .halfDone =
+            [&](const std::vector<std::string>&) {
+                std::vector<std::string> wrongs = HalfCancelled();
+                const int reopened = (InvoiceOf(16) == 0) + (InvoiceOf(17) == 0) + (InvoiceOf(19) == 0);
+                if (clerk.Number(cancellation::TotaleFattureAnnullate) != 2 - std::ssize(Invoices()) ||
+                    clerk.Number(cancellation::TotaleBolletteRiaperte) != reopened)
+                    wrongs.push_back(
+                        HostFormatText("the form counts %s invoices and %s waybills",
+                                       static_cast<int>(clerk.Number(cancellation::TotaleFattureAnnullate)),
+                                       static_cast<int>(clerk.Number(cancellation::TotaleBolletteRiaperte))));
+                return wrongs;
+            },
     });
     EXPECT_THAT(Invoices(), IsEmpty());
     EXPECT_EQ(InvoiceOf(16) + InvoiceOf(17) + InvoiceOf(19), 0);
