@@ -66,7 +66,7 @@ void DatabaseSnapshot::Write(const Table& table) {
     }
 }
 
-std::vector<std::string> DatabaseSnapshot::Changed() const {
+std::vector<std::string> DatabaseSnapshot::Changed(const std::set<std::string>& tables) const {
     const auto describe = [](const Row& row) {
         std::vector<std::string> values;
         for (const Value& value : row) {
@@ -86,6 +86,7 @@ std::vector<std::string> DatabaseSnapshot::Changed() const {
     };
     std::vector<std::string> changed;
     for (const Table& table : tables_) {
+        if (!tables.contains(table.name)) continue;
         const Table now = Read(table.name);
         std::vector<Row> gone, added;
         std::ranges::set_difference(table.rows, now.rows, std::back_inserter(gone));
@@ -111,10 +112,10 @@ std::vector<std::string> DatabaseSnapshot::Changed() const {
     return changed;
 }
 
-void DatabaseSnapshot::Restore() const {
+void DatabaseSnapshot::Restore(const std::set<std::string>& tables) const {
     Transaction transaction;
     for (const Table& table : tables_) {
-        if (Read(table.name).rows != table.rows) Write(table);
+        if (tables.contains(table.name) && Read(table.name).rows != table.rows) Write(table);
     }
     transaction.Commit();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -12,11 +13,12 @@ class DatabaseSnapshot {
 public:
     DatabaseSnapshot();
 
-    // Writes back, in one transaction, each table that is no longer as it was.
-    void Restore() const;
+    // Writes back, in one transaction, each of these tables that is no longer as it was.
+    void Restore(const std::set<std::string>& tables) const;
 
-    // Each row that the database has lost or gained since, as "Table had …" or "Table has …".
-    std::vector<std::string> Changed() const;
+    // Each row of these tables that the database has lost, gained or changed since, as "Table had …",
+    // "Table has …" or "Table key: Column old is now new".
+    std::vector<std::string> Changed(const std::set<std::string>& tables) const;
 
 private:
     using Value = std::variant<std::monostate, std::int64_t, double, std::string>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "host/database/connection.h"
 
 namespace velonte {
@@ -16,6 +18,9 @@ public:
     bool HasFailed() const { return failAt_ > 0 && statements_ >= failAt_; }
     // What the failed statement was to do: its SQL, or the step of the transaction or lock.
     const std::string& Failed() const { return failed_; }
+    // Every table that a statement has inserted into, updated or deleted from since the connection
+    // opened, whether or not it was committed.
+    const std::set<std::string>& WrittenTables() const { return written_; }
 
     void Query(const std::string& sql, Cells parameters, const RowHandler& onRow) override {
         Counted(sql).Query(sql, parameters, onRow);
@@ -49,6 +54,7 @@ private:
     int statements_ = 0;
     int failAt_ = 0;
     std::string failed_;
+    std::set<std::string> written_;
 };
 
 }  // namespace velonte

@@ -8,22 +8,30 @@ namespace velonte {
 
 using testing::IsEmpty;
 
-StatementSweep::StatementSweep(Clerk& clerk, StartOptions options)
-    : clerk_(clerk), options_(std::move(options)) {
-    options_.connect = [this](const std::string& location) {
+StatementSweep::StatementSweep(Clerk& clerk, StartOptions options) : clerk_(clerk) {
+    options.connect = [this](const std::string& location) {
         auto connection = std::make_unique<FailingConnection>(OpenConnection(location));
         faults_ = connection.get();
         return connection;
     };
-    Restart();
+    // The program before goes first, so that the new one is current.
+    clerk_ = Clerk(Clerk::Line());
+    clerk_ = Clerk(options);
     start_.emplace();
 }
 
-void StatementSweep::Restart() {
-    // The program before goes first, so that the new one is current.
-    clerk_ = Clerk(Clerk::Line());
-    clerk_ = Clerk(options_);
+std::vector<std::string> StatementSweep::Changed() const { return start_->Changed(faults_->WrittenTables()); }
+
+void StatementSweep::StartAgain() {
     faults_->FailAt(0);
+    for (int form = 0; form < 10 && !clerk_.Window().empty(); ++form) {
+        clerk_.Close();
+        // Whatever the failure left unsaved is given up.
+        if (!clerk_.Question().empty()) clerk_.Yes();
+    }
+    ASSERT_EQ(clerk_.Window(), "") << "a form does not close";
+    clerk_.Boxes();
+    start_->Restore(faults_->WrittenTables());
 }
 
 int StatementSweep::Run(const SweptAction& action) {
@@ -38,8 +46,7 @@ int StatementSweep::Run(const SweptAction& action) {
 
     for (int statement = 1; statement <= statements; ++statement) {
         std::string story = "statement " + std::to_string(statement) + " of " + std::to_string(statements);
-        start_->Restore();
-        Restart();
+        StartAgain();
         action.prepare();
         clerk_.Boxes();
 
@@ -51,7 +58,8 @@ int StatementSweep::Run(const SweptAction& action) {
         EXPECT_EQ(clerk_.Question(), "") << story;
         if (!struck) {
             // The program took another way, shorter than the clean run's, and so must have ended the same.
-            EXPECT_THAT(clean.Changed(), IsEmpty()) << story << ", which was never reached";
+            EXPECT_THAT(clean.Changed(faults_->WrittenTables()), IsEmpty())
+                << story << ", which was never reached";
             continue;
         }
         const std::vector<std::string> told = clerk_.Boxes();
@@ -62,7 +70,7 @@ int StatementSweep::Run(const SweptAction& action) {
         action.retry();
         EXPECT_EQ(clerk_.Question(), "") << story << ", retried";
         EXPECT_EQ(clerk_.Boxes(), cleanBoxes) << story << ", retried";
-        EXPECT_THAT(clean.Changed(), IsEmpty()) << story << ", retried";
+        EXPECT_THAT(clean.Changed(faults_->WrittenTables()), IsEmpty()) << story << ", retried";
         EXPECT_THAT(BooksAreWhole(), IsEmpty()) << story << ", retried";
     }
     return statements;

@@ -8,7 +8,7 @@ namespace velonte {
 
 // Something a clerk does that writes to the database, in the steps that a sweep needs.
 struct SweptAction {
-    // Brings the clerk, in a program just started, to the moment before the action. Nothing fails here.
+    // Brings the clerk, with no form open, to the moment before the action. Nothing fails here.
     std::function<void()> prepare;
     // The action, each of whose statements fails in turn. It ends with no question open.
     std::function<void()> act;
@@ -20,8 +20,8 @@ struct SweptAction {
 };
 
 // Makes each database statement of an action fail in turn. The action first runs cleanly, which counts
-// its statements; then, for each of them, the company is put back as it was, the clerk starts the
-// program afresh and prepares the action again, and that statement fails. Every time the clerk must be
+// its statements; then, for each of them, the clerk closes his forms, the company is put back as it was,
+// the clerk prepares the action again, and that statement fails. Every time the clerk must be
 // told, the books must be whole, nothing may be half done, and a retry must leave the company row for row
 // as the clean run left it. Each failure to do so is a test failure that names the statement.
 class StatementSweep {
@@ -34,13 +34,12 @@ public:
     int Run(const SweptAction& action);
 
     // Each row that differs from the company where every run starts.
-    std::vector<std::string> Changed() const { return start_->Changed(); }
+    std::vector<std::string> Changed() const;
 
 private:
-    void Restart();
+    void StartAgain();
 
     Clerk& clerk_;
-    StartOptions options_;
     FailingConnection* faults_ = nullptr;
     std::optional<DatabaseSnapshot> start_;
 };
