@@ -54,9 +54,8 @@ class FiscalDeliverySave : public Office {
 protected:
     void TypeDelivery() {
         clerk.Open("RunFormBolletteConsegna").New();
-        clerk.Set(waybill::Porto, "ASSEGN").Set(waybill::CodiceCliente, "C003").Set(waybill::CodiceIVA, "22");
-        clerk.Set(waybill::NumeroColli, 1).Set(waybill::Segnacollo, 0, "SC-1");
-        clerk.Set(waybill::Articolo, 0, "PALLET").No();
+        clerk.Set(waybill::Porto, "ASSEGN").Set(waybill::CodiceCliente, "C003");
+        clerk.Set(waybill::NumeroColli, 1).Set(waybill::Articolo, 0, "PALLET").No();
         clerk.Set(waybill::ColloPeso, 0, 120.0).Set(waybill::Nolo, 100.0);
     }
 };
@@ -200,11 +199,11 @@ TEST_F(InvoicingRun, WhicheverStatementFailsEachInvoiceIsWholeAndARetryBillsTheR
                 std::ranges::move(HeldLocks({16, 17, 19}), std::back_inserter(wrongs));
                 // The form counts what was done, and only that.
                 const int billed = (InvoiceOf(16) != 0) + (InvoiceOf(17) != 0) + (InvoiceOf(19) != 0);
-                if (clerk.Number(TotaleFattureGenerate) != std::ssize(Invoices()) ||
-                    clerk.Number(TotaleBolletteFatturate) != billed)
-                    wrongs.push_back(HostFormatText("the form counts %s invoices and %s waybills",
-                                                    static_cast<int>(clerk.Number(TotaleFattureGenerate)),
-                                                    static_cast<int>(clerk.Number(TotaleBolletteFatturate))));
+                const auto invoices = static_cast<int>(clerk.Number(TotaleFattureGenerate));
+                const auto waybills = static_cast<int>(clerk.Number(TotaleBolletteFatturate));
+                if (invoices != std::ssize(Invoices()) || waybills != billed)
+                    wrongs.push_back(
+                        HostFormatText("the form counts %s invoices and %s waybills", invoices, waybills));
                 return wrongs;
             },
     });
@@ -266,12 +265,11 @@ TEST_F(CancellationRun, WhicheverStatementFailsEachInvoiceGoesWithItsStampsAndAR
             [&](const std::vector<std::string>&) {
                 std::vector<std::string> wrongs = HalfCancelled();
                 const int reopened = (InvoiceOf(16) == 0) + (InvoiceOf(17) == 0) + (InvoiceOf(19) == 0);
-                if (clerk.Number(cancellation::TotaleFattureAnnullate) != 2 - std::ssize(Invoices()) ||
-                    clerk.Number(cancellation::TotaleBolletteRiaperte) != reopened)
+                const auto invoices = static_cast<int>(clerk.Number(cancellation::TotaleFattureAnnullate));
+                const auto waybills = static_cast<int>(clerk.Number(cancellation::TotaleBolletteRiaperte));
+                if (invoices != 2 - std::ssize(Invoices()) || waybills != reopened)
                     wrongs.push_back(
-                        HostFormatText("the form counts %s invoices and %s waybills",
-                                       static_cast<int>(clerk.Number(cancellation::TotaleFattureAnnullate)),
-                                       static_cast<int>(clerk.Number(cancellation::TotaleBolletteRiaperte))));
+                        HostFormatText("the form counts %s invoices and %s waybills", invoices, waybills));
                 return wrongs;
             },
     });

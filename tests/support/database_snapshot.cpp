@@ -20,11 +20,13 @@ std::string ColumnList(const std::vector<std::string>& columns) {
 DatabaseSnapshot::DatabaseSnapshot() {
     std::vector<std::string> names = Database::Current().GetConnection().TableNames();
     std::ranges::sort(names);
-    for (const std::string& name : names) tables_.push_back(Read(name));
+    for (const std::string& name : names)
+        tables_.push_back(Rows(name, Database::Current().GetConnection().ColumnNames(name)));
 }
 
-DatabaseSnapshot::Table DatabaseSnapshot::Read(const std::string& name) {
-    Table table{.name = name, .columns = Database::Current().GetConnection().ColumnNames(name)};
+DatabaseSnapshot::Table DatabaseSnapshot::Rows(const std::string& name,
+                                               const std::vector<std::string>& columns) {
+    Table table{.name = name, .columns = columns};
     Database::Current().Query("SELECT " + ColumnList(table.columns) + " FROM " + QuoteName(name), {},
                               [&](Cells cells) {
                                   Row& row = table.rows.emplace_back();
@@ -87,7 +89,7 @@ std::vector<std::string> DatabaseSnapshot::Changed(const std::set<std::string>& 
     std::vector<std::string> changed;
     for (const Table& table : tables_) {
         if (!tables.contains(table.name)) continue;
-        const Table now = Read(table.name);
+        const Table now = Rows(table.name, table.columns);
         std::vector<Row> gone, added;
         std::ranges::set_difference(table.rows, now.rows, std::back_inserter(gone));
         std::ranges::set_difference(now.rows, table.rows, std::back_inserter(added));
@@ -115,7 +117,7 @@ std::vector<std::string> DatabaseSnapshot::Changed(const std::set<std::string>& 
 void DatabaseSnapshot::Restore(const std::set<std::string>& tables) const {
     Transaction transaction;
     for (const Table& table : tables_) {
-        if (tables.contains(table.name) && Read(table.name).rows != table.rows) Write(table);
+        if (tables.contains(table.name) && Rows(table.name, table.columns).rows != table.rows) Write(table);
     }
     transaction.Commit();
 }

@@ -30,7 +30,7 @@ private:
         std::vector<Row> rows;
     };
 
-    static Table Read(const std::string& name);
+    static Table Rows(const std::string& name, const std::vector<std::string>& columns);
     static void Write(const Table& table);
 
     std::vector<Table> tables_;

@@ -1,6 +1,6 @@
 #include "tests/support/failing_connection.h"
 
-#include <regex>
+#include <array>
 
 namespace velonte {
 
@@ -11,8 +11,12 @@ void FailingConnection::FailAt(int statement) {
 }
 
 Connection& FailingConnection::Counted(const std::string& statement) {
-    static const std::regex writes(R"re(^(INSERT INTO|UPDATE|DELETE FROM) "([^"]+)")re");
-    if (std::smatch written; std::regex_search(statement, written, writes)) written_.insert(written[2]);
+    for (const std::string_view writes :
+         std::array<std::string_view, 3>{"INSERT INTO \"", "UPDATE \"", "DELETE FROM \""}) {
+        if (!statement.starts_with(writes)) continue;
+        const std::size_t name = writes.size();
+        written_.insert(statement.substr(name, statement.find('"', name) - name));
+    }
     if (++statements_ == failAt_) {
         failed_ = statement;
         throw SqlException("Errore del database: guasto simulato.");

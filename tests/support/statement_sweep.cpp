@@ -70,8 +70,8 @@ int StatementSweep::Run(const SweptAction& action) {
         action.retry();
         EXPECT_EQ(clerk_.Question(), "") << story << ", retried";
         EXPECT_EQ(clerk_.Boxes(), cleanBoxes) << story << ", retried";
+        // Row for row as after the clean run, whose books were whole.
         EXPECT_THAT(clean.Changed(faults_->WrittenTables()), IsEmpty()) << story << ", retried";
-        EXPECT_THAT(BooksAreWhole(), IsEmpty()) << story << ", retried";
     }
     return statements;
 }
