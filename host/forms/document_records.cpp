@@ -1,4 +1,5 @@
 #include "host/forms/document.h"
+#include "host/forms/host_application.h"
 #include "host/forms/view.h"
 
 namespace velonte {
@@ -95,7 +96,14 @@ void CAbstractFormDoc::SaveRecord() {
 
     const bool wasNew = mode_ == Mode::New;
     lastShown_ = master_->GetRecord().Clone();
-    ShowStoredOrNearest(lastShown_->Clone().get());
+    // The record is stored. Were a failure to read it back to pass for a failed save, the clerk would
+    // enter it a second time.
+    try {
+        ShowStoredOrNearest(lastShown_->Clone().get());
+    } catch (const std::exception& failure) {
+        Messages.AddMessage("Il record è stato salvato, ma non è stato possibile rileggerlo. " +
+                            ExplainFailure(failure));
+    }
     ShowMessages();
     wasNew ? AfterSaveNewRecord() : AfterSaveEditedRecord();
 }

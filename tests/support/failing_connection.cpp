@@ -1,14 +1,26 @@
 #include "tests/support/failing_connection.h"
 
+#include <array>
+
 namespace velonte {
 
 void FailingConnection::FailAt(int statement) {
     statements_ = 0;
     failAt_ = statement;
+    failed_.clear();
 }
 
-Connection& FailingConnection::Counted() {
-    if (++statements_ == failAt_) throw SqlException("Errore del database: guasto simulato.");
+Connection& FailingConnection::Counted(const std::string& statement) {
+    for (const std::string_view writes :
+         std::array<std::string_view, 3>{"INSERT INTO \"", "UPDATE \"", "DELETE FROM \""}) {
+        if (!statement.starts_with(writes)) continue;
+        const std::size_t name = writes.size();
+        written_.insert(statement.substr(name, statement.find('"', name) - name));
+    }
+    if (++statements_ == failAt_) {
+        failed_ = statement;
+        throw SqlException("Errore del database: guasto simulato.");
+    }
     return *real_;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "host/database/connection.h"
 
 namespace velonte {
@@ -14,25 +16,30 @@ public:
     void FailAt(int statement);
     int Statements() const { return statements_; }
     bool HasFailed() const { return failAt_ > 0 && statements_ >= failAt_; }
+    // What the failed statement was to do: its SQL, or the step of the transaction or lock.
+    const std::string& Failed() const { return failed_; }
+    // Every table that a statement has inserted into, updated or deleted from since the connection
+    // opened, whether or not it was committed.
+    const std::set<std::string>& WrittenTables() const { return written_; }
 
     void Query(const std::string& sql, Cells parameters, const RowHandler& onRow) override {
-        Counted().Query(sql, parameters, onRow);
+        Counted(sql).Query(sql, parameters, onRow);
     }
     std::int64_t Execute(const std::string& sql, Cells parameters) override {
-        return Counted().Execute(sql, parameters);
+        return Counted(sql).Execute(sql, parameters);
     }
     std::vector<std::string> QueryReadOnly(const std::string& sql, Cells parameters,
                                            const RowHandler& onRow) override {
-        return Counted().QueryReadOnly(sql, parameters, onRow);
+        return Counted(sql).QueryReadOnly(sql, parameters, onRow);
     }
-    void BeginWrite() override { Counted().BeginWrite(); }
-    void Commit() override { Counted().Commit(); }
+    void BeginWrite() override { Counted("begin").BeginWrite(); }
+    void Commit() override { Counted("commit").Commit(); }
     void Rollback() noexcept override { real_->Rollback(); }
-    bool TryLock(std::int64_t lock) override { return Counted().TryLock(lock); }
+    bool TryLock(std::int64_t lock) override { return Counted("lock").TryLock(lock); }
     void Unlock(std::int64_t lock) noexcept override { real_->Unlock(lock); }
-    std::vector<std::string> TableNames() override { return Counted().TableNames(); }
+    std::vector<std::string> TableNames() override { return Counted("table names").TableNames(); }
     std::vector<std::string> ColumnNames(const std::string& table) override {
-        return Counted().ColumnNames(table);
+        return Counted("column names").ColumnNames(table);
     }
     std::string ColumnType(DataType type) const override { return real_->ColumnType(type); }
     std::string TableOptions() const override { return real_->TableOptions(); }
@@ -41,11 +48,13 @@ public:
     }
 
 private:
-    Connection& Counted();
+    Connection& Counted(const std::string& statement);
 
     std::unique_ptr<Connection> real_;
     int statements_ = 0;
     int failAt_ = 0;
+    std::string failed_;
+    std::set<std::string> written_;
 };
 
 }  // namespace velonte
