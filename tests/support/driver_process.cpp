@@ -9,10 +9,14 @@
 
 namespace velonte {
 
-DriverProcess::DriverProcess(const StartOptions& options) {
+DriverProcess::DriverProcess(const StartOptions& options, int killAtStatement) {
     std::vector<std::string> arguments{FORM_DRIVER, "--database", options.database, "--date",
                                        FormatIsoDate(options.workingDate)};
     if (options.ifEmpty == Company::Sample) arguments.emplace_back("--sample");
+    if (killAtStatement > 0) {
+        arguments.emplace_back("--kill-at-statement");
+        arguments.push_back(std::to_string(killAtStatement));
+    }
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -57,9 +61,22 @@ std::string DriverProcess::Request(const std::string& line) {
 void DriverProcess::Kill() {
     if (id_ == 0) return;
     kill(id_, SIGKILL);
-    waitpid(id_, nullptr, 0);
+    End(nullptr);
+}
+
+bool DriverProcess::WasKilled() {
+    if (id_ == 0) return false;
+    // Without its standard input the program ends, unless it is already gone.
+    std::fclose(std::exchange(requests_, nullptr));
+    int status = 0;
+    End(&status);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+void DriverProcess::End(int* status) {
+    waitpid(id_, status, 0);
     id_ = 0;
-    std::fclose(requests_);
+    if (requests_) std::fclose(requests_);
     std::fclose(replies_);
 }
 

@@ -13,7 +13,9 @@ namespace velonte {
 // the test but the database.
 class DriverProcess {
 public:
-    explicit DriverProcess(const StartOptions& options);
+    // With a statement, the program kills itself in place of sending the database that statement, counted
+    // from its first request.
+    explicit DriverProcess(const StartOptions& options, int killAtStatement = 0);
     ~DriverProcess() { Kill(); }
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;
@@ -22,9 +24,12 @@ public:
     Clerk::Line Line();
     // As a user ends a program from outside: nothing of it runs after this.
     void Kill();
+    // Waits for the program to end by itself. True when it was killed, as it kills itself.
+    [[nodiscard]] bool WasKilled();
 
 private:
     std::string Request(const std::string& line);
+    void End(int* status);
 
     pid_t id_ = 0;
     std::FILE* requests_ = nullptr;

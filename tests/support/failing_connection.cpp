@@ -1,5 +1,7 @@
 #include "tests/support/failing_connection.h"
 
+#include <csignal>
+
 namespace velonte {
 
 void FailingConnection::FailAt(int statement) {
@@ -7,7 +9,13 @@ void FailingConnection::FailAt(int statement) {
     failAt_ = statement;
 }
 
+void FailingConnection::KillAt(int statement) {
+    FailAt(0);
+    killAt_ = statement;
+}
+
 Connection& FailingConnection::Counted() {
+    if (statements_ + 1 == killAt_) std::raise(SIGKILL);
     if (++statements_ == failAt_) throw SqlException("Errore del database: guasto simulato.");
     return *real_;
 }
