@@ -126,6 +126,8 @@ private:
     void ShowRow(const SqlRecord* row);
     void ShowStoredOrNearest(const SqlRecord* row);
     RecordLock LockAndReread();
+    // Throws when the record edited is no longer this form's to write.
+    void ConfirmLock() const;
     bool WriteRecord();
 
     CMasterFrame* frame_ = nullptr;
