@@ -9,6 +9,8 @@
 #include "addon/resources/waybill_dialog.h"
 #include "addon/tables/numbering.h"
 #include "addon/tables/waybill.h"
+#include "addon/tables/waybill_charge.h"
+#include "addon/tables/waybill_parcel.h"
 #include "host/erp/fiscal_counters.h"
 #include "host/erp/invoice_records.h"
 #include "tests/office/shared_company.h"
@@ -148,8 +150,9 @@ TEST_F(KilledMidWork, AnInvoicingRunKilledAtAnyMomentLeavesTheBooksWholeAndARunA
     EXPECT_EQ(InvoiceNumbers(), NumbersUpTo(3 * Runs));
 }
 
-// Each stream saves three carriage-forward deliveries to C003, each of them an invoice in itself, with the
-// stream and the save in the customer's reference and ten euro a save as the freight.
+// Each stream saves three carriage-forward deliveries of two parcels to C003, each of them an invoice in
+// itself, with the stream and the save in the customer's reference, ten euro a save as the freight and a
+// charge of five.
 TEST_F(KilledMidWork, AStreamOfSavesKilledAtAnyMomentLeavesEachSaveWholeOrUndoneAndCanBeFinished) {
     constexpr int PerStream = 3;
     const auto reference = [](int stream, int save) {
@@ -168,7 +171,8 @@ TEST_F(KilledMidWork, AStreamOfSavesKilledAtAnyMomentLeavesEachSaveWholeOrUndone
                 if (done.contains(reference(stream, number))) continue;
                 clerk.New().Set(id::Porto, "ASSEGN").Set(id::CodiceCliente, "C003");
                 clerk.Set(id::CodiceIVA, "22").Set(id::Nolo, 10.0 * number);
-                clerk.Set(id::VsRif, reference(stream, number));
+                clerk.Set(id::VsRif, reference(stream, number)).Set(id::NumeroColli, 2);
+                clerk.AddRow(id::ChargesGrid).Set(id::CodiceSpesa, 0, "PIANO").Set(id::SpesaImporto, 0, 5.0);
                 clerk.Save().Set(ids::confirm_operations::Stampa, false).Ok();
                 EXPECT_THAT(clerk.Boxes(), IsEmpty());
                 EXPECT_EQ(clerk.FormMode(), Mode::Browse);
@@ -196,6 +200,8 @@ TEST_F(KilledMidWork, AStreamOfSavesKilledAtAnyMomentLeavesEachSaveWholeOrUndone
         fiscal.push_back(waybill.Numero.Get());
         EXPECT_TRUE(waybill.Emessa) << waybill.IdBolletta;
         EXPECT_NE(waybill.IdFattura, 0) << waybill.IdBolletta;
+        EXPECT_EQ(DetailsOf<TOrbBolletteColli>(waybill).size(), 2u) << waybill.IdBolletta;
+        EXPECT_EQ(DetailsOf<TOrbBolletteSpese>(waybill).size(), 1u) << waybill.IdBolletta;
     }
     const int count = PerStream * (2 + Kills);
     std::vector<int> everyNumber(static_cast<std::size_t>(count));
@@ -204,6 +210,10 @@ TEST_F(KilledMidWork, AStreamOfSavesKilledAtAnyMomentLeavesEachSaveWholeOrUndone
     std::ranges::sort(fiscal);
     EXPECT_EQ(fiscal, NumbersUpTo(count));
     EXPECT_EQ(InvoiceNumbers(), NumbersUpTo(count));
+    double billed = 0;
+    for (const InvoiceRecord& invoice : All<InvoiceRecord>()) billed += invoice.Totals.Taxable;
+    // Each stream: freights of 10 + 20 + 30 and three charges of 5.
+    EXPECT_EQ(billed, (2 + Kills) * 75);
 }
 
 }  // namespace
