@@ -59,6 +59,8 @@ public:
 
     // What the standard commands do, for the frame to call.
     bool HasRecord() const { return master_ && master_->AsRead(); }
+    // Puts back, when called, the record on screen and its rows as they are now.
+    Checkpoint MakeCheckpoint() const;
     virtual bool CanAddRecord() const { return master_ != nullptr; }
     virtual bool CanEditRecord() const { return master_ != nullptr; }
     virtual bool CanDeleteRecord() const { return master_ != nullptr; }

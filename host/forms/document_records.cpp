@@ -70,6 +70,11 @@ void CAbstractFormDoc::EditRecord() {
     EnterMode(Mode::Edit);
 }
 
+Checkpoint CAbstractFormDoc::MakeCheckpoint() const {
+    if (!master_) return [] {};
+    return master_->MakeCheckpoint();
+}
+
 void CAbstractFormDoc::ConfirmLock() const {
     if (lock_ && !lock_->Confirm()) throw Error(RecordLock::GetLockMessage());
 }
