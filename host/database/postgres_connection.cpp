@@ -1,6 +1,7 @@
 #include "host/database/postgres_connection.h"
 
 #include <set>
+#include <utility>
 
 #include "host/database/engine.h"
 #include "host/database/postgres_session.h"
@@ -150,11 +151,23 @@ public:
 private:
     bool MustReconnect() const { return !inTransaction_ && !session_.IsAlive(); }
 
+    // The locks went with the line, and the forms that hold them take them back on the new one at once,
+    // unless somebody else was quicker. They are kept when the server is still away, for the next try.
     void ReconnectIfLost() {
         if (!MustReconnect()) return;
-        locks_.clear();
-        unwantedLocks_.clear();
         session_ = PostgresSession(address_);
+        unwantedLocks_.clear();
+        const std::set<std::int64_t> held = std::exchange(locks_, {});
+        try {
+            for (const std::int64_t lock : held) {
+                const Cell id = lock;
+                session_.Run("SELECT WHERE pg_try_advisory_lock(?)", {&id, 1},
+                             [&](Cells) { locks_.insert(lock); });
+            }
+        } catch (const SqlException&) {
+            locks_.insert(held.begin(), held.end());
+            throw;
+        }
     }
 
     // A line that dropped while idle shows only when it is next used. Work that writes nothing is then done

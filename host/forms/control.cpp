@@ -128,13 +128,29 @@ Refusal BoundControl::Type(std::string_view text) {
     return std::nullopt;
 }
 
+// What the typing sets off is done whole or not at all: a lookup or a rule that fails, as when the server
+// is away, leaves the form as it was, and the code typed is not kept without what follows from it.
 void BoundControl::Store(const DataValue& typed) {
     DataValue& value = Value();
     const auto previous = value.Clone();
-    value.Assign(typed);
-    if (autoFlag_) *autoFlag_ = false;
-    if (link_) link_->LookUpValue(value);
-    Page().NotifyTyped(Id(), *previous);
+    const bool wasAutomatic = autoFlag_ && *autoFlag_;
+    const std::function<void()> restore = Page().MakeCheckpoint();
+    try {
+        value.Assign(typed);
+        if (autoFlag_) *autoFlag_ = false;
+        if (link_) link_->LookUpValue(value);
+        Page().NotifyTyped(Id(), *previous);
+    } catch (...) {
+        restore();
+        value.Assign(*previous);
+        if (autoFlag_) *autoFlag_ = wasAutomatic;
+        try {
+            if (link_) link_->LookUpValue(value);
+        } catch (const Error&) {
+            // What the code names shows again with the next lookup that the server answers.
+        }
+        throw;
+    }
 }
 
 void BoundControl::SwitchAutoFlag(bool automatic) {

@@ -59,6 +59,8 @@ public:
 
     // What the standard commands do, for the frame to call.
     bool HasRecord() const { return master_ && master_->AsRead(); }
+    // Puts back, when called, the record on screen and its rows as they are now.
+    Checkpoint MakeCheckpoint() const;
     virtual bool CanAddRecord() const { return master_ != nullptr; }
     virtual bool CanEditRecord() const { return master_ != nullptr; }
     virtual bool CanDeleteRecord() const { return master_ != nullptr; }
@@ -126,6 +128,8 @@ private:
     void ShowRow(const SqlRecord* row);
     void ShowStoredOrNearest(const SqlRecord* row);
     RecordLock LockAndReread();
+    // Throws when the record edited is no longer this form's to write.
+    void ConfirmLock() const;
     bool WriteRecord();
 
     CMasterFrame* frame_ = nullptr;

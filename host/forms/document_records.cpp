@@ -71,10 +71,19 @@ void CAbstractFormDoc::EditRecord() {
     EnterMode(Mode::Edit);
 }
 
+Checkpoint CAbstractFormDoc::MakeCheckpoint() const {
+    if (!master_) return [] {};
+    return master_->MakeCheckpoint();
+}
+
+void CAbstractFormDoc::ConfirmLock() const {
+    if (lock_ && !lock_->Confirm()) throw Error(RecordLock::GetLockMessage());
+}
+
 bool CAbstractFormDoc::WriteRecord() {
     Transaction transaction;
     if (!PrepareSave()) return false;
-    if (lock_ && !lock_->Confirm()) throw Error(RecordLock::GetLockMessage());
+    ConfirmLock();
     master_->Write();
     transaction.Commit();
     return true;
@@ -85,6 +94,9 @@ void CAbstractFormDoc::SaveRecord() {
         Messages.AddMessage(error->text);
         return GetMasterView().SetFieldFocus(*error->field);
     }
+    // A lock that a lost connection dropped is taken again before the clerk answers any question of the
+    // save, so that nobody starts on the record meanwhile; one that a colleague took is told at once.
+    ConfirmLock();
 
     const Checkpoint restore = master_->MakeCheckpoint();
     try {

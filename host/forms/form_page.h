@@ -31,6 +31,10 @@ public:
     virtual void NotifyTyped(int control, const DataValue& previous) = 0;
     // Runs something that the clerk asked for: see HostApplication::Perform.
     virtual void Perform(const std::function<void()>& action) = 0;
+    // Puts back, when called, what the page shows as it is now, beyond the value of one control.
+    virtual std::function<void()> MakeCheckpoint() {
+        return [] {};
+    }
 
 protected:
     explicit FormPage(DialogResource resource);

@@ -37,6 +37,8 @@ void DocumentPage::NotifyTyped(int control, const DataValue& previous) {
 
 void DocumentPage::Perform(const std::function<void()>& action) { document_->GetFrame().Perform(action); }
 
+std::function<void()> DocumentPage::MakeCheckpoint() { return document_->MakeCheckpoint(); }
+
 HotKeyLink* DocumentPage::LinkOf(const DataValue& field) const { return document_->HotLinkOf(field); }
 
 void CTabManager::Adopt(std::unique_ptr<CTabDialog> tab, std::string_view guid) {

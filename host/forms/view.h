@@ -29,6 +29,7 @@ public:
     void SetCriterion(DataValue& field, const DataValue& sought) override;
     void NotifyTyped(int control, const DataValue& previous) override;
     void Perform(const std::function<void()>& action) override;
+    std::function<void()> MakeCheckpoint() override;
 
 protected:
     using FormPage::FormPage;

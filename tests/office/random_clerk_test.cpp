@@ -321,7 +321,7 @@ TEST_F(ARandomClerk, WorksEveryFormWithHostileValuesAndAnyAnswerWithoutAFault) {
     const std::uint64_t seed = FromEnvironment("VELONTE_RANDOM_CLERK_SEED", Seed);
     const auto moves = static_cast<int>(FromEnvironment("VELONTE_RANDOM_CLERK_MOVES", Moves));
 
-    DriverProcess driver(options, MovePatience);
+    DriverProcess driver(options, 0, MovePatience);
     RandomClerk clerk(driver.Line(), seed, commands);
     const Clock::time_point deadline = Clock::now() + RunPatience;
     std::string fault;

@@ -25,11 +25,16 @@ int MillisecondsUntil(Clock::time_point deadline) {
 
 }  // namespace
 
-DriverProcess::DriverProcess(const StartOptions& options, std::chrono::milliseconds patience)
+DriverProcess::DriverProcess(const StartOptions& options, int killAtStatement,
+                             std::chrono::milliseconds patience)
     : patience_(patience) {
     std::vector<std::string> arguments{FORM_DRIVER, "--database", options.database, "--date",
                                        FormatIsoDate(options.workingDate)};
     if (options.ifEmpty == Company::Sample) arguments.emplace_back("--sample");
+    if (killAtStatement > 0) {
+        arguments.emplace_back("--kill-at-statement");
+        arguments.push_back(std::to_string(killAtStatement));
+    }
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -105,7 +110,20 @@ std::string DriverProcess::Quit() {
 void DriverProcess::Kill() {
     if (id_ == 0) return;
     kill(id_, SIGKILL);
-    waitpid(id_, nullptr, 0);
+    End(nullptr);
+}
+
+bool DriverProcess::WasKilled() {
+    if (id_ == 0) return false;
+    // Without its standard input the program ends, unless it is already gone.
+    std::fclose(std::exchange(requests_, nullptr));
+    int status = 0;
+    End(&status);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+void DriverProcess::End(int* status) {
+    waitpid(id_, status, 0);
     id_ = 0;
     if (requests_) std::fclose(std::exchange(requests_, nullptr));
     close(std::exchange(replies_, -1));

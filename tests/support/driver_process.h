@@ -14,8 +14,10 @@ namespace velonte {
 // the test but the database.
 class DriverProcess {
 public:
-    // A request that has no reply within the patience throws Error, as the program hangs.
-    explicit DriverProcess(const StartOptions& options,
+    // With a statement, the program kills itself in place of sending the database that statement, counted
+    // from its first request. A request that has no reply within the patience throws Error, as the
+    // program hangs.
+    explicit DriverProcess(const StartOptions& options, int killAtStatement = 0,
                            std::chrono::milliseconds patience = std::chrono::hours(1));
     ~DriverProcess() { Kill(); }
     DriverProcess(const DriverProcess&) = delete;
@@ -28,9 +30,12 @@ public:
     // As the user leaves the program: it gets no more requests. Empty when it ended of itself and well
     // within the patience, else how it ended: a crash, a sanitizer's report or a leak is no clean end.
     std::string Quit();
+    // Waits for the program to end by itself. True when it was killed, as it kills itself.
+    [[nodiscard]] bool WasKilled();
 
 private:
     std::string Request(const std::string& line);
+    void End(int* status);
 
     std::chrono::milliseconds patience_;
     pid_t id_ = 0;

@@ -6,14 +6,17 @@
 
 namespace velonte {
 
-// Stands in front of a real connection, counts its statements, and can make one of them fail unsent.
-// Beginning, committing and taking a lock count too; rolling back and unlocking cannot fail.
+// Stands in front of a real connection, counts its statements, and can make one of them fail unsent, or
+// end the whole program with SIGKILL in its place. Beginning, committing and taking a lock count too;
+// rolling back and unlocking cannot fail.
 class FailingConnection final : public Connection {
 public:
     explicit FailingConnection(std::unique_ptr<Connection> real) : real_(std::move(real)) {}
 
     // Starts the count afresh. The statement with this number, from 1, will fail; with 0 none will.
     void FailAt(int statement);
+    // Starts the count afresh too. Nothing of the program runs from the statement with this number on.
+    void KillAt(int statement);
     int Statements() const { return statements_; }
     bool HasFailed() const { return failAt_ > 0 && statements_ >= failAt_; }
     // What the failed statement was to do: its SQL, or the step of the transaction or lock.
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<Connection> real_;
     int statements_ = 0;
     int failAt_ = 0;
+    int killAt_ = 0;
     std::string failed_;
     std::set<std::string> written_;
 };

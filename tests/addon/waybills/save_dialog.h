@@ -5,15 +5,16 @@
 
 namespace velonte {
 
-// Saves the waybill on screen and only stores it: the save's dialog is answered with every follow-up
-// operation that it offers unticked.
-inline Clerk& StoreOnly(Clerk& clerk) {
+// Answers the save's open dialog with every follow-up operation that it offers unticked.
+inline Clerk& AnswerStoreOnly(Clerk& clerk) {
     namespace box = ids::confirm_operations;
-    clerk.Save();
     for (const int offered : {box::Emetti, box::Movimenta, box::Stampa}) {
         if (clerk.Flag(offered) && !clerk.IsLocked(offered)) clerk.Set(offered, false);
     }
     return clerk.Ok();
 }
+
+// Saves the waybill on screen and only stores it.
+inline Clerk& StoreOnly(Clerk& clerk) { return AnswerStoreOnly(clerk.Save()); }
 
 }  // namespace velonte

@@ -86,6 +86,19 @@ TEST_F(Server, ADroppedLockIsTakenAgainUnlessAColleagueWasQuicker) {
     EXPECT_TRUE(IsFree(kept));
 }
 
+// Whatever comes first on the new line, a search as much as a save, so that a form in edit has its row
+// back before a colleague can start on it.
+TEST_F(Server, EveryLockHeldIsTakenBackByTheFirstStatementAfterARestart) {
+    const Parcel first = AddParcel(1);
+    const Parcel second = AddParcel(2);
+    const auto firstLock = RecordLock::TryAcquire(first);
+    const auto secondLock = RecordLock::TryAcquire(second);
+    Restart();
+    EXPECT_THAT(Ids(), ElementsAre(1, 2));
+    EXPECT_FALSE(IsFree(first));
+    EXPECT_FALSE(IsFree(second));
+}
+
 TEST_F(Server, AWriterWhoseTurnNeverComesIsTold) {
     database.GetConnection().Execute("SET lock_timeout = '20ms'", {});
     AsColleague([&] {

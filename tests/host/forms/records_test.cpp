@@ -1,5 +1,6 @@
 #include "addon/resources/zones_dialog.h"
 #include "addon/tables/zone.h"
+#include "tests/support/failing_connection.h"
 #include "tests/support/office.h"
 
 namespace velonte {
@@ -33,6 +34,29 @@ TEST_F(RecordForm, ADuplicateOrIncompleteKeyIsRefusedAndNothingTypedIsLost) {
     EXPECT_EQ(clerk.FormMode(), Mode::New);
     EXPECT_EQ(clerk.Text(Descrizione), "Doppione");
     EXPECT_EQ(Find<TOrbZone>("MI")->Descrizione, "Milano");
+}
+
+// The zone that a zone belongs to is looked up as it is typed, and a failing lookup leaves the form as it
+// was: a code kept without it would not be looked up again when typed again.
+TEST_F(RecordForm, ACodeWhoseLookupFailsIsNotKeptAndCanBeTypedAgain) {
+    FailingConnection* faults = nullptr;
+    StartOptions failing = options;
+    failing.connect = [&faults](const std::string& database) {
+        auto connection = std::make_unique<FailingConnection>(OpenConnection(database));
+        faults = connection.get();
+        return connection;
+    };
+    Clerk unlucky(failing);
+    unlucky.Open("RunFormZone").New().Set(Codice, "NAVIGLI");
+    faults->FailAt(1);
+    unlucky.Set(ZonaAppartenenza, "mi");
+    EXPECT_THAT(unlucky.Boxes(), ElementsAre(HasSubstr("guasto simulato")));
+    EXPECT_EQ(unlucky.Text(ZonaAppartenenza), "");
+    EXPECT_EQ(unlucky.Text(Codice), "NAVIGLI");
+
+    unlucky.Set(ZonaAppartenenza, "mi");
+    EXPECT_THAT(unlucky.Boxes(), IsEmpty());
+    EXPECT_EQ(unlucky.Text(ZonaAppartenenzaDescrizione), "Milano");
 }
 
 TEST_F(RecordForm, BrowsingFollowsTheKeyAndKeepsToASearchWithSeveralMatches) {
