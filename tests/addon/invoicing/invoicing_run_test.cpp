@@ -7,7 +7,6 @@
 namespace velonte {
 namespace {
 
-using testing::ElementsAreArray;
 
 // Two waybills of one customer, which one invoice bills: on the first the freight, a handling surcharge,
 // a charge for delivery upstairs, advanced expenses and the stamp duty; on the second the freight, the
