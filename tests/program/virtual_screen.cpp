@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,9 @@ extern char** environ;
 
 namespace velonte {
 namespace {
+
+// Width and height, as xdotool tells them.
+const std::string Geometry = "1366 768";
 
 // This process's environment, drawing on the given display and no other.
 std::vector<std::string> EnvironmentFor(const std::string& display) {
@@ -63,6 +67,16 @@ void Stop(pid_t id) {
 }  // namespace
 
 VirtualScreen::VirtualScreen() {
+    // Servers that start together may contend for a display; the one that loses is started again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (Start() && Tool({"getdisplaygeometry"}) == Geometry + "\n") return;
+        Stop(server_);
+        server_ = -1;
+    }
+    throw std::runtime_error("the X server (Xvfb) did not start");
+}
+
+bool VirtualScreen::Start() {
     int number[2];
     if (pipe(number) != 0) throw std::runtime_error("no pipe for the X server");
     posix_spawn_file_actions_t files;
@@ -70,8 +84,10 @@ VirtualScreen::VirtualScreen() {
     posix_spawn_file_actions_addclose(&files, number[0]);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string size = Geometry;
+    std::ranges::replace(size, ' ', 'x');
     try {
-        server_ = Spawn({"Xvfb", "-displayfd", std::to_string(number[1]), "-screen", "0", "1366x768x24",
+        server_ = Spawn({"Xvfb", "-displayfd", std::to_string(number[1]), "-screen", "0", size + "x24",
                          "-nolisten", "tcp"},
                         EnvironmentFor(""), files);
     } catch (...) {
@@ -90,11 +106,8 @@ VirtualScreen::VirtualScreen() {
     while (poll(&ready, 1, 20000) > 0 && read(number[0], &character, 1) == 1 && character != '\n')
         answer += character;
     close(number[0]);
-    if (answer.empty()) {
-        Stop(server_);
-        throw std::runtime_error("the X server (Xvfb) did not start");
-    }
     display_ = ":" + answer;
+    return !answer.empty();
 }
 
 VirtualScreen::~VirtualScreen() { Stop(server_); }

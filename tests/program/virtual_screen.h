@@ -32,6 +32,8 @@ public:
     void Keys(const std::string& window, const std::vector<std::string>& keys) const;
 
 private:
+    // False when the server gave no display.
+    bool Start();
     std::string Tool(const std::vector<std::string>& arguments) const;
 
     pid_t server_ = -1;
