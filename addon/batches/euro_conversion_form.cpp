@@ -11,7 +11,7 @@ void COrbConvEURODoc::RunBatch() {
     const bool anyWaybills = ConvRitiro || ConvConsegna;
     if (!ConvParametri && !ConvAutisti && !ConvSpese && !ConvDistinte && !ConvContratti && !anyWaybills)
         return;
-    EuroConversion conversion(Messages, [this](std::string item) {
+    EuroConversion conversion(Messages, [this](const std::string& item) {
         Stato = item;
         RefreshControls();
     });

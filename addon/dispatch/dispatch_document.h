@@ -56,9 +56,9 @@ public:
     bool CanCaricaLinea() const;
     void MoveWaybill(int step);
     bool CanMoveWaybill(int step) const;
-    void OnWaybillInOtherList(int row);
-    void OnWaybillInThisList(int row);
-    void OnWaybillMissing(int row);
+    void OnWaybillInOtherList(int index);
+    void OnWaybillInThisList(int index);
+    void OnWaybillMissing(int index);
 
     // SaveDialogOwner
     OwnerMode SaveMode() const override { return OwnerMode::DispatchList; }
@@ -102,7 +102,7 @@ private:
     void RefillRows();
     TOrbDistinteRighe* RowAt(int index);
     std::string Caption(const TOrbDistinteRighe& row) const;
-    void ForgetWaybill(int row);
+    void ForgetWaybill(int index);
 
     SaveChoices choices_;
 };

@@ -15,7 +15,7 @@ Connection& Engine() { return Database::Current().GetConnection(); }
 void Execute(const std::string& sql) { Database::Current().Write(sql); }
 
 std::string ColumnDefinition(const TableSchema& table, const Column& column) {
-    const std::string definition = column.quotedName + " " + Engine().ColumnType(column.type);
+    std::string definition = column.quotedName + " " + Engine().ColumnType(column.type);
     if (column.type == DataType::Date) return definition;
     std::string initial = column.type == DataType::String ? "''" : "0";
     if (column.type == DataType::Enum) {

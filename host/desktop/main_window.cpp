@@ -99,7 +99,6 @@ private:
 
 MainWindow::MainWindow(const StartOptions& options) : databaseName_(DatabaseName(options.database)) {
     application_ = StartApplication(*this, options);
-    setWindowTitle("Velonte - " + databaseName_);
     resize(PreferredSize.boundedTo(screen()->availableSize()));
 
     centre_ = new QStackedWidget(this);
@@ -136,6 +135,7 @@ MainWindow::MainWindow(const StartOptions& options) : databaseName_(DatabaseName
     BuildMenus();
     ShowWorkingDate();
     ShowFormsOrWelcome();
+    ShowTitle();
 }
 
 MainWindow::~MainWindow() {
@@ -205,6 +205,14 @@ void MainWindow::FrontTabChanged(int /*index*/) {
         front->ResumeFocus();
     }
     ShowMode();
+    ShowTitle();
+}
+
+// The task bar, and a clerk who switches between programs, see which form is in front.
+void MainWindow::ShowTitle() {
+    const FormWindow* front = FrontWindow();
+    const QString program = "Velonte - " + databaseName_;
+    setWindowTitle(front && front->Frame() ? front->Title() + " - " + program : program);
 }
 
 void MainWindow::ShowMode() {
@@ -305,7 +313,9 @@ void MainWindow::Repaint(CMasterFrame& form) {
     if (!window) return;
     window->Refresh();
     tabs_->setTabText(tabs_->indexOf(window), window->Title());
-    if (window == FrontWindow()) ShowMode();
+    if (window != FrontWindow()) return;
+    ShowMode();
+    ShowTitle();
 }
 
 void MainWindow::BatchRefreshed(CMasterFrame& form) {

@@ -46,6 +46,7 @@ private:
     void ChangeWorkingDate();
     void ShowWorkingDate();
     void ShowMode();
+    void ShowTitle();
     void ShowFormsOrWelcome();
     void FrontTabChanged(int index);
 

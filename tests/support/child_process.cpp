@@ -38,6 +38,13 @@ void ChildProcess::Resume() const {
 
 bool ChildProcess::Succeeds() { return Wait(0) == 0; }
 
+// Unlike Kill, never throws, whatever became of the process.
+ChildProcess::~ChildProcess() {
+    if (id_ == Ended) return;
+    kill(id_, SIGKILL);
+    waitpid(id_, nullptr, 0);
+}
+
 void ChildProcess::Kill() {
     if (id_ == Ended) return;
     kill(id_, SIGKILL);

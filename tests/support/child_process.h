@@ -11,7 +11,7 @@ namespace velonte {
 class ChildProcess {
 public:
     explicit ChildProcess(const std::function<void()>& work);
-    ~ChildProcess() { Kill(); }
+    ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 

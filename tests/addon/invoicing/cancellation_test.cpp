@@ -12,7 +12,6 @@ namespace purchases = ids::purchase_invoice_cancellation;
 namespace commissions = ids::commission_cancellation;
 
 using testing::ElementsAreArray;
-using testing::UnorderedElementsAreArray;
 
 // Three customers: C001 with three waybills, C002 and C003 with one each, so three invoices, numbered
 // 000001 to 000003 in that order.

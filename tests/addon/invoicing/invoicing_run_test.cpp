@@ -7,8 +7,6 @@
 namespace velonte {
 namespace {
 
-using testing::ElementsAreArray;
-
 // Two waybills of one customer, which one invoice bills: on the first the freight, a handling surcharge,
 // a charge for delivery upstairs, advanced expenses and the stamp duty; on the second the freight, the
 // fixed fee and the IAC surcharge. All is at 22 % but the advances and the stamp duty.

@@ -141,6 +141,7 @@ TEST_F(WaybillReports, ADeliveryShowsItsPartiesParcelsAndWhatTheDriverCollects) 
              "Merce Ricambi meccanici Imballo Pallet Colli 3 Peso kg 182,5 Volume m³ 0,9",
              "1 2005370001 1 PALLET Pallet 1,2 × 0,8 × 0,6 120 0,6",
              "2 2005370002 2 MERCE Merce varia 0,6 × 0,5 × 0,5 62,5 0,3",
+             // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one line of the print, written on three
              "Nolo 40,00 Addizionale di gestione 2,00 Diritto fisso 1,50 Provvigione di contrassegno 3,50 "
              "Consegna al piano 8,00 Preavviso telefonico 1,50 Imponibile 56,50 IVA 22% 12,43 "
              "Totale documento 68,93",
