@@ -153,7 +153,7 @@ TEST_F(OutcomeSave, WhicheverStatementFailsTheCashIsPostedOnceAndWhole) {
                 std::vector<std::string> wrongs = CashHalfPosted();
                 if (clerk.FormMode() == Mode::Browse &&
                     !RecordLock::TryAcquire(WithKey<TOrbDistinte>(2005, list)))
-                    wrongs.push_back("the list is still locked");
+                    wrongs.emplace_back("the list is still locked");
                 return wrongs;
             },
     });
