@@ -4,16 +4,11 @@
 #include "host/erp/open_items.h"
 #include "tests/addon/dispatch/outcome_office.h"
 #include "tests/addon/invoicing/invoicing_office.h"
+#include "tests/support/all_rows.h"
 #include "tests/support/statement_sweep.h"
 
 namespace velonte {
 namespace {
-
-template <class Record>
-std::vector<Record> All() {
-    Record record;
-    return ReadAll(TableCursor(record).OrderByKey(Direction::Ascending), record);
-}
 
 // The save's dialog, when it opens, is confirmed with nothing to print.
 void ConfirmSave(Clerk& clerk) {

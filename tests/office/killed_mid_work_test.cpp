@@ -14,6 +14,7 @@
 #include "host/erp/fiscal_counters.h"
 #include "host/erp/invoice_records.h"
 #include "tests/office/shared_company.h"
+#include "tests/support/all_rows.h"
 #include "tests/support/driver_process.h"
 #include "tests/support/failing_connection.h"
 
@@ -23,12 +24,6 @@ namespace {
 namespace id = ids::waybill;
 
 constexpr int Kills = 50;
-
-template <class Record>
-std::vector<Record> All() {
-    Record record;
-    return ReadAll(TableCursor(record).OrderByKey(Direction::Ascending), record);
-}
 
 std::string Padded(int number) {
     const std::string text = std::to_string(number);

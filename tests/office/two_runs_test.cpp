@@ -10,15 +10,10 @@
 #include "host/erp/invoice_records.h"
 #include "host/erp/parties.h"
 #include "tests/office/shared_company.h"
+#include "tests/support/all_rows.h"
 
 namespace velonte {
 namespace {
-
-template <class Record>
-std::vector<Record> All() {
-    Record record;
-    return ReadAll(TableCursor(record).OrderByKey(Direction::Ascending), record);
-}
 
 using TwoRuns = SharedCompany;
 

@@ -17,15 +17,10 @@
 #include "host/erp/journal.h"
 #include "host/erp/movements.h"
 #include "host/erp/open_items.h"
+#include "tests/support/all_rows.h"
 
 namespace velonte {
 namespace {
-
-template <class Record>
-std::vector<Record> All() {
-    Record record;
-    return ReadAll(TableCursor(record).OrderByKey(Direction::Ascending), record);
-}
 
 std::string WaybillKey(int year, long number, bool pickup) {
     return std::to_string(year) + "/" + std::to_string(number) + (pickup ? " pickup" : " delivery");

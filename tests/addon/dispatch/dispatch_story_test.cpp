@@ -5,6 +5,7 @@
 #include "host/erp/invoice_records.h"
 #include "host/erp/journal.h"
 #include "host/erp/open_items.h"
+#include "tests/support/all_rows.h"
 #include "tests/support/office.h"
 
 namespace velonte {
@@ -15,12 +16,6 @@ namespace trip = ids::dispatch;
 namespace box = ids::confirm_operations;
 
 constexpr int Year = 2005;
-
-template <class Record>
-std::vector<Record> All() {
-    Record record;
-    return ReadAll(TableCursor(record).OrderByKey(Direction::Ascending), record);
-}
 
 // Three deliveries for C001 go out on the van FA123BC on 15 March and come back: one cashed, one left in
 // storage, one delivered. Ten days on the stored one goes out again on a new delivery.

@@ -10,6 +10,7 @@
 #include "host/erp/invoices.h"
 #include "host/erp/movements.h"
 #include "host/forms/layout_chooser.h"
+#include "tests/support/all_rows.h"
 #include "tests/support/office.h"
 
 namespace velonte {
@@ -26,12 +27,6 @@ std::string OutputOf(const std::string& command) {
     char buffer[256];
     while (pipe && fgets(buffer, sizeof buffer, pipe.get())) output += buffer;
     return output;
-}
-
-template <class Record>
-std::vector<Record> All() {
-    Record record;
-    return ReadAll(TableCursor(record).OrderByKey(Direction::Ascending), record);
 }
 
 class Emission : public Office {
