@@ -85,7 +85,6 @@ void COrbConfermaOperazioniDlg::OnInitDialog() {
         *boxes[box].second = states[box]->ticked;
         Enable(boxes[box].first, states[box]->enabled);
     }
-    Enable(Fincati, opening.print.ticked);
     owner_.Choices() = {
         .issue = Emetti, .moveStock = Movimenta, .post = Contabilizza, .print = Stampa, .preview = Anteprima};
 }

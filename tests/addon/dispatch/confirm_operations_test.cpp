@@ -99,7 +99,6 @@ TEST_F(SaveDialog, APrintedListOpensWithoutPrintAndAPreviewIsShownOnlyWhenAskedF
     clerk.Edit().Set(Descrizione, "Giro del mattino").Save();
     EXPECT_FALSE(clerk.Flag(Stampa));
     EXPECT_TRUE(clerk.IsLocked(Anteprima));
-    EXPECT_TRUE(clerk.IsLocked(Fincati));
     clerk.Ok();
     EXPECT_THAT(clerk.Printed(), IsEmpty());
     EXPECT_EQ(Find<TOrbDistinte>(2005, 1)->Descrizione, "Giro del mattino");
