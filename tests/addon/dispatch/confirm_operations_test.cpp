@@ -99,6 +99,8 @@ TEST_F(SaveDialog, APrintedListOpensWithoutPrintAndAPreviewIsShownOnlyWhenAskedF
     clerk.Edit().Set(Descrizione, "Giro del mattino").Save();
     EXPECT_FALSE(clerk.Flag(Stampa));
     EXPECT_TRUE(clerk.IsLocked(Anteprima));
+    // The layouts stay open to choose, as in every other opening: only unticking Stampa locks them.
+    EXPECT_FALSE(clerk.IsLocked(Fincati));
     clerk.Ok();
     EXPECT_THAT(clerk.Printed(), IsEmpty());
     EXPECT_EQ(Find<TOrbDistinte>(2005, 1)->Descrizione, "Giro del mattino");
