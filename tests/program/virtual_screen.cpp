@@ -67,13 +67,19 @@ void Stop(pid_t id) {
 }  // namespace
 
 VirtualScreen::VirtualScreen() {
+    char name[] = "/tmp/velonte-xvfb-XXXXXX";
+    log_ = mkstemp(name);
+    if (log_ < 0) throw std::runtime_error("no file for the X server's messages");
+    unlink(name);
     // Servers that start together may contend for a display; the one that loses is started again.
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (Start() && Tool({"getdisplaygeometry"}) == Geometry + "\n") return;
         Stop(server_);
         server_ = -1;
     }
-    throw std::runtime_error("the X server (Xvfb) did not start");
+    const std::string trouble = Trouble();
+    close(log_);
+    throw std::runtime_error("the X server (Xvfb) did not start: " + trouble);
 }
 
 bool VirtualScreen::Start() {
@@ -83,12 +89,14 @@ bool VirtualScreen::Start() {
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addclose(&files, number[0]);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, log_, STDERR_FILENO);
     std::string size = Geometry;
     std::ranges::replace(size, ' ', 'x');
     try {
+        // Without -noreset the server starts afresh whenever its last client leaves, as xdotool does after
+        // every question, and a program that connects meanwhile may be turned away.
         server_ = Spawn({"Xvfb", "-displayfd", std::to_string(number[1]), "-screen", "0", size + "x24",
-                         "-nolisten", "tcp"},
+                         "-nolisten", "tcp", "-noreset"},
                         EnvironmentFor(""), files);
     } catch (...) {
         posix_spawn_file_actions_destroy(&files);
@@ -110,7 +118,28 @@ bool VirtualScreen::Start() {
     return !answer.empty();
 }
 
-VirtualScreen::~VirtualScreen() { Stop(server_); }
+VirtualScreen::~VirtualScreen() {
+    if (!serverExit_) Stop(server_);
+    close(log_);
+}
+
+std::string VirtualScreen::Trouble() const {
+    int status = 0;
+    if (!serverExit_ && server_ > 0 && waitpid(server_, &status, WNOHANG) == server_)
+        serverExit_ = ExitCode(status);
+    std::string said;
+    char buffer[4096];
+    off_t offset = 0;
+    for (ssize_t count; (count = pread(log_, buffer, sizeof buffer, offset)) > 0; offset += count)
+        said.append(buffer, count);
+    const bool runs = !serverExit_ && server_ > 0;
+    if (runs && said.empty()) return "";
+    std::string text = runs ? "the X server " + display_ + " runs"
+                       : serverExit_
+                           ? "the X server " + display_ + " ended with " + std::to_string(*serverExit_)
+                           : "no X server";
+    return text + (said.empty() ? "\n" : " and said:\n" + said);
+}
 
 std::string VirtualScreen::Tool(const std::vector<std::string>& arguments) const {
     int output[2];
@@ -165,7 +194,7 @@ void VirtualScreen::Keys(const std::string& window, const std::vector<std::strin
 
 ScreenProgram::ScreenProgram(const VirtualScreen& screen, const std::string& path,
                              const std::vector<std::string>& arguments, const std::string& errorFile)
-    : errorFile_(errorFile) {
+    : screen_(screen), errorFile_(errorFile) {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -203,7 +232,7 @@ std::optional<int> ScreenProgram::WaitForExit(milliseconds wait) {
 std::string ScreenProgram::Errors() const {
     std::ifstream file(errorFile_);
     std::ostringstream text;
-    text << file.rdbuf();
+    text << file.rdbuf() << screen_.Trouble();
     return text.str();
 }
 

@@ -24,6 +24,8 @@ public:
 
     // As DISPLAY has it, ":7".
     const std::string& Display() const { return display_; }
+    // Nothing while the server runs and has said nothing; otherwise whether it runs and what it said.
+    std::string Trouble() const;
 
     // The ids of the shown top-level windows whose title matches the extended regular expression.
     std::vector<std::string> Windows(const std::string& titlePattern) const;
@@ -37,6 +39,9 @@ private:
     std::string Tool(const std::vector<std::string>& arguments) const;
 
     pid_t server_ = -1;
+    mutable std::optional<int> serverExit_;
+    // The server's standard error, in a file of no name.
+    int log_ = -1;
     std::string display_;
 };
 
@@ -53,9 +58,11 @@ public:
     bool IsRunning();
     // The exit code, or 128 and the signal for a crash; nothing while it still runs after the wait.
     std::optional<int> WaitForExit(milliseconds wait);
+    // What the program printed to its standard error, and the screen's own trouble if it has any.
     std::string Errors() const;
 
 private:
+    const VirtualScreen& screen_;
     pid_t id_;
     std::optional<int> exit_;
     std::string errorFile_;
