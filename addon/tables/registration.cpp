@@ -49,6 +49,7 @@ void RegisterOrbTables(DatabaseCatalog& catalog) {
     catalog.RegisterTable(SchemaOf<TOrbParametri>(), "{9FDE353D-889A-4d2a-8163-E88A2774D835}");
 
     catalog.RegisterSample("ini/sample/Anagrafiche");
+    catalog.RegisterSample("ini/sample/Bollette", Company::SampleWithRecentWork);
 }
 
 }  // namespace velonte

@@ -54,7 +54,9 @@ void DatabaseCatalog::RegisterTable(const TableSchema& table, std::string_view g
     tables_.push_back({&table, std::string(guid), module_});
 }
 
-void DatabaseCatalog::RegisterSample(std::string_view file) { samples_.emplace_back(module_.name, file); }
+void DatabaseCatalog::RegisterSample(std::string_view file, Company kind) {
+    samples_.push_back({module_.name, std::string(file), kind});
+}
 
 std::vector<const TableSchema*> DatabaseCatalog::Tables() const {
     std::vector<const TableSchema*> schemas;
@@ -97,6 +99,14 @@ void DatabaseCatalog::InstallTable(const Table& table, Date today) {
     Insert(entry);
 }
 
+void DatabaseCatalog::LoadSamples(Company kind, Date today) const {
+    for (const Sample& sample : samples_) {
+        if (sample.kind != kind) continue;
+        const std::string path = DataFile(sample.module, sample.file);
+        for (const Table& table : tables_) LoadDataFile(path, *table.schema, today);
+    }
+}
+
 void DatabaseCatalog::Install(Company company, Date today) const {
     if (HasCatalog() && OutdatedTables().empty()) return;
 
@@ -106,12 +116,8 @@ void DatabaseCatalog::Install(Company company, Date today) const {
     const bool wasEmpty = !HasCatalog();
     if (wasEmpty) CreateTable(SchemaOf<CatalogRecord>());
     for (const Table* table : OutdatedTables()) InstallTable(*table, today);
-    if (wasEmpty && company == Company::Sample) {
-        for (const auto& [module, file] : samples_) {
-            const std::string path = DataFile(module, file);
-            for (const Table& table : tables_) LoadDataFile(path, *table.schema, today);
-        }
-    }
+    if (wasEmpty && company != Company::New) LoadSamples(Company::Sample, today);
+    if (wasEmpty && company == Company::SampleWithRecentWork) LoadSamples(company, today);
     transaction.Commit();
 }
 

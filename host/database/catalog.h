@@ -18,8 +18,9 @@ struct CatalogRecord : SqlRecord {
     LongValue Release;
 };
 
-// What a database that is still empty starts with.
-enum class Company { New, Sample };
+// What a database that is still empty starts with. The sample company comes with its masters, and as a
+// user is given it to try the program, also with the work of the last few days before the working date.
+enum class Company { New, Sample, SampleWithRecentWork };
 
 // Knows the tables of every module, and brings a database up to them.
 class DatabaseCatalog {
@@ -34,8 +35,9 @@ public:
     // The tables and sample files registered next are this module's.
     void RegisterModule(Module module);
     void RegisterTable(const TableSchema& table, std::string_view guid = "");
-    // A data file with rows of the sample company.
-    void RegisterSample(std::string_view file);
+    // A data file with rows of the sample company: its masters, or the recent work that comes on top of
+    // those of every module.
+    void RegisterSample(std::string_view file, Company kind = Company::Sample);
 
     std::vector<const TableSchema*> Tables() const;
 
@@ -53,10 +55,16 @@ private:
 
     std::vector<const Table*> OutdatedTables() const;
     static void InstallTable(const Table& table, Date today);
+    void LoadSamples(Company kind, Date today) const;
 
     Module module_;
     std::vector<Table> tables_;
-    std::vector<std::pair<std::string, std::string>> samples_;
+    struct Sample {
+        std::string module;
+        std::string file;
+        Company kind;
+    };
+    std::vector<Sample> samples_;
 };
 
 }  // namespace velonte

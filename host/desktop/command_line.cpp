@@ -39,6 +39,8 @@ DesktopStart ParseDesktopOptions(std::span<const std::string> arguments) {
         start.options.database = SampleDatabasePath();
         start.options.ifEmpty = Company::Sample;
     }
+    // A user tries the program on a sample that has some work in it already.
+    if (start.options.ifEmpty == Company::Sample) start.options.ifEmpty = Company::SampleWithRecentWork;
     return start;
 }
 

@@ -15,7 +15,8 @@ struct DesktopStart {
 };
 
 // Besides the options of ParseStartOptions, --help and --version. Without --database it opens the
-// sample company, in a file of its own among the user's data. Throws Error.
+// sample company, in a file of its own among the user's data. The sample that it makes, there or with
+// --sample, has the last few days of work in it. Throws Error.
 DesktopStart ParseDesktopOptions(std::span<const std::string> arguments);
 
 std::string UsageText();

@@ -4,12 +4,18 @@
 #include "addon/tables/driver.h"
 #include "addon/tables/freight_term.h"
 #include "addon/tables/line.h"
+#include "addon/tables/numbering.h"
 #include "addon/tables/settings.h"
 #include "addon/tables/town.h"
 #include "addon/tables/vehicle.h"
+#include "addon/tables/waybill.h"
+#include "addon/tables/waybill_charge.h"
+#include "addon/tables/waybill_parcel.h"
 #include "addon/tables/zone.h"
 #include "host/database/cursor.h"
+#include "host/erp/currencies.h"
 #include "host/erp/masters.h"
+#include "host/erp/parties.h"
 #include "tests/support/installed_tables.h"
 
 namespace velonte {
@@ -63,6 +69,32 @@ TEST(StartingRows, TheSampleNamesOnlyCodesThatExist) {
     ExpectKnownCodes<JobOrderRecord>(&TOrbLinee::Commessa);
     ExpectKnownCodes<CostCentreRecord>(&TOrbLinee::Centro);
     ExpectKnownCodes<ItemRecord>(&TOrbSpese::CodiceArticolo);
+}
+
+TEST(StartingRows, OnlyTheSampleForAUserHasWaybillsAndTheirsNameCodesThatExist) {
+    {
+        InstalledTables tables(Company::Sample);
+        EXPECT_TRUE(AllRows<TOrbBollette>().empty());
+        EXPECT_TRUE(AllRows<TOrbBolletteColli>().empty());
+        EXPECT_TRUE(AllRows<TOrbBolletteSpese>().empty());
+        EXPECT_TRUE(AllRows<TOrbIdentificatori>().empty());
+    }
+    InstalledTables tables(Company::SampleWithRecentWork);
+    EXPECT_EQ(AllRows<TOrbBollette>().size(), 19);
+    ExpectKnownCodes<TOrbZone>(&TOrbBollette::Zona);
+    ExpectKnownCodes<TOrbPorti>(&TOrbBollette::Porto);
+    ExpectKnownCodes<ReceiptBookRecord>(&TOrbBollette::Bollettario);
+    ExpectKnownCodes<VatRegisterRecord>(&TOrbBollette::RegistroIVA);
+    ExpectKnownCodes<VatCodeRecord>(&TOrbBollette::CodiceIVA, &TOrbBollette::CodiceIVAAnticipata);
+    ExpectKnownCodes<CurrencyRecord>(&TOrbBollette::Divisa);
+    ExpectKnownCodes<PackagingRecord>(&TOrbBollette::Imballo);
+    ExpectKnownCodes<StorageRecord>(&TOrbBollette::Deposito);
+    ExpectKnownCodes<TOrbSpese>(&TOrbBolletteSpese::CodiceSpesa);
+    for (const TOrbBollette& waybill : AllRows<TOrbBollette>()) {
+        const auto customer = Find<CustomerSupplierRecord>(PartyKind::Customer, waybill.CodiceCliente);
+        ASSERT_TRUE(customer) << waybill.CodiceCliente;
+        EXPECT_EQ(waybill.PartitaIVA, customer->VatNumber);
+    }
 }
 
 TEST(StartingRows, TheSettingsAndFreightTermsNameWhatTheErpStartsWith) {

@@ -89,6 +89,26 @@ TEST_F(Catalog, DefaultAndSampleRowsGoIntoAnEmptyDatabaseOnly) {
     EXPECT_THAT(Towns(), testing::IsEmpty());
 }
 
+TEST_F(Catalog, TheRecentWorkComesOnlyWithTheSampleThatAsksForIt) {
+    module.Write("recent", "[Towns]\nZip | Name\n16121 | Genova\n");
+    const auto towns = [&](Company company) {
+        const ScratchDatabase fresh;
+        Database database(OpenConnection(fresh.Location()));
+        DatabaseCatalog catalog;
+        catalog.RegisterModule({.name = module.Path(""), .release = 4});
+        catalog.RegisterTable(SchemaOf<Town>());
+        catalog.RegisterSample("sample");
+        catalog.RegisterSample("recent", Company::SampleWithRecentWork);
+        catalog.Install(company, Today());
+        return Towns();
+    };
+    EXPECT_THAT(towns(Company::New), ElementsAre("20121/Milano No Espresso"));
+    EXPECT_THAT(towns(Company::Sample), ElementsAre("10121/Torino No Espresso", "20121/Milano No Espresso"));
+    EXPECT_THAT(
+        towns(Company::SampleWithRecentWork),
+        ElementsAre("10121/Torino No Espresso", "16121/Genova No Espresso", "20121/Milano No Espresso"));
+}
+
 TEST_F(Catalog, AnUpgradeThatFailsAnywhereIsFinishedByTheNextStart) {
     CreateAtFirstRelease();
     auto connection = std::make_unique<FailingConnection>(OpenConnection(scratch.Location()));

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 
+#include "host/desktop/command_line.h"
 #include "tests/support/scratch_database.h"
 
 namespace velonte {
@@ -47,6 +49,16 @@ TEST(Options, HelpVersionAndMistakesAreAnsweredOnTheTerminal) {
     const Outcome badDate = RunProgram({"--date", "15/03/2005"});
     EXPECT_NE(badDate.exitCode, 0);
     EXPECT_THAT(badDate.errors, HasSubstr("2005-03-15"));
+}
+
+TEST(Options, TheSampleThatTheProgramMakesHasTheLastDaysOfWorkInIt) {
+    QStandardPaths::setTestModeEnabled(true);
+    const auto companyOnEmpty = [](std::vector<std::string> arguments) {
+        return ParseDesktopOptions(arguments).options.ifEmpty;
+    };
+    EXPECT_EQ(companyOnEmpty({}), Company::SampleWithRecentWork);
+    EXPECT_EQ(companyOnEmpty({"--database", "azienda.db", "--sample"}), Company::SampleWithRecentWork);
+    EXPECT_EQ(companyOnEmpty({"--database", "azienda.db"}), Company::New);
 }
 
 TEST(Options, WithoutAScreenItSaysSoInOneLine) {
