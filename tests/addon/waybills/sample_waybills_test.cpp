@@ -1,4 +1,6 @@
 #include "addon/resources/confirm_operations_dialog.h"
+#include "addon/resources/dispatch_dialog.h"
+#include "addon/resources/invoicing_dialog.h"
 #include "addon/resources/waybill_dialog.h"
 #include "addon/tables/numbering.h"
 #include "addon/tables/registration.h"
@@ -145,6 +147,41 @@ TEST_F(SampleWaybills, TheNextWaybillOfEachKindTakesTheNextNumber) {
     EXPECT_EQ(Find<TOrbBollette>(Year, 14, false)->CodiceCliente, "C005");
     EXPECT_EQ(Find<TOrbBollette>(Year, 13, false)->CodiceCliente, "C008")
         << "the sample's last is left alone";
+}
+
+// Two deliveries that wait and a pickup go out with Dario Belmonti's van on the year's first list.
+TEST_F(SampleWaybills, TheWaitingWaybillsGoOutOnTheFirstDispatchList) {
+    namespace trip = ids::dispatch;
+    clerk.Open("RunFormDistinte").New().Set(trip::TargaAutomezzo, "FA123BC");
+    for (const std::string_view code : {"020059", "0200513", "120055"})
+        clerk.Set(trip::BarCode, std::string(code)).Press(trip::ReadBarcode);
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    ASSERT_EQ(clerk.RowCount(trip::Rows), 3);
+    clerk.Save().Set(ids::confirm_operations::Stampa, false).Ok();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_EQ(clerk.Number(trip::IdDistinta), 1);
+    EXPECT_EQ(Find<TOrbBollette>(Year, 9, false)->IdDistinta, 1);
+    EXPECT_EQ(Find<TOrbBollette>(Year, 13, false)->IdDistinta, 1);
+    EXPECT_EQ(Find<TOrbBollette>(Year, 5, true)->IdDistinta, 1);
+}
+
+// C001's two deliveries billed later, issued from receipt book B1, make one invoice: 27,55 and 47,95
+// taxable, 75,50 at 22 % gives 16,61 of VAT and 92,11 in all.
+TEST_F(SampleWaybills, IssuedDeliveriesGoToTheInvoicingRun) {
+    clerk.Open("RunFormBolletteConsegna");
+    for (const int number : {1, 9}) {
+        clerk.Find({{id::IdBolletta, number}}).Edit().Save().Set(ids::confirm_operations::Stampa, false).Ok();
+    }
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    clerk.Close();
+    clerk.Open("RunFormFatturazioneBollette").Set(ids::invoicing::Stampate, false).Run();
+    const auto invoices = All<InvoiceRecord>();
+    ASSERT_EQ(invoices.size(), 1);
+    EXPECT_EQ(invoices[0].Party, "C001");
+    EXPECT_EQ(invoices[0].Totals.Taxable, 75.50);
+    EXPECT_EQ(invoices[0].Totals.Tax, 16.61);
+    EXPECT_EQ(invoices[0].Totals.Total, 92.11);
+    EXPECT_EQ(Find<TOrbBollette>(Year, 9, false)->IdFattura, invoices[0].Id);
 }
 
 // Whatever the working date, the sample makes no row that contradicts another: on the first days of a
