@@ -12,6 +12,7 @@
 #include "host/erp/document_records.h"
 #include "host/erp/fiscal_counters.h"
 #include "host/erp/invoice_records.h"
+#include "host/values/numbers.h"
 #include "tests/addon/waybills/save_dialog.h"
 #include "tests/support/all_rows.h"
 #include "tests/support/office.h"
@@ -86,11 +87,13 @@ TEST_F(SampleWaybills, FourDaysOfWorkAreStoredButNotIssued) {
 std::vector<std::string> Differences(const SqlRecord& was, const SqlRecord& now) {
     std::vector<std::string> differences;
     for (const Column& column : was.Schema().Stored()) {
-        const DataValue& before = was.Value(column);
-        const DataValue& after = now.Value(column);
-        const auto* amount = dynamic_cast<const DoubleValue*>(&before);
-        if (amount ? *amount == dynamic_cast<const DoubleValue&>(after) : before.Holds(after)) continue;
-        differences.push_back(column.name + " " + before.FormatText() + " " + after.FormatText());
+        const Cell before = was.Value(column).ToCell();
+        const Cell after = now.Value(column).ToCell();
+        const auto* amount = std::get_if<double>(&before);
+        const auto* amountNow = std::get_if<double>(&after);
+        if (amount && amountNow ? IsZero(*amount - *amountNow) : before == after) continue;
+        differences.push_back(column.name + " " + was.Value(column).FormatText() + " " +
+                              now.Value(column).FormatText());
     }
     return differences;
 }
