@@ -1,7 +1,7 @@
 #include "addon/dispatch/dispatch_document.h"
 
-#include "addon/module/run_forms.h"
 #include "addon/resources/dispatch_dialog.h"
+#include "addon/resources/run_forms.h"
 #include "addon/tables/numbering.h"
 #include "host/erp/invoice_records.h"
 #include "host/erp/movements.h"

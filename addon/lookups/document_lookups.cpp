@@ -1,6 +1,6 @@
 #include "addon/lookups/document_lookups.h"
 
-#include "addon/module/run_forms.h"
+#include "addon/resources/run_forms.h"
 
 namespace velonte {
 

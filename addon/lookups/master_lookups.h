@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addon/module/run_forms.h"
+#include "addon/resources/run_forms.h"
 #include "addon/tables/charge.h"
 #include "addon/tables/driver.h"
 #include "addon/tables/freight_term.h"

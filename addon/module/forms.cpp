@@ -17,7 +17,7 @@
 #include "addon/masters/vehicles_form.h"
 #include "addon/masters/zones_form.h"
 #include "addon/module/module.h"
-#include "addon/module/run_forms.h"
+#include "addon/resources/run_forms.h"
 #include "addon/waybills/waybill_document.h"
 #include "addon/waybills/waybill_form.h"
 #include "addon/waybills/waybill_picker.h"

@@ -3,7 +3,7 @@
 #include "addon/lookups/document_lookups.h"
 #include "addon/lookups/master_lookups.h"
 #include "addon/masters/invoice_commands.h"
-#include "addon/module/identity.h"
+#include "addon/tables/identity.h"
 #include "addon/tables/registration.h"
 #include "host/forms/host_application.h"
 

@@ -1,6 +1,5 @@
 #include "addon/tables/registration.h"
 
-#include "addon/module/identity.h"
 #include "addon/tables/charge.h"
 #include "addon/tables/contract.h"
 #include "addon/tables/contract_band.h"
@@ -9,6 +8,7 @@
 #include "addon/tables/dispatch_row.h"
 #include "addon/tables/driver.h"
 #include "addon/tables/freight_term.h"
+#include "addon/tables/identity.h"
 #include "addon/tables/line.h"
 #include "addon/tables/numbering.h"
 #include "addon/tables/settings.h"

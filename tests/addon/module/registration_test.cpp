@@ -1,5 +1,5 @@
-#include "addon/module/identity.h"
 #include "addon/module/module.h"
+#include "addon/tables/identity.h"
 #include "tests/support/office.h"
 
 namespace velonte {

@@ -4,8 +4,8 @@
 #include <list>
 #include <map>
 
-#include "addon/module/identity.h"
 #include "addon/tables/contract_band.h"
+#include "addon/tables/identity.h"
 #include "addon/tables/registration.h"
 #include "addon/tables/town.h"
 #include "addon/tables/waybill.h"
