@@ -28,6 +28,8 @@ QKeySequence ShortcutOf(int command) {
             return Qt::CTRL | Qt::Key_End;
         case commands::Print:
             return Qt::CTRL | Qt::Key_P;
+        case commands::ChooseLayout:
+            return Qt::CTRL | Qt::SHIFT | Qt::Key_P;
         case commands::Run:
             return Qt::Key_F5;
         case commands::Stop:

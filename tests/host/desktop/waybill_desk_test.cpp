@@ -138,12 +138,13 @@ TEST_F(WaybillAtTheDesk, TheKeyboardGoesOnFromTheFieldAfterAQuestionIsAnswered) 
     EXPECT_THAT(boxes.Texts(), IsEmpty());
 }
 
-// The delivery's own buttons, on its second toolbar, follow the layouts' one: Alt+2 loads a pickup.
+// The delivery's own buttons, on its second toolbar, are counted from Alt+1, past the host's buttons of
+// the first one, which have keys of their own: Alt+1 loads a pickup.
 TEST_F(WaybillAtTheDesk, AltAndANumberPressTheFormsOwnButtons) {
-    Keys(Qt::ALT | Qt::Key_2);
+    Keys(Qt::ALT | Qt::Key_1);
     EXPECT_EQ(window.Application().FrontForm()->GetDocument().Title(), "Carica Bollette di Ritiro");
     Keys(Qt::CTRL | Qt::Key_W);
-    Keys(Qt::ALT | Qt::Key_3);
+    Keys(Qt::ALT | Qt::Key_2);
     EXPECT_EQ(window.Application().FrontForm()->GetDocument().Title(), "Carica Bollette di Consegna");
 }
 
