@@ -9,9 +9,11 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <iostream>
 #include <thread>
 
 #include "host/values/format.h"
+#include "tests/support/scratch_database.h"
 
 namespace velonte {
 namespace {
@@ -28,7 +30,9 @@ int MillisecondsUntil(Clock::time_point deadline) {
 DriverProcess::DriverProcess(const StartOptions& options, int killAtStatement,
                              std::chrono::milliseconds patience)
     : patience_(patience) {
-    std::vector<std::string> arguments{FORM_DRIVER, "--database", options.database, "--date",
+    std::string database = options.database;
+    sessions_ = ScratchDatabase::NameSessions(database);
+    std::vector<std::string> arguments{FORM_DRIVER, "--database", database, "--date",
                                        FormatIsoDate(options.workingDate)};
     if (options.ifEmpty == Company::Sample) arguments.emplace_back("--sample");
     if (killAtStatement > 0) {
@@ -101,6 +105,7 @@ std::string DriverProcess::Quit() {
     }
     id_ = 0;
     close(std::exchange(replies_, -1));
+    EndSessions();
     if (WIFSIGNALED(status)) return HostFormatText("the form driver died of signal %s", WTERMSIG(status));
     if (WEXITSTATUS(status) != 0)
         return HostFormatText("the form driver ended with status %s", WEXITSTATUS(status));
@@ -127,6 +132,17 @@ void DriverProcess::End(int* status) {
     id_ = 0;
     if (requests_) std::fclose(std::exchange(requests_, nullptr));
     close(std::exchange(replies_, -1));
+    EndSessions();
+}
+
+void DriverProcess::EndSessions() const {
+    // Left alone, the server ends them a moment later, when it sees the connections closed; a colleague
+    // who comes meanwhile finds the dead program's records still locked.
+    try {
+        ScratchDatabase::EndSessions(sessions_);
+    } catch (const std::exception& error) {
+        std::cerr << "the server did not end the sessions of " << sessions_ << ": " << error.what() << '\n';
+    }
 }
 
 }  // namespace velonte

@@ -36,8 +36,12 @@ public:
 private:
     std::string Request(const std::string& line);
     void End(int* status);
+    // Once the program is gone, so are its sessions on the server and the locks they held.
+    void EndSessions() const;
 
     std::chrono::milliseconds patience_;
+    // What the program's sessions are called on a PostgreSQL server.
+    std::string sessions_;
     pid_t id_ = 0;
     std::FILE* requests_ = nullptr;
     int replies_ = -1;

@@ -1,5 +1,8 @@
 #include "tests/support/scratch_database.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +60,20 @@ void ScratchDatabase::StopServer() const {
     Administer("ALTER DATABASE \"" + Name() + "\" ALLOW_CONNECTIONS false");
     Administer("SELECT pg_terminate_backend(pid, 30000) FROM pg_stat_activity WHERE datname = '" + Name() +
                "'");
+}
+
+std::string ScratchDatabase::NameSessions(std::string& location) {
+    if (location.find("://") == std::string::npos) return "";
+    static std::atomic<int> programs = 0;
+    std::string name = "velonte-test-" + std::to_string(getpid()) + "-" + std::to_string(++programs);
+    location += (location.find('?') == std::string::npos ? "?" : "&") + ("application_name=" + name);
+    return name;
+}
+
+void ScratchDatabase::EndSessions(const std::string& name) {
+    if (name.empty()) return;
+    Administer("SELECT pg_terminate_backend(pid, 30000) FROM pg_stat_activity WHERE application_name = '" +
+               name + "'");
 }
 
 void ScratchDatabase::StartServer() const {

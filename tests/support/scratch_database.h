@@ -36,6 +36,12 @@ public:
     // On PostgreSQL only. For this database the server goes away, dropping every connection, and comes back.
     void StopServer() const;
     void StartServer() const;
+    // On PostgreSQL, names the sessions that a program will open at the location, and returns the name,
+    // unique on the server; empty on SQLite.
+    static std::string NameSessions(std::string& location);
+    // The server ends now the sessions of that name, of a program that has ended, and their locks, as it
+    // would on its own a moment later, once it saw the program's connections closed.
+    static void EndSessions(const std::string& name);
 
 private:
     std::string Name() const;

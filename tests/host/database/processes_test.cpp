@@ -26,8 +26,10 @@ TEST(Processes, ClerksWhoStartTogetherCreateTheCompanyOnceAndTakeTurnsAtWriting)
 TEST(Processes, AKilledClerkLeavesNeitherLocksNorHalfASave) {
     ScratchDatabase scratch;
     const auto edited = WithKey<Scan>(1, "2MI");
+    std::string location = scratch.Location();
+    const std::string sessions = ScratchDatabase::NameSessions(location);
     ChildProcess clerk([&] {
-        Database database(OpenConnection(scratch.Location()));
+        Database database(OpenConnection(location));
         InstallTables();
         const auto lock = RecordLock::TryAcquire(edited);
         Transaction transaction;
@@ -42,6 +44,7 @@ TEST(Processes, AKilledClerkLeavesNeitherLocksNorHalfASave) {
     EXPECT_TRUE(RecordLock::TryAcquire(WithKey<Scan>(12, "MI")));
 
     clerk.Kill();
+    ScratchDatabase::EndSessions(sessions);
     AddParcel(2);
     EXPECT_THAT(Ids(), testing::ElementsAre(2));
     const auto lock = RecordLock::TryAcquire(edited);
