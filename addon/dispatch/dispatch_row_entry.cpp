@@ -79,7 +79,10 @@ void COrbDistinteDoc::OnReadBarcode() {
         TOrbDistinteRighe scanned;
         PointAt(scanned, code->isPickup, code->year, code->number);
         CMasterFormView& view = GetMasterView();
-        if (IsInRows(scanned, -1)) {
+        // A label that is torn or misprinted past the year is told, not passed over.
+        if (code->number <= 0) {
+            view.PostMessage(UM_WAYBILL_MISSING, FromBarcode);
+        } else if (IsInRows(scanned, -1)) {
             view.PostMessage(UM_WAYBILL_IN_THIS_LIST, FromBarcode);
         } else {
             BollettaLink.SetUnlistedOnly(false);
