@@ -1,10 +1,12 @@
 #include "addon/resources/waybill_dialog.h"
 #include "addon/tables/contract.h"
+#include "addon/tables/settings.h"
 #include "addon/tables/waybill.h"
 #include "addon/tables/waybill_charge.h"
 #include "addon/tables/waybill_parcel.h"
 #include "host/forms/host_application.h"
 #include "tests/addon/waybills/save_dialog.h"
+#include "tests/support/books_are_whole.h"
 #include "tests/support/office.h"
 
 namespace velonte {
@@ -256,6 +258,29 @@ TEST_F(Loading, AWaybillThatAColleagueDeliveredMeanwhileIsNotLoadedTwice) {
         EXPECT_EQ(Find<TOrbBollette>(Year, source, isPickup)->IdBollCons, taken.IdBollCons);
         clerk.Cancel().Close();
     }
+}
+
+// Stored with 600 to collect, it goes out again under C001's contract: 1,5 % of commission, so 9 (between
+// its 4 and 40), and with the stamp duty due from 77,47 of cash on delivery, the 2 of the settings. The
+// storage is 4 and 1 a day for the five days past the five free ones.
+TEST_F(Loading, AStoredDeliveryWithCashOnDeliveryIsBilledItsCommissionAndStampDuty) {
+    StoreStoredDelivery(4);
+    Change(WithKey<TOrbBollette>(Year, 4, false), [](TOrbBollette& stored) { stored.Contrassegno = 600; });
+    Change(WithKey<TOrbParametri>(0), [](TOrbParametri& settings) { settings.LimiteContrassegno = 77.47; });
+    clerk.Open("RunFormBolletteConsegna").New().Press(id::CaricaGiacenza).Pick();
+    AnswerNoToEveryQuestion();
+    EXPECT_EQ(clerk.Number(id::ImpProvv), 9);
+    EXPECT_EQ(clerk.Number(id::Bollo), 2);
+    EXPECT_EQ(clerk.Text(id::CodiceIVABollo), "E15");
+    // 200 of agreed freight, 6 of IAC at 3 %, 8 for the floor, 9 for the storage and 9 of commission.
+    EXPECT_EQ(clerk.Number(id::TotaleImponibile), 232);
+
+    StoreOnly(clerk);
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    const TOrbBollette delivery = Find<TOrbBollette>(Year, 1, false).value();
+    EXPECT_EQ(delivery.ImpProvv, 9);
+    EXPECT_EQ(delivery.Bollo, 2);
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
 TEST_F(Loading, ALoadGivenUpIsForgottenAndTheNextDeliveryLinksNothing) {
