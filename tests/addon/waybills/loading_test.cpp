@@ -1,3 +1,4 @@
+#include "addon/resources/dispatch_dialog.h"
 #include "addon/resources/waybill_dialog.h"
 #include "addon/tables/contract.h"
 #include "addon/tables/settings.h"
@@ -258,6 +259,36 @@ TEST_F(Loading, AWaybillThatAColleagueDeliveredMeanwhileIsNotLoadedTwice) {
         EXPECT_EQ(Find<TOrbBollette>(Year, source, isPickup)->IdBollCons, taken.IdBollCons);
         clerk.Cancel().Close();
     }
+}
+
+// Meanwhile the stored delivery went out on a list of the colleague's, whose outcome records it
+// delivered: no delivery took it, yet it is no longer there to load.
+TEST_F(Loading, AStoredDeliveryThatAnOutcomeDeliveredMeanwhileIsNotLoaded) {
+    namespace trip = ids::dispatch;
+    StoreStoredDelivery(4);
+    clerk.Open("RunFormBolletteConsegna").New().Press(id::CaricaGiacenza).Pick();
+    AnswerNoToEveryQuestion();
+
+    Clerk colleague(options);
+    colleague.Open("RunFormDistinte").New().Set(trip::TargaAutomezzo, "FA123BC");
+    colleague.Set(trip::BarCode, "020054").Press(trip::ReadBarcode);
+    AnswerStoreOnly(colleague.Save());
+    const int list = static_cast<int>(colleague.Number(trip::IdDistinta));
+    colleague.Open("RunFormConsegne").Find({{trip::IdDistinta, list}}).Edit().Set(trip::Consegnata, 0, true);
+    colleague.Save().Set(ids::confirm_operations::Stampa, false).Ok();
+    ASSERT_THAT(colleague.Boxes(), IsEmpty());
+    ASSERT_FALSE(Find<TOrbBollette>(Year, 4, false)->Giacente);
+
+    StoreOnly(clerk);
+    EXPECT_THAT(clerk.Boxes(),
+                ElementsAre("La bolletta 2005/4 non è più in giacenza: il salvataggio non è possibile."));
+    EXPECT_EQ(clerk.FormMode(), Mode::New);
+    EXPECT_FALSE(Find<TOrbBollette>(Year, 1, false)) << "the number goes back";
+    const TOrbBollette delivered = Find<TOrbBollette>(Year, 4, false).value();
+    EXPECT_EQ(delivered.IdBollCons, 0);
+    EXPECT_EQ(delivered.ConsEffettiva, MakeDate(Year, 3, 15));
+    clerk.Cancel();
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
 // Stored with 600 to collect, it goes out again under C001's contract: 1,5 % of commission, so 9 (between
