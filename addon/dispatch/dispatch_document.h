@@ -80,11 +80,12 @@ protected:
     void AfterSaveEditedRecord() override { PrintAfterSave(); }
     // Offers to free the waybills of the list.
     bool OnDeleteRecord() override;
+    // The waybills of rows removed since the list was read, that nobody else has taken meanwhile. Both
+    // the list's save and the outcome's run it.
+    void FreeRemovedWaybills();
 
 private:
     void PrintAfterSave();
-    // The waybills of rows removed since the list was read, that nobody else has taken meanwhile.
-    void FreeRemovedWaybills();
     // Unless another list carries it by now.
     void FreeWaybill(const TOrbDistinteRighe& row);
 

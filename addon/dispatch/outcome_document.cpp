@@ -74,6 +74,7 @@ bool COrbConsegneDoc::PrepareSave() {
     COrbConfermaOperazioniDlg dialog(*this);
     if (!dialog.DoModal()) return false;
     if (FormMode() == Mode::New) AssignListNumber(true);
+    FreeRemovedWaybills();
     if (Choices().issue) UpdateWaybillStorage();
     if (Choices().post) PostCashCollection();
     RaiseOdometer();

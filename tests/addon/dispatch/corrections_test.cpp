@@ -107,5 +107,25 @@ TEST_F(Corrections, ACorrectedOutcomeCashesNothingForAWaybillThatWentOutAgain) {
     EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
+// The same removal in the list form and in the outcome: 12 goes on a list of its own, comes off it, and
+// the next list loads it again.
+TEST_F(Corrections, AWaybillTakenOffTheListInEitherFormIsFreeForTheNextList) {
+    for (const std::string_view form : {"RunFormDistinte", "RunFormConsegne"}) {
+        SCOPED_TRACE(form);
+        clerk.Open("RunFormDistinte");
+        const int own = SaveList({"0200512"});
+        ASSERT_EQ(ListOf(2005, 12), std::pair(2005, own));
+        clerk.Open(form).Find({{IdDistinta, own}}).Edit().DeleteRow(Rows, 0);
+        SaveWithoutPrinting();
+        EXPECT_EQ(ListOf(2005, 12), std::pair(0, 0));
+
+        clerk.Open("RunFormDistinte").New().Set(TargaAutomezzo, "FA123BC");
+        clerk.Press(dispatch_commands::CaricaLinea.id);
+        EXPECT_EQ(Column(IdBolletta), std::vector<double>{12}) << "13 and 15 are on the list of the 15th";
+        clerk.Cancel();
+    }
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace velonte
