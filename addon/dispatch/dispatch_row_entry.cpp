@@ -91,8 +91,10 @@ void COrbDistinteDoc::OnReadBarcode() {
             if (!found) {
                 view.PostMessage(UM_WAYBILL_MISSING, FromBarcode);
             } else {
-                if (IsInOtherList(BollettaLink.Record))
+                if (IsInOtherList(BollettaLink.Record)) {
                     view.PostMessage(UM_WAYBILL_IN_OTHER_LIST, FromBarcode);
+                    takenOver_.insert(KeyOf(scanned));
+                }
                 TOrbDistinteRighe& row = RowsBinding.AddRow();
                 PointAt(row, code->isPickup, code->year, code->number);
                 RowsBinding.FillFromWaybill(row);
@@ -165,6 +167,7 @@ void COrbDistinteDoc::OnWaybillInOtherList(int index) {
             Caption(*row) +
             " è già stata inserita in un'altra distinta!\nVuoi inserirla comunque anche in questa distinta?"))
         return ForgetWaybill(index);
+    takenOver_.insert(KeyOf(*row));
     RowsBinding.FillFromWaybill(*row);
     UpdateTotals();
 }

@@ -127,5 +127,42 @@ TEST_F(Corrections, AWaybillTakenOffTheListInEitherFormIsFreeForTheNextList) {
     EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
+// 13 is on the list of the 15th; the clerk takes it into a list of his own, by its number or by its
+// barcode. Saved again, in either form, the old list leaves it there. Given up by the new list, it goes
+// back to the old one, where it still is a row, at that one's next save.
+TEST_F(Corrections, AWaybillTakenIntoAnotherListStaysThereWhenTheOldListIsSavedAgain) {
+    for (const bool scanned : {false, true}) {
+        SCOPED_TRACE(scanned ? "scanned" : "typed");
+        clerk.Open("RunFormDistinte").New().Set(TargaAutomezzo, "FD456EF");
+        if (scanned) {
+            Scan("0200513");
+            EXPECT_THAT(clerk.Boxes(), ElementsAre(HasSubstr("in un'altra distinta")));
+        } else {
+            clerk.AddRow(Rows).Set(IdBolletta, 0, 13).Yes();
+        }
+        SaveWithoutPrinting();
+        const int other = static_cast<int>(clerk.Number(IdDistinta));
+        ASSERT_EQ(ListOf(2005, 13), std::pair(2005, other));
+
+        clerk.Find({{IdDistinta, list}}).Edit().Set(Descrizione, "Corretta");
+        SaveWithoutPrinting();
+        EXPECT_EQ(ListOf(2005, 13), std::pair(2005, other));
+        clerk.Open("RunFormConsegne");
+        EditList().Set(Descrizione, "Rientro");
+        SaveOutcome();
+        EXPECT_EQ(ListOf(2005, 13), std::pair(2005, other));
+        EXPECT_FALSE(Stored(2005, 13).Giacente) << "its trip is the other list's";
+        EXPECT_TRUE(Stored(2005, 14).Giacente);
+
+        clerk.Open("RunFormDistinte").Find({{IdDistinta, other}}).Edit().DeleteRow(Rows, 0);
+        SaveWithoutPrinting();
+        EXPECT_EQ(ListOf(2005, 13), std::pair(0, 0));
+        clerk.Find({{IdDistinta, list}}).Edit().Set(Descrizione, "Di nuovo completa");
+        SaveWithoutPrinting();
+        EXPECT_EQ(ListOf(2005, 13), std::pair(2005, list));
+    }
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace velonte
