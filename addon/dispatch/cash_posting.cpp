@@ -108,7 +108,7 @@ void COrbConsegneDoc::PostCashCollection() {
     for (const TOrbDistinteRighe& row : RowsBinding.Rows()) {
         if (!row.Incassata) continue;
         const auto waybill = Find<TOrbBollette>(row.AnnoBolletta, row.IdBolletta, row.Ritiro);
-        if (!waybill || waybill->Incassata) continue;
+        if (!waybill || waybill->Incassata || HasMovedOn(*waybill)) continue;
         if (PostRow(row, *waybill, settings) == RowPosting::Failed) break;
     }
 }

@@ -59,6 +59,7 @@ void COrbDistinteDoc::SetUpList() {
 }
 
 void COrbDistinteDoc::RefreshDerivedData() {
+    takenOver_.clear();
     TOrbDistinte& list = MasterBinding.Record;
     Currency.SetCurrency(list.Divisa);
     ShowDriverDocuments();
@@ -102,12 +103,18 @@ void COrbDistinteDoc::StampWaybills(bool release) {
             FreeWaybill(row);
             continue;
         }
+        // A list that took the waybill over since this one was read keeps it.
         Change(WithKey<TOrbBollette>(row.AnnoBolletta, row.IdBolletta, row.Ritiro),
                [&](TOrbBollette& waybill) {
+                   if (IsInOtherList(waybill) && !takenOver_.contains(KeyOf(row))) return;
                    waybill.AnnoDistinta = list.Anno;
                    waybill.IdDistinta = list.IdDistinta;
                });
     }
+}
+
+COrbDistinteDoc::WaybillKey COrbDistinteDoc::KeyOf(const TOrbDistinteRighe& row) {
+    return {row.AnnoBolletta.Get(), row.IdBolletta.Get(), row.Ritiro.Get()};
 }
 
 void COrbDistinteDoc::FreeRemovedWaybills() {

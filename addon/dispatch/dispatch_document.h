@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <tuple>
+
 #include "addon/dispatch/dispatch_bindings.h"
 #include "addon/lookups/document_lookups.h"
 #include "addon/lookups/master_lookups.h"
@@ -43,8 +46,8 @@ public:
     // Gives the list the working year and the next number of its series; `reserve` takes the number.
     void AssignListNumber(bool reserve);
     void UpdateTotals();
-    // Writes the list's key, or with `release` nothing, on the waybills of the rows that still carry
-    // it or none.
+    // Writes the list's key on the waybills of the rows that carry it, none, or another list's that the
+    // clerk agreed to take them from; with `release`, frees those that carry it.
     void StampWaybills(bool release);
 
     // The waybill lookup searches among the row's year and kind.
@@ -80,11 +83,15 @@ protected:
     void AfterSaveEditedRecord() override { PrintAfterSave(); }
     // Offers to free the waybills of the list.
     bool OnDeleteRecord() override;
+    // The waybills of rows removed since the list was read, that nobody else has taken meanwhile. Both
+    // the list's save and the outcome's run it.
+    void FreeRemovedWaybills();
 
 private:
+    using WaybillKey = std::tuple<int, int, bool>;
+    static WaybillKey KeyOf(const TOrbDistinteRighe& row);
+
     void PrintAfterSave();
-    // The waybills of rows removed since the list was read, that nobody else has taken meanwhile.
-    void FreeRemovedWaybills();
     // Unless another list carries it by now.
     void FreeWaybill(const TOrbDistinteRighe& row);
 
@@ -105,6 +112,9 @@ private:
     void ForgetWaybill(int index);
 
     SaveChoices choices_;
+    // The waybills of other lists that the clerk has taken into this one since the record was read:
+    // only these take the list's key away from another list.
+    std::set<WaybillKey> takenOver_;
 };
 
 }  // namespace velonte

@@ -79,7 +79,10 @@ void COrbDistinteDoc::OnReadBarcode() {
         TOrbDistinteRighe scanned;
         PointAt(scanned, code->isPickup, code->year, code->number);
         CMasterFormView& view = GetMasterView();
-        if (IsInRows(scanned, -1)) {
+        // A label that is torn or misprinted past the year is told, not passed over.
+        if (code->number <= 0) {
+            view.PostMessage(UM_WAYBILL_MISSING, FromBarcode);
+        } else if (IsInRows(scanned, -1)) {
             view.PostMessage(UM_WAYBILL_IN_THIS_LIST, FromBarcode);
         } else {
             BollettaLink.SetUnlistedOnly(false);
@@ -88,8 +91,10 @@ void COrbDistinteDoc::OnReadBarcode() {
             if (!found) {
                 view.PostMessage(UM_WAYBILL_MISSING, FromBarcode);
             } else {
-                if (IsInOtherList(BollettaLink.Record))
+                if (IsInOtherList(BollettaLink.Record)) {
                     view.PostMessage(UM_WAYBILL_IN_OTHER_LIST, FromBarcode);
+                    takenOver_.insert(KeyOf(scanned));
+                }
                 TOrbDistinteRighe& row = RowsBinding.AddRow();
                 PointAt(row, code->isPickup, code->year, code->number);
                 RowsBinding.FillFromWaybill(row);
@@ -162,6 +167,7 @@ void COrbDistinteDoc::OnWaybillInOtherList(int index) {
             Caption(*row) +
             " è già stata inserita in un'altra distinta!\nVuoi inserirla comunque anche in questa distinta?"))
         return ForgetWaybill(index);
+    takenOver_.insert(KeyOf(*row));
     RowsBinding.FillFromWaybill(*row);
     UpdateTotals();
 }

@@ -74,16 +74,18 @@ bool COrbConsegneDoc::PrepareSave() {
     COrbConfermaOperazioniDlg dialog(*this);
     if (!dialog.DoModal()) return false;
     if (FormMode() == Mode::New) AssignListNumber(true);
+    FreeRemovedWaybills();
     if (Choices().issue) UpdateWaybillStorage();
     if (Choices().post) PostCashCollection();
     RaiseOdometer();
     return true;
 }
 
-// A later list carries its key on the waybill, or has the waybill among its rows even when it was
-// freed again.
+// A delivery has loaded the waybill, a later list carries its key on it, or a later list has it among its
+// rows even when it was freed again.
 bool COrbConsegneDoc::HasMovedOn(const TOrbBollette& waybill) const {
     const TOrbDistinte& list = MasterBinding.Record;
+    if (waybill.IdBollCons != 0) return true;
     if (waybill.IdDistinta != 0 &&
         (waybill.AnnoDistinta != list.Anno || waybill.IdDistinta != list.IdDistinta))
         return true;
@@ -101,8 +103,8 @@ void COrbConsegneDoc::UpdateWaybillStorage() {
     const TOrbDistinte& list = MasterBinding.Record;
     for (const TOrbDistinteRighe& row : RowsBinding.Rows()) {
         auto waybill = Find<TOrbBollette>(row.AnnoBolletta, row.IdBolletta, row.Ritiro);
-        if (!waybill) continue;
-        if (!row.Consegnata && HasMovedOn(*waybill)) continue;
+        // What happened to it since is not this trip's to correct.
+        if (!waybill || HasMovedOn(*waybill)) continue;
         Change(*waybill, [&](TOrbBollette& stored) {
             if (row.Consegnata) {
                 stored.ConsEffettiva = list.Data;

@@ -44,7 +44,8 @@ private:
     template <class Change>
     void ChangeEveryRow(Change change);
 
-    // Whether a waybill that this list left undelivered has gone out again since.
+    // Whether the waybill has gone out again since, on a later list or on a delivery loaded from it. Its
+    // storage, delivery date and cash are then no longer this list's.
     bool HasMovedOn(const TOrbBollette& waybill) const;
     void RaiseOdometer();
     // The entry, the payments and the stamp of one row, all or nothing.

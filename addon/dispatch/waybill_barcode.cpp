@@ -23,7 +23,7 @@ std::optional<WaybillBarcode> ReadWaybillBarcode(std::string_view text) {
     const std::int32_t year = CStringToInt(text.substr(1, YearLength));
     // A number too large for its kind reads 0, so it never comes round to another waybill.
     const std::int32_t number = CStringToLong(text.substr(KindAndYear));
-    if (year <= 2000 || year > INT16_MAX || number <= 0) return std::nullopt;
+    if (year <= 2000 || year > INT16_MAX) return std::nullopt;
     return WaybillBarcode{.isPickup = text[0] == '1', .year = year, .number = number};
 }
 

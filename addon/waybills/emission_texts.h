@@ -3,7 +3,7 @@
 #include "host/forms/strings.h"
 
 // What the save of a waybill says when a document that it issues cannot be made, or the waybill that it
-// was loaded from has gone to another delivery.
+// was loaded from has gone to another delivery or left storage.
 namespace velonte::texts {
 
 inline constexpr StringResource SalesDocumentNotStarted{
@@ -14,5 +14,7 @@ inline constexpr StringResource StockMovementNotStarted{
 inline constexpr StringResource SourceTakenMeanwhile{
     31517,
     "La bolletta %s è già stata caricata nella bolletta di consegna %s: il salvataggio non è possibile."};
+inline constexpr StringResource SourceNoLongerStored{
+    31518, "La bolletta %s non è più in giacenza: il salvataggio non è possibile."};
 
 }  // namespace velonte::texts

@@ -128,9 +128,9 @@ void COrbBolletteDoc::LoadFromStorage(long idBolletta, int anno) {
     LoadCharges(*source);
     LoadParcels(*source);
     ChargeStorage(*source);
-    // The stored delivery's stamp duty and commission stand; its freight is priced again unless it was
-    // agreed by hand.
-    ComputeFreight(false);
+    // Its freight is priced again unless it was agreed by hand; the commission on its cash on delivery
+    // and the stamp duty are this delivery's, as on any other.
+    ComputeFreight(true);
 
     SourcePickupAnno = 0;
     SourcePickupIdBolletta = 0;

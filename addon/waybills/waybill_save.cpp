@@ -29,16 +29,20 @@ bool COrbBolletteDoc::PrepareSave() {
     return IsPickup || LinkSourceWaybills();
 }
 
-// A source that is gone meanwhile is passed over. One that another delivery has taken since it was loaded
-// refuses the save: linked again, it would name only the last of the two, and its goods would go out
-// twice.
+// A source that is gone meanwhile is passed over. One that another delivery has taken since it was loaded,
+// or that has left storage otherwise, refuses the save: linked again, it would name only the last of the
+// two, and its goods would go out twice.
 bool COrbBolletteDoc::LinkSourceWaybills() {
     const TOrbBollette& waybill = Waybill();
-    std::string takenBy;
+    std::string refusal;
     const auto link = [&](TOrbBollette& source) {
-        const bool taken = source.Ritiro ? source.IdBollCons != 0 : !source.Giacente;
-        if (taken) {
-            takenBy = source.AnnoBollCons.FormatText() + "/" + source.IdBollCons.FormatText();
+        if (source.IdBollCons != 0) {
+            refusal = HostLoadString(texts::SourceTakenMeanwhile, WaybillNumber(source),
+                                     source.AnnoBollCons.FormatText() + "/" + source.IdBollCons.FormatText());
+            return;
+        }
+        if (!source.Ritiro && !source.Giacente) {
+            refusal = HostLoadString(texts::SourceNoLongerStored, WaybillNumber(source));
             return;
         }
         if (!source.Ritiro) source.Giacente = false;
@@ -52,8 +56,8 @@ bool COrbBolletteDoc::LinkSourceWaybills() {
     for (const auto& [source, loaded] : sources) {
         if (!loaded) continue;
         Change(source, link);
-        if (!takenBy.empty()) {
-            Messages.AddMessage(HostLoadString(texts::SourceTakenMeanwhile, WaybillNumber(source), takenBy));
+        if (!refusal.empty()) {
+            Messages.AddMessage(refusal);
             return false;
         }
     }

@@ -1,4 +1,5 @@
 #include "tests/addon/dispatch/dispatch_office.h"
+#include "tests/support/books_are_whole.h"
 
 namespace velonte {
 namespace {
@@ -32,14 +33,16 @@ TEST_F(BarcodeReading, AnyTextGivesARowAMessageOrNothing) {
         {"0200412", {}, "La bolletta associata al barcode letto non esiste!"},
         {"1200512", {}, "La bolletta associata al barcode letto non esiste!"},
         {"0200599999", {}, "La bolletta associata al barcode letto non esiste!"},
+        // A number part that names no waybill, torn, misprinted or too long to be one.
+        {"0200500", {}, "La bolletta associata al barcode letto non esiste!"},
+        {"02005abc", {}, "La bolletta associata al barcode letto non esiste!"},
+        {"02005-12", {}, "La bolletta associata al barcode letto non esiste!"},
+        // 2^32 + 12, which a 32-bit number would take for 12.
+        {"020054294967308", {}, "La bolletta associata al barcode letto non esiste!"},
         {"02005", {}, ""},
         {"2200512", {}, ""},
         {"0200012", {}, ""},
         {"0 200512", {}, ""},
-        {"02005-12", {}, ""},
-        {"0200500", {}, ""},
-        // 2^32 + 12, which a 32-bit number would take for 12.
-        {"020054294967308", {}, ""},
         {"0àààà12", {}, ""},
         {"", {}, ""},
     };
@@ -62,6 +65,25 @@ TEST_F(BarcodeReading, AnyTextGivesARowAMessageOrNothing) {
         EXPECT_EQ(clerk.Text(Cliente, 0), "C001");
         clerk.DeleteRow(Rows, 0);
     }
+}
+
+// Among the labels of the morning one is torn after the year: the clerk is told, and the list goes out
+// with the others.
+TEST_F(BarcodeReading, ATornLabelIsToldAndTheListGoesOutWithoutIt) {
+    Scan("0200512");
+    Scan("0200500");
+    Scan("0200513");
+    EXPECT_THAT(clerk.Boxes(), ElementsAre("La bolletta associata al barcode letto non esiste!"));
+    clerk.AddRow(Rows);
+    Scan("02005");
+    Scan("02005x");
+    EXPECT_THAT(clerk.Boxes(), ElementsAre("La bolletta associata al barcode letto non esiste!"))
+        << "not taken for the empty row";
+    clerk.DeleteRow(Rows, 2);
+    SaveAsOffered();
+    EXPECT_EQ(Column(IdBolletta), (std::vector<double>{12, 13}));
+    EXPECT_EQ(ListOf(2005, 12), std::pair(2005, 1));
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
 TEST_F(BarcodeReading, TheReaderPressesOkWithEnterAndOneScanFollowsAnother) {

@@ -1,10 +1,13 @@
+#include "addon/resources/dispatch_dialog.h"
 #include "addon/resources/waybill_dialog.h"
 #include "addon/tables/contract.h"
+#include "addon/tables/settings.h"
 #include "addon/tables/waybill.h"
 #include "addon/tables/waybill_charge.h"
 #include "addon/tables/waybill_parcel.h"
 #include "host/forms/host_application.h"
 #include "tests/addon/waybills/save_dialog.h"
+#include "tests/support/books_are_whole.h"
 #include "tests/support/office.h"
 
 namespace velonte {
@@ -256,6 +259,59 @@ TEST_F(Loading, AWaybillThatAColleagueDeliveredMeanwhileIsNotLoadedTwice) {
         EXPECT_EQ(Find<TOrbBollette>(Year, source, isPickup)->IdBollCons, taken.IdBollCons);
         clerk.Cancel().Close();
     }
+}
+
+// Meanwhile the stored delivery went out on a list of the colleague's, whose outcome records it
+// delivered: no delivery took it, yet it is no longer there to load.
+TEST_F(Loading, AStoredDeliveryThatAnOutcomeDeliveredMeanwhileIsNotLoaded) {
+    namespace trip = ids::dispatch;
+    StoreStoredDelivery(4);
+    clerk.Open("RunFormBolletteConsegna").New().Press(id::CaricaGiacenza).Pick();
+    AnswerNoToEveryQuestion();
+
+    Clerk colleague(options);
+    colleague.Open("RunFormDistinte").New().Set(trip::TargaAutomezzo, "FA123BC");
+    colleague.Set(trip::BarCode, "020054").Press(trip::ReadBarcode);
+    AnswerStoreOnly(colleague.Save());
+    const int list = static_cast<int>(colleague.Number(trip::IdDistinta));
+    colleague.Open("RunFormConsegne").Find({{trip::IdDistinta, list}}).Edit().Set(trip::Consegnata, 0, true);
+    colleague.Save().Set(ids::confirm_operations::Stampa, false).Ok();
+    ASSERT_THAT(colleague.Boxes(), IsEmpty());
+    ASSERT_FALSE(Find<TOrbBollette>(Year, 4, false)->Giacente);
+
+    StoreOnly(clerk);
+    EXPECT_THAT(clerk.Boxes(),
+                ElementsAre("La bolletta 2005/4 non è più in giacenza: il salvataggio non è possibile."));
+    EXPECT_EQ(clerk.FormMode(), Mode::New);
+    EXPECT_FALSE(Find<TOrbBollette>(Year, 1, false)) << "the number goes back";
+    const TOrbBollette delivered = Find<TOrbBollette>(Year, 4, false).value();
+    EXPECT_EQ(delivered.IdBollCons, 0);
+    EXPECT_EQ(delivered.ConsEffettiva, MakeDate(Year, 3, 15));
+    clerk.Cancel();
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// Stored with 600 to collect, it goes out again under C001's contract: 1,5 % of commission, so 9 (between
+// its 4 and 40), and with the stamp duty due from 77,47 of cash on delivery, the 2 of the settings. The
+// storage is 4 and 1 a day for the five days past the five free ones.
+TEST_F(Loading, AStoredDeliveryWithCashOnDeliveryIsBilledItsCommissionAndStampDuty) {
+    StoreStoredDelivery(4);
+    Change(WithKey<TOrbBollette>(Year, 4, false), [](TOrbBollette& stored) { stored.Contrassegno = 600; });
+    Change(WithKey<TOrbParametri>(0), [](TOrbParametri& settings) { settings.LimiteContrassegno = 77.47; });
+    clerk.Open("RunFormBolletteConsegna").New().Press(id::CaricaGiacenza).Pick();
+    AnswerNoToEveryQuestion();
+    EXPECT_EQ(clerk.Number(id::ImpProvv), 9);
+    EXPECT_EQ(clerk.Number(id::Bollo), 2);
+    EXPECT_EQ(clerk.Text(id::CodiceIVABollo), "E15");
+    // 200 of agreed freight, 6 of IAC at 3 %, 8 for the floor, 9 for the storage and 9 of commission.
+    EXPECT_EQ(clerk.Number(id::TotaleImponibile), 232);
+
+    StoreOnly(clerk);
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    const TOrbBollette delivery = Find<TOrbBollette>(Year, 1, false).value();
+    EXPECT_EQ(delivery.ImpProvv, 9);
+    EXPECT_EQ(delivery.Bollo, 2);
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
 TEST_F(Loading, ALoadGivenUpIsForgottenAndTheNextDeliveryLinksNothing) {
