@@ -182,9 +182,13 @@ void COrbBolletteDoc::ApplyZone() {
 // A zone that the contract lacks is priced on the standard contract, where the company wants that, or
 // else on the nearest zone above it that the contract prices, once the clerk has been told. The zone
 // stays as it is until then, and the freight finds no band for it.
+//
+// A customer who has a contract of the waybill's type is priced on it again for every zone, as when the
+// waybill is taken up in edit: the standard contract stands in only for the zone that his own lacks.
 void COrbBolletteDoc::CheckZoneInContract() {
     TOrbBollette& waybill = Waybill();
     const TOrbParametri settings = ReadSettings();
+    if (FindContract(OwnContract(waybill))) waybill.ContrattoStandard = false;
     if (PricesZone(ContractOf(waybill, settings), waybill.Zona.Get())) return;
     const std::string missing =
         HostFormatText("La zona '%s' non esiste nel contratto specificato!", waybill.Zona.Get());

@@ -183,6 +183,33 @@ TEST_F(HeaderCascade, WhereTheCompanyWantsItTheStandardContractPricesTheZoneInst
         << "already on the standard contract, which lacks Roma too";
 }
 
+// C001's own contract lacks Italia, which the standard one prices at 18 up to 50 kg with a fixed fee of 2;
+// his own prices Monza e Brianza at 15 up to 100 kg, with a fixed fee of 1,50.
+TEST_F(HeaderCascade, AZoneOfHisOwnContractTakesTheCustomerBackFromTheStandardOne) {
+    PricesOnStandardWhereItsOwnLacksTheZone(true);
+    clerk.Open("RunFormBolletteConsegna").New().Set(id::Peso, 50.0).Set(id::Porto, "FRANCO");
+    clerk.Set(id::CodiceCliente, "C001").Set(id::Zona, "IT").No();
+    EXPECT_TRUE(clerk.Flag(id::ContrattoStandard));
+    EXPECT_EQ(clerk.Number(id::Nolo), 18);
+    EXPECT_EQ(clerk.Number(id::DirFisso), 2);
+
+    clerk.Set(id::Zona, "MB");
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_FALSE(clerk.Flag(id::ContrattoStandard));
+    EXPECT_EQ(clerk.Number(id::Nolo), 15);
+    EXPECT_EQ(clerk.Number(id::DirFisso), 1.5);
+
+    StoreOnly(clerk);
+    const auto saved = Find<TOrbBollette>(2005, 1, false);
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->ContrattoStandard);
+    EXPECT_EQ(saved->Nolo, 15);
+    EXPECT_EQ(saved->DirFisso, 1.5);
+    clerk.Edit();
+    EXPECT_EQ(clerk.Number(id::Nolo), 15) << "taken up in edit, it keeps its price";
+    EXPECT_EQ(clerk.Number(id::DirFisso), 1.5);
+}
+
 // C003 prices only Roma and Lazio, which are not above Lodi however the zones are arranged.
 TEST_F(HeaderCascade, AZoneWithNoPricedZoneAboveItIsReportedOnceAndTheClimbEnds) {
     struct Case {
