@@ -210,6 +210,37 @@ TEST_F(HeaderCascade, AZoneOfHisOwnContractTakesTheCustomerBackFromTheStandardOn
     EXPECT_EQ(clerk.Number(id::DirFisso), 1.5);
 }
 
+// 30 kg to Milano on C001's contract: freight 8, fixed fee 1,50, fuel 4 % of the freight 0,32, IAC 3 % of
+// it 0,24, handling 7 and the commission on 500 of cash, 1,5 % or 7,50. Taxable 24,56, VAT 22 % 5,40,
+// document 29,96, and 529,96 to pay with the cash.
+TEST_F(HeaderCascade, TheCashToCollectSurvivesAChangeOfMindAboutTheContract) {
+    NewDeliveryOfC001().Set(id::Zona, "MI").No();
+    clerk.Set(id::Contrassegno, 500.0).Set(id::AddGest, 7.0);
+    EXPECT_EQ(clerk.Number(id::ImpProvv), 7.5);
+    EXPECT_EQ(clerk.Number(id::TotaleDaPagare), 529.96);
+
+    clerk.Set(id::TipoContratto, TipoContratto::Flat);
+    EXPECT_EQ(clerk.Text(id::Zona), "") << "the standard flat contract prices Lombardia and Italia";
+    EXPECT_EQ(clerk.Number(id::Nolo), 0);
+    EXPECT_EQ(clerk.Number(id::DirFisso), 0);
+    EXPECT_EQ(clerk.Number(id::Contrassegno), 500);
+    EXPECT_EQ(clerk.Number(id::AddGest), 7);
+
+    clerk.Set(id::TipoContratto, TipoContratto::BracketByTaxableWeight).Set(id::Zona, "MI").No();
+    EXPECT_EQ(clerk.Number(id::Nolo), 8);
+    EXPECT_EQ(clerk.Number(id::DirFisso), 1.5);
+    EXPECT_EQ(clerk.Number(id::Contrassegno), 500);
+    EXPECT_EQ(clerk.Number(id::AddGest), 7);
+    EXPECT_EQ(clerk.Number(id::ImpProvv), 7.5);
+    EXPECT_EQ(clerk.Number(id::TotaleDaPagare), 529.96);
+
+    StoreOnly(clerk);
+    const auto saved = Find<TOrbBollette>(2005, 1, false);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Contrassegno, 500);
+    EXPECT_EQ(saved->TotaleDaPagare, 529.96);
+}
+
 // C003 prices only Roma and Lazio, which are not above Lodi however the zones are arranged.
 TEST_F(HeaderCascade, AZoneWithNoPricedZoneAboveItIsReportedOnceAndTheClimbEnds) {
     struct Case {
