@@ -20,6 +20,7 @@ void COrbBolletteDoc::RefreshDerivedData() {
     LookUp(waybill.DestSede);
     WaybillCurrency.SetCurrency(waybill.Divisa);
     ShowDescriptions();
+    MarkTypedDepths();
 
     if (FormMode() == Mode::New) ApplyNewWaybillDefaults();
     if (IsEditing()) {
