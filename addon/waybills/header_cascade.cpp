@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "addon/resources/waybill_dialog.h"
 #include "addon/waybills/contracts.h"
 #include "addon/waybills/waybill_document.h"
@@ -155,6 +157,7 @@ void COrbBolletteDoc::ApplyContract(const TOrbContratti& contract) {
     if (!IsPickup) {
         waybill.PercProvv = contract.PercProvAss;
         waybill.PercIAC = contract.PercIAC;
+        CommissionTermsChanged = true;
     }
     waybill.Divisa = contract.Divisa;
     LookUp(waybill.Divisa);
@@ -166,16 +169,18 @@ void COrbBolletteDoc::ApplyContract(const TOrbContratti& contract) {
     }
 }
 
-// Changing the zone, the customer or the contract always prices a delivery again.
+// Changing the zone, the customer or the contract always prices a delivery again. The cash on delivery
+// that the clerk typed outlives a change of contract, and its commission follows the new contract's terms.
 void COrbBolletteDoc::ApplyZone() {
     const TOrbBollette& waybill = Waybill();
     DescribeZone();
-    if (!waybill.CodiceCliente.IsBlank() && !waybill.Zona.IsBlank()) {
+    const bool priced = !waybill.CodiceCliente.IsBlank() && !waybill.Zona.IsBlank();
+    if (priced) {
         CheckZoneInContract();
         ApplyLine();
         if (!IsPickup && ContractChanged) PutContractCharges();
     }
-    ComputeFreight(false);
+    ComputeFreight(priced && std::exchange(CommissionTermsChanged, false));
     RefreshControls();
 }
 

@@ -205,6 +205,9 @@ public:
     // Raised by each change of contract; the next zone stage of a delivery puts the contract's charges
     // on it and lowers it.
     bool ContractChanged = false;
+    // Raised when a contract brings its commission terms to a delivery; the next pricing with a customer
+    // and a zone works the commission on the cash out again and lowers it.
+    bool CommissionTermsChanged = false;
 
 private:
     void ConnectHeaderFields();

@@ -241,6 +241,17 @@ TEST_F(HeaderCascade, TheCashToCollectSurvivesAChangeOfMindAboutTheContract) {
     EXPECT_EQ(saved->TotaleDaPagare, 529.96);
 }
 
+// C001 takes 1,5 % of the cash, 4 at least; C002 takes 2 %, 5 at least.
+TEST_F(HeaderCascade, TheCommissionOnTheCashFollowsTheContractOfTheNewCustomer) {
+    NewDeliveryOfC001().Set(id::Zona, "MI").No().Set(id::Contrassegno, 500.0);
+    EXPECT_EQ(clerk.Number(id::ImpProvv), 7.5);
+
+    clerk.Set(id::CodiceCliente, "C002").Set(id::Zona, "TO");
+    EXPECT_EQ(clerk.Number(id::PercProvv), 2);
+    EXPECT_EQ(clerk.Number(id::Contrassegno), 500);
+    EXPECT_EQ(clerk.Number(id::ImpProvv), 10);
+}
+
 // C003 prices only Roma and Lazio, which are not above Lodi however the zones are arranged.
 TEST_F(HeaderCascade, AZoneWithNoPricedZoneAboveItIsReportedOnceAndTheClimbEnds) {
     struct Case {
