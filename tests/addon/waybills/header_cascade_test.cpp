@@ -208,6 +208,10 @@ TEST_F(HeaderCascade, AZoneOfHisOwnContractTakesTheCustomerBackFromTheStandardOn
     clerk.Edit();
     EXPECT_EQ(clerk.Number(id::Nolo), 15) << "taken up in edit, it keeps its price";
     EXPECT_EQ(clerk.Number(id::DirFisso), 1.5);
+
+    clerk.Set(id::Zona, "IT");
+    EXPECT_TRUE(clerk.Flag(id::ContrattoStandard)) << "and goes back as it came";
+    EXPECT_EQ(clerk.Number(id::Nolo), 18);
 }
 
 // 30 kg to Milano on C001's contract: freight 8, fixed fee 1,50, fuel 4 % of the freight 0,32, IAC 3 % of
