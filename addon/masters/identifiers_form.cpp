@@ -4,7 +4,7 @@
 #include "addon/resources/identifiers_dialog.h"
 #include "addon/tables/dispatch_list.h"
 #include "addon/tables/waybill.h"
-#include "host/database/rows.h"
+#include "host/database/cursor.h"
 
 namespace velonte {
 
@@ -14,24 +14,53 @@ void COrbIdentificatoriDoc::SetUpDocument() {
     AttachMasterDBT(MasterBinding);
 }
 
+namespace {
+
+// The first number of the year's series from `next` on that a document already has.
+std::optional<std::int64_t> FirstWaybillFrom(int year, bool pickup, std::int64_t next) {
+    TOrbBollette waybill;
+    TableCursor query(waybill);
+    query.Select(waybill.IdBolletta)
+        .Where(waybill.Anno, year)
+        .Where(waybill.Ritiro, pickup)
+        .Where(waybill.IdBolletta, Comparison::AtLeast, next)
+        .OrderBy(waybill.IdBolletta);
+    if (!query.ReadFirst()) return std::nullopt;
+    return waybill.IdBolletta.Get();
+}
+
+std::optional<std::int64_t> FirstDispatchListFrom(int year, std::int64_t next) {
+    TOrbDistinte list;
+    TableCursor query(list);
+    query.Select(list.IdDistinta)
+        .Where(list.Anno, year)
+        .Where(list.IdDistinta, Comparison::AtLeast, next)
+        .OrderBy(list.IdDistinta);
+    if (!query.ReadFirst()) return std::nullopt;
+    return list.IdDistinta.Get();
+}
+
+}  // namespace
+
 // Only the series that number keys are looked at: their next document could not be saved, whereas a
-// storage number given twice stops nothing.
+// storage number given twice stops nothing. A counter set into a gap below numbers already given would
+// go on into them, so every number from `next` on must be free, and the first that is not is named.
 bool COrbIdentificatoriDoc::GoesOnFreely(std::int64_t next) {
     const TOrbIdentificatori& counter = MasterBinding.Record;
     const int year = counter.Anno;
-    bool given = false;
+    std::optional<std::int64_t> given;
     switch (counter.TipoId.Get()) {
         case TipoId::SeriesDeliveryWaybill:
         case TipoId::SeriesPickupWaybill:
-            given = Find<TOrbBollette>(year, next, counter.TipoId == TipoId::SeriesPickupWaybill).has_value();
+            given = FirstWaybillFrom(year, counter.TipoId == TipoId::SeriesPickupWaybill, next);
             break;
         case TipoId::SeriesDispatchList:
-            given = Find<TOrbDistinte>(year, next).has_value();
+            given = FirstDispatchListFrom(year, next);
             break;
         default:
             break;
     }
-    if (given) HostMessageBox(HostFormatText("Il numero %s della serie è già stato dato.", next));
+    if (given) HostMessageBox(HostFormatText("Il numero %s della serie è già stato dato.", *given));
     return !given;
 }
 

@@ -12,7 +12,7 @@ class DBTOrbIdentificatori : public DBTMaster<TOrbIdentificatori> {
 };
 
 // The counters of the numbering series, set by hand: any number and date are taken, and the series goes
-// on from the number saved, as long as that number is still free.
+// on from the number saved, as long as no number after it is given yet.
 class COrbIdentificatoriDoc : public CAbstractFormDoc {
 public:
     DBTOrbIdentificatori MasterBinding;
@@ -22,7 +22,8 @@ private:
     bool PrepareSave() override;
     bool OnDeleteRecord() override;
 
-    // False, with a message, when the series would go on with a number that a document already has.
+    // False, with a message naming the first of them, when a document already has `next` or a number
+    // after it.
     bool GoesOnFreely(std::int64_t next);
 };
 

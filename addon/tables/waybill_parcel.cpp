@@ -18,6 +18,7 @@ void TOrbBolletteColli::Describe(Columns& columns) {
     columns.Stored("RotOrizzontale", RotOrizzontale);
     columns.Stored("RotVerticale", RotVerticale);
     columns.Stored("Articolo", Articolo, 21).Code().Since(14);
+    columns.Local("ProfonditaDigitata", ProfonditaDigitata);
     columns.RekeyedAt(7);
 }
 

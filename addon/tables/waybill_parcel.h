@@ -25,6 +25,8 @@ struct TOrbBolletteColli : SqlRecord {
     BoolValue RotOrizzontale;  // may be turned round
     BoolValue RotVerticale;    // may be turned over
     StringValue Articolo;      // item of the stock movement
+    // The clerk typed the depth: it is the parcel's own, not its share of the waybill's length.
+    BoolValue ProfonditaDigitata;
 };
 
 }  // namespace velonte

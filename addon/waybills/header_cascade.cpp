@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "addon/resources/waybill_dialog.h"
 #include "addon/waybills/contracts.h"
 #include "addon/waybills/waybill_document.h"
@@ -155,6 +157,7 @@ void COrbBolletteDoc::ApplyContract(const TOrbContratti& contract) {
     if (!IsPickup) {
         waybill.PercProvv = contract.PercProvAss;
         waybill.PercIAC = contract.PercIAC;
+        CommissionTermsChanged = true;
     }
     waybill.Divisa = contract.Divisa;
     LookUp(waybill.Divisa);
@@ -166,25 +169,31 @@ void COrbBolletteDoc::ApplyContract(const TOrbContratti& contract) {
     }
 }
 
-// Changing the zone, the customer or the contract always prices a delivery again.
+// Changing the zone, the customer or the contract always prices a delivery again. The cash on delivery
+// that the clerk typed outlives a change of contract, and its commission follows the new contract's terms.
 void COrbBolletteDoc::ApplyZone() {
     const TOrbBollette& waybill = Waybill();
     DescribeZone();
-    if (!waybill.CodiceCliente.IsBlank() && !waybill.Zona.IsBlank()) {
+    const bool priced = !waybill.CodiceCliente.IsBlank() && !waybill.Zona.IsBlank();
+    if (priced) {
         CheckZoneInContract();
         ApplyLine();
         if (!IsPickup && ContractChanged) PutContractCharges();
     }
-    ComputeFreight(false);
+    ComputeFreight(priced && std::exchange(CommissionTermsChanged, false));
     RefreshControls();
 }
 
 // A zone that the contract lacks is priced on the standard contract, where the company wants that, or
 // else on the nearest zone above it that the contract prices, once the clerk has been told. The zone
 // stays as it is until then, and the freight finds no band for it.
+//
+// A customer who has a contract of the waybill's type is priced on it again for every zone, as when the
+// waybill is taken up in edit: the standard contract stands in only for the zone that his own lacks.
 void COrbBolletteDoc::CheckZoneInContract() {
     TOrbBollette& waybill = Waybill();
     const TOrbParametri settings = ReadSettings();
+    if (FindContract(OwnContract(waybill))) waybill.ContrattoStandard = false;
     if (PricesZone(ContractOf(waybill, settings), waybill.Zona.Get())) return;
     const std::string missing =
         HostFormatText("La zona '%s' non esiste nel contratto specificato!", waybill.Zona.Get());

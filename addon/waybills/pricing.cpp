@@ -104,7 +104,7 @@ public:
 
     void ComputeFreight() {
         if (waybill_.ImportiConcordati) return;
-        if (!HasCustomerAndZone()) return ClearAmounts();
+        if (!HasCustomerAndZone()) return ClearFreight();
         if (Terms()) Attempt([&] { StoreFreight(); });
     }
 
@@ -172,11 +172,11 @@ private:
         }
     }
 
-    void ClearAmounts() {
-        Clear(waybill_.Nolo, waybill_.AddebitoGiacenza, waybill_.AddebitoRitiro, waybill_.AddGest,
-              waybill_.Anticipata, waybill_.Bollo, waybill_.Contrassegno, waybill_.ImportoCTerzi,
-              waybill_.DirFisso, waybill_.IAC, waybill_.ImpProvv, waybill_.NoloCorrispondente,
-              waybill_.Tariffa);
+    // Without a customer or a zone there is no contract to price on, so what the contract gave goes. The
+    // other amounts were typed or loaded, the cash to collect among them, and stay for the clerk to see.
+    void ClearFreight() {
+        Clear(waybill_.Nolo, waybill_.DirFisso);
+        if (!waybill_.TariffaConcordata) Clear(waybill_.Tariffa);
     }
 
     void StoreFreight() {

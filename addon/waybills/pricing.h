@@ -13,7 +13,8 @@ namespace velonte {
 using PricingMessage = std::optional<std::string>;
 
 // The freight, the tariff, the fixed fee and the taxable quantity, and then the totals. Without a
-// customer or a zone, every amount goes back to 0 instead.
+// customer or a zone, the freight, the fixed fee and a tariff that was not agreed go back to 0 instead;
+// every other amount stays as it is.
 [[nodiscard]] PricingMessage PriceWaybill(TOrbBollette& waybill, std::span<TOrbBolletteSpese> charges,
                                           bool alsoCommission);
 

@@ -46,9 +46,9 @@ public:
     // Parcels and charges.
     //
     // The parcel rows follow NumeroColli: rows are added, or those past the count deleted, until their
-    // quantities cover it, and each is numbered in turn. A row without dimensions takes the header's
-    // share of weight, volume, surface and length, and a new one the settings' rotation flags and the
-    // freight item. A blank label becomes the default one.
+    // quantities cover it, and each is numbered in turn. A row that was not measured (no width, no height,
+    // no depth typed) takes the header's share of weight, volume, surface and length, and a new one the
+    // settings' rotation flags and the freight item. A blank label becomes the default one.
     void RebuildParcels();
     // Appends a charge, described as the table of charges describes its code, if it knows it.
     void AddCharge(const std::string& code, double percentage, double amount);
@@ -122,6 +122,13 @@ private:
     void AddHotLinks();
     void OnNumeroChanged();
 
+    // After a new count of parcels, the parcels not measured share what the measured ones leave of each
+    // header figure; where that cannot make them add up to the header, the header takes their sum.
+    void ShareHeaderAmongParcels();
+    // A stored parcel does not say whether its depth was typed. Among the parcels that have a depth and
+    // neither width nor height, a depth is taken for a share of the length when it is the plain share, or
+    // when it is the depth that most of them have, two at least; any other was typed.
+    void MarkTypedDepths();
     using ParcelShare = std::function<void(TOrbBolletteColli& parcel, double share)>;
     void AddQuantityHandlers();
     void OnNumeroColliChanged();
@@ -198,6 +205,9 @@ public:
     // Raised by each change of contract; the next zone stage of a delivery puts the contract's charges
     // on it and lowers it.
     bool ContractChanged = false;
+    // Raised when a contract brings its commission terms to a delivery; the next pricing with a customer
+    // and a zone works the commission on the cash out again and lowers it.
+    bool CommissionTermsChanged = false;
 
 private:
     void ConnectHeaderFields();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "addon/resources/waybill_dialog.h"
 #include "addon/tables/settings.h"
 #include "addon/waybills/parcel_labels.h"
@@ -9,8 +11,30 @@
 namespace velonte {
 namespace {
 
-bool HasDimensions(const TOrbBolletteColli& parcel) {
-    return !parcel.Larghezza.IsBlank() || !parcel.Altezza.IsBlank() || !parcel.Profondita.IsBlank();
+// A parcel was measured when it has a width or a height, or a depth that the clerk typed. A depth that
+// is the parcel's share of the waybill's length measures nothing.
+bool IsMeasured(const TOrbBolletteColli& parcel) {
+    return !parcel.Larghezza.IsBlank() || !parcel.Altezza.IsBlank() || parcel.ProfonditaDigitata;
+}
+
+using ParcelFigure = QuantityValue TOrbBolletteColli::*;
+
+// The parcels that were not measured share, one like another, what the measured ones leave of the
+// header's figure.
+void ShareAmongUnmeasured(std::span<TOrbBolletteColli> parcels, double total, ParcelFigure figure) {
+    double measured = 0;
+    int unmeasured = 0;
+    for (const TOrbBolletteColli& parcel : parcels) {
+        if (IsMeasured(parcel))
+            measured += parcel.*figure * parcel.Quantita;
+        else
+            unmeasured += parcel.Quantita;
+    }
+    if (unmeasured <= 0) return;
+    const double share = std::max(0.0, total - measured) / unmeasured;
+    for (TOrbBolletteColli& parcel : parcels) {
+        if (!IsMeasured(parcel)) parcel.*figure = share;
+    }
 }
 
 // The freight item goes on the parcels only where it is goods that the stock movement can carry.
@@ -50,7 +74,7 @@ void COrbBolletteDoc::RebuildParcels() {
         parcel.Collo = index + 1;
         if (parcel.Segnacollo.IsBlank())
             parcel.Segnacollo = DefaultParcelLabel(waybill.Anno, waybill.IdBolletta, parcel.Collo);
-        if (!HasDimensions(parcel)) {
+        if (!IsMeasured(parcel)) {
             parcel.Peso = waybill.Peso / count;
             parcel.Volume = waybill.Volume / count;
             parcel.Superficie = waybill.Superficie / count;
@@ -67,6 +91,56 @@ void COrbBolletteDoc::RebuildParcels() {
     ParcelsBinding.KeepFirstRows(index);
 }
 
+// The parcels add up to the header: those not measured share what the measured ones leave. Where they
+// cannot, because every parcel left was measured or the measured ones alone hold more than the header,
+// the header becomes what the parcels add up to.
+void COrbBolletteDoc::ShareHeaderAmongParcels() {
+    const std::span<TOrbBolletteColli> parcels = ParcelsBinding.Rows();
+    if (parcels.empty()) return;
+    const std::pair<QuantityValue TOrbBollette::*, ParcelFigure> figures[] = {
+        {&TOrbBollette::Peso, &TOrbBolletteColli::Peso},
+        {&TOrbBollette::Volume, &TOrbBolletteColli::Volume},
+        {&TOrbBollette::Superficie, &TOrbBolletteColli::Superficie},
+        {&TOrbBollette::Metri, &TOrbBolletteColli::Profondita}};
+    for (const auto& [total, figure] : figures) {
+        ShareAmongUnmeasured(parcels, Waybill().*total, figure);
+        double sum = 0;
+        for (const TOrbBolletteColli& parcel : parcels) sum += parcel.*figure * parcel.Quantita;
+        if (Waybill().*total != sum) SumParcels(total, figure);
+    }
+}
+
+void COrbBolletteDoc::MarkTypedDepths() {
+    const TOrbBollette& waybill = Waybill();
+    std::vector<TOrbBolletteColli*> lengthOnly;
+    for (TOrbBolletteColli& parcel : ParcelsBinding.Rows()) {
+        if (parcel.Larghezza.IsBlank() && parcel.Altezza.IsBlank() && !parcel.Profondita.IsBlank())
+            lengthOnly.push_back(&parcel);
+    }
+    // The depth that most parcels have, counted by like depths in order.
+    std::ranges::sort(lengthOnly, {},
+                      [](const TOrbBolletteColli* parcel) { return parcel->Profondita.Get(); });
+    std::optional<double> commonest;
+    int most = 1;
+    for (std::size_t first = 0; first < lengthOnly.size();) {
+        std::size_t end = first;
+        int parcels = 0;
+        while (end < lengthOnly.size() && lengthOnly[end]->Profondita == lengthOnly[first]->Profondita)
+            parcels += lengthOnly[end++]->Quantita;
+        if (parcels > most) {
+            most = parcels;
+            commonest = lengthOnly[first]->Profondita;
+        }
+        first = end;
+    }
+    const double plainShare = waybill.NumeroColli > 0 ? waybill.Metri / waybill.NumeroColli : 0.0;
+    for (TOrbBolletteColli* parcel : lengthOnly) {
+        const bool isShare =
+            parcel->Profondita == plainShare || (commonest && parcel->Profondita == *commonest);
+        if (!isShare) parcel->ProfonditaDigitata = true;
+    }
+}
+
 void COrbBolletteDoc::SumParcels(QuantityValue TOrbBollette::*total,
                                  QuantityValue TOrbBolletteColli::*figure) {
     double sum = 0;
@@ -77,6 +151,7 @@ void COrbBolletteDoc::SumParcels(QuantityValue TOrbBollette::*total,
 
 void COrbBolletteDoc::OnNumeroColliChanged() {
     RebuildParcels();
+    ShareHeaderAmongParcels();
     ComputeFreight(false);
 }
 
@@ -111,11 +186,11 @@ void COrbBolletteDoc::OnSuperficieChanged() {
     });
 }
 
-// A parcel that was measured keeps its depth.
+// A parcel that was measured keeps its depth, and the others share what is left of the length.
 void COrbBolletteDoc::OnMetriChanged() {
-    ShareIntoParcels(Waybill().Metri, [](TOrbBolletteColli& parcel, double share) {
-        if (!HasDimensions(parcel)) parcel.Profondita = share;
-    });
+    if (Waybill().NumeroColli > 0)
+        ShareAmongUnmeasured(ParcelsBinding.Rows(), Waybill().Metri, &TOrbBolletteColli::Profondita);
+    ComputeFreight(false);
 }
 
 // A tariff typed in is agreed, and pricing keeps it; clearing it lets the contract price again.
@@ -152,7 +227,10 @@ void COrbBolletteColliTD::AddQuantityHandlers() {
 }
 
 void COrbBolletteColliTD::OnProfonditaChanged() {
-    Document<COrbBolletteDoc>().SumParcels(&TOrbBollette::Metri, &TOrbBolletteColli::Profondita);
+    auto& document = Document<COrbBolletteDoc>();
+    if (TOrbBolletteColli* parcel = document.ParcelsBinding.CurrentRow())
+        parcel->ProfonditaDigitata = !parcel->Profondita.IsBlank();
+    document.SumParcels(&TOrbBollette::Metri, &TOrbBolletteColli::Profondita);
     OnDimensionChanged();
 }
 

@@ -20,6 +20,7 @@ void COrbBolletteDoc::RefreshDerivedData() {
     LookUp(waybill.DestSede);
     WaybillCurrency.SetCurrency(waybill.Divisa);
     ShowDescriptions();
+    MarkTypedDepths();
 
     if (FormMode() == Mode::New) ApplyNewWaybillDefaults();
     if (IsEditing()) {
@@ -79,8 +80,8 @@ void COrbBolletteDoc::ResumeUnissuedWaybill() {
         LockNumberingFields(*freightTerm);
     ProposeFiscalNumber(waybill);
     RecheckContract();
-    // Pricing a waybill without a customer or a zone would clear the amounts typed into it, cash on
-    // delivery included; that is for the clerk to do by emptying one of them.
+    // Pricing a waybill without a customer or a zone would clear its freight; that is for the clerk to do
+    // by emptying one of them.
     if (!waybill.CodiceCliente.IsBlank() && !waybill.Zona.IsBlank()) ComputeFreight(false);
 }
 

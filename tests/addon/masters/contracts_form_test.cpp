@@ -77,15 +77,20 @@ TEST_F(ContractsForm, TheTypeDecidesWhichTermsAndBandCellsTheClerkMayType) {
         {ScaledByTaxableWeight, true, true, true, false, true, true, false},
         {Flat, false, false, true, false, false, false, false},
         {Subscription, true, true, true, false, false, true, true},
+        {BracketByActualWeight, false, true, true, false, false, true, false},
         {PercentOfValue, false, true, false, true, false, true, false},
+        {BracketByVolume, false, true, true, false, false, true, false},
         {ScaledByVolume, false, true, true, false, true, true, false},
+        {ProgressiveByTaxableWeight, true, true, true, false, true, true, false},
         {ProgressiveByVolume, true, true, true, false, true, true, false},
+        {ScaledByActualWeight, false, true, true, false, true, true, false},
     };
-    // Every contract starts as type 6 and is changed to the type of the case, so each lock must also be
-    // released where the type allows it.
+    // One new contract goes from type 6 through every type in turn, so each lock is also released where
+    // the next type allows it.
+    NewContract("C005", PercentOfValue).AddRow(band::Grid);
     for (const Case& test : cases) {
         SCOPED_TRACE(static_cast<int>(test.type));
-        NewContract("C005", PercentOfValue).AddRow(band::Grid).Set(ids::contract::TipoContratto, test.type);
+        clerk.Set(ids::contract::TipoContratto, test.type);
         for (const int ratio :
              {ids::contract::RapportoKG, RapportoPesoVolume, RapportoPesoSuperficie, RapportoPesoMetri}) {
             EXPECT_EQ(clerk.IsLocked(ratio), !test.ratios) << ratio;
@@ -100,7 +105,8 @@ TEST_F(ContractsForm, TheTypeDecidesWhichTermsAndBandCellsTheClerkMayType) {
         EXPECT_EQ(clerk.IsLocked(band::ViaggiResAbb), !test.trips);
         EXPECT_FALSE(clerk.IsLocked(band::CodiceZona));
         EXPECT_FALSE(clerk.IsLocked(band::TipoInoltro));
-        clerk.Cancel();
+        EXPECT_FALSE(clerk.IsLocked(CodiceCliente)) << "a new contract's key is the clerk's";
+        EXPECT_FALSE(clerk.IsLocked(ids::contract::TipoContratto));
     }
 }
 

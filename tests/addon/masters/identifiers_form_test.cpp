@@ -100,6 +100,37 @@ TEST_F(IdentifiersForm, ACounterIsNeitherSetBackOntoANumberAlreadyGivenNorDelete
     EXPECT_EQ(NextNumber(2005, SeriesDispatchList), 2);
 }
 
+// Set into a gap, the counter would give the gap's numbers and then run into the first one given after it.
+TEST_F(IdentifiersForm, ACounterIsNotSetIntoAGapBelowNumbersAlreadyGiven) {
+    for (const long list : {1, 2, 4}) Insert(WithKey<TOrbDistinte>(2005, list));
+    for (const long waybill : {5, 9}) Insert(WithKey<TOrbBollette>(2005, waybill, false));
+    struct Case {
+        velonte::TipoId series;
+        int refused;
+        const char* named;
+        int accepted;
+    };
+    const Case cases[] = {
+        {SeriesDispatchList, 2, "Il numero 4 della serie è già stato dato.", 4},
+        {SeriesDeliveryWaybill, 6, "Il numero 9 della serie è già stato dato.", 9},
+    };
+    for (const Case& test : cases) {
+        clerk.New().Set(Anno, 2005).Set(ids::numbering::TipoId, test.series).Set(UltimoNumero, test.refused);
+        clerk.Save();
+        EXPECT_THAT(clerk.Boxes(), ElementsAre(test.named));
+        EXPECT_FALSE(Find<TOrbIdentificatori>(2005, test.series));
+
+        clerk.Set(UltimoNumero, test.accepted).Save();
+        EXPECT_THAT(clerk.Boxes(), IsEmpty());
+        EXPECT_EQ(NextNumber(2005, test.series), test.accepted + 1);
+    }
+
+    clerk.Edit().Set(UltimoNumero, 0).Save();
+    EXPECT_THAT(clerk.Boxes(), ElementsAre("Il numero 5 della serie è già stato dato."))
+        << "set back to the start, the series would give its first number again";
+    EXPECT_EQ(NextNumber(2005, SeriesDeliveryWaybill), 10);
+}
+
 TEST_F(IdentifiersForm, WhatTheFieldsCannotHoldIsRefusedAndTheOldValueStays) {
     clerk.New().Set(Anno, 2005).Set(UltimaData, MakeDate(2005, 2, 28)).Set(UltimoNumero, 2147483647);
     const std::pair<int, const char*> refused[] = {

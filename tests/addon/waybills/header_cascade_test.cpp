@@ -183,6 +183,79 @@ TEST_F(HeaderCascade, WhereTheCompanyWantsItTheStandardContractPricesTheZoneInst
         << "already on the standard contract, which lacks Roma too";
 }
 
+// C001's own contract lacks Italia, which the standard one prices at 18 up to 50 kg with a fixed fee of 2;
+// his own prices Monza e Brianza at 15 up to 100 kg, with a fixed fee of 1,50.
+TEST_F(HeaderCascade, AZoneOfHisOwnContractTakesTheCustomerBackFromTheStandardOne) {
+    PricesOnStandardWhereItsOwnLacksTheZone(true);
+    clerk.Open("RunFormBolletteConsegna").New().Set(id::Peso, 50.0).Set(id::Porto, "FRANCO");
+    clerk.Set(id::CodiceCliente, "C001").Set(id::Zona, "IT").No();
+    EXPECT_TRUE(clerk.Flag(id::ContrattoStandard));
+    EXPECT_EQ(clerk.Number(id::Nolo), 18);
+    EXPECT_EQ(clerk.Number(id::DirFisso), 2);
+
+    clerk.Set(id::Zona, "MB");
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_FALSE(clerk.Flag(id::ContrattoStandard));
+    EXPECT_EQ(clerk.Number(id::Nolo), 15);
+    EXPECT_EQ(clerk.Number(id::DirFisso), 1.5);
+
+    StoreOnly(clerk);
+    const auto saved = Find<TOrbBollette>(2005, 1, false);
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->ContrattoStandard);
+    EXPECT_EQ(saved->Nolo, 15);
+    EXPECT_EQ(saved->DirFisso, 1.5);
+    clerk.Edit();
+    EXPECT_EQ(clerk.Number(id::Nolo), 15) << "taken up in edit, it keeps its price";
+    EXPECT_EQ(clerk.Number(id::DirFisso), 1.5);
+
+    clerk.Set(id::Zona, "IT");
+    EXPECT_TRUE(clerk.Flag(id::ContrattoStandard)) << "and goes back as it came";
+    EXPECT_EQ(clerk.Number(id::Nolo), 18);
+}
+
+// 30 kg to Milano on C001's contract: freight 8, fixed fee 1,50, fuel 4 % of the freight 0,32, IAC 3 % of
+// it 0,24, handling 7 and the commission on 500 of cash, 1,5 % or 7,50. Taxable 24,56, VAT 22 % 5,40,
+// document 29,96, and 529,96 to pay with the cash.
+TEST_F(HeaderCascade, TheCashToCollectSurvivesAChangeOfMindAboutTheContract) {
+    NewDeliveryOfC001().Set(id::Zona, "MI").No();
+    clerk.Set(id::Contrassegno, 500.0).Set(id::AddGest, 7.0);
+    EXPECT_EQ(clerk.Number(id::ImpProvv), 7.5);
+    EXPECT_EQ(clerk.Number(id::TotaleDaPagare), 529.96);
+
+    clerk.Set(id::TipoContratto, TipoContratto::Flat);
+    EXPECT_EQ(clerk.Text(id::Zona), "") << "the standard flat contract prices Lombardia and Italia";
+    EXPECT_EQ(clerk.Number(id::Nolo), 0);
+    EXPECT_EQ(clerk.Number(id::DirFisso), 0);
+    EXPECT_EQ(clerk.Number(id::Contrassegno), 500);
+    EXPECT_EQ(clerk.Number(id::AddGest), 7);
+
+    clerk.Set(id::TipoContratto, TipoContratto::BracketByTaxableWeight).Set(id::Zona, "MI").No();
+    EXPECT_EQ(clerk.Number(id::Nolo), 8);
+    EXPECT_EQ(clerk.Number(id::DirFisso), 1.5);
+    EXPECT_EQ(clerk.Number(id::Contrassegno), 500);
+    EXPECT_EQ(clerk.Number(id::AddGest), 7);
+    EXPECT_EQ(clerk.Number(id::ImpProvv), 7.5);
+    EXPECT_EQ(clerk.Number(id::TotaleDaPagare), 529.96);
+
+    StoreOnly(clerk);
+    const auto saved = Find<TOrbBollette>(2005, 1, false);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Contrassegno, 500);
+    EXPECT_EQ(saved->TotaleDaPagare, 529.96);
+}
+
+// C001 takes 1,5 % of the cash, 4 at least; C002 takes 2 %, 5 at least.
+TEST_F(HeaderCascade, TheCommissionOnTheCashFollowsTheContractOfTheNewCustomer) {
+    NewDeliveryOfC001().Set(id::Zona, "MI").No().Set(id::Contrassegno, 500.0);
+    EXPECT_EQ(clerk.Number(id::ImpProvv), 7.5);
+
+    clerk.Set(id::CodiceCliente, "C002").Set(id::Zona, "TO");
+    EXPECT_EQ(clerk.Number(id::PercProvv), 2);
+    EXPECT_EQ(clerk.Number(id::Contrassegno), 500);
+    EXPECT_EQ(clerk.Number(id::ImpProvv), 10);
+}
+
 // C003 prices only Roma and Lazio, which are not above Lodi however the zones are arranged.
 TEST_F(HeaderCascade, AZoneWithNoPricedZoneAboveItIsReportedOnceAndTheClimbEnds) {
     struct Case {

@@ -148,7 +148,7 @@ TEST_F(Parcels, AMeasuredParcelAndATypedLabelStayAsTheyWereAndNewParcelsTakeTheS
     EXPECT_FALSE(clerk.Flag(id::RotVerticale, 0));
     for (const int row : {1, 2}) {
         EXPECT_EQ(clerk.Text(id::Segnacollo, row), "2005000070" + std::to_string(row + 1));
-        EXPECT_DOUBLE_EQ(clerk.Number(id::ColloPeso, row), 19.0 / 3);
+        EXPECT_EQ(clerk.Number(id::ColloPeso, row), 6) << "the 12 kg that the measured parcel leaves";
         EXPECT_FALSE(clerk.Flag(id::RotOrizzontale, row));
         EXPECT_TRUE(clerk.Flag(id::RotVerticale, row));
         EXPECT_EQ(clerk.Text(id::Articolo, row), "") << "the freight item is not kept in stock";
@@ -181,9 +181,11 @@ TEST_F(Parcels, AFigureTypedInTheHeaderIsSharedOutAndTheMeasuresOfARowAddUpByIts
     EXPECT_EQ(clerk.Number(id::Volume), 24);
     EXPECT_EQ(clerk.Number(id::Metri), 3);
 
-    clerk.Set(id::Metri, 1.5);
-    EXPECT_EQ(clerk.Number(id::Profondita, 0), 0.5);
+    clerk.Set(id::Metri, 7.0);
+    EXPECT_EQ(clerk.Number(id::Profondita, 0), 2) << "two parcels share the 4 m that the measured one leaves";
     EXPECT_EQ(clerk.Number(id::Profondita, 1), 3) << "a measured parcel keeps its depth";
+    clerk.Set(id::Metri, 1.5);
+    EXPECT_EQ(clerk.Number(id::Profondita, 0), 0) << "the measured parcel alone is longer";
 
     clerk.Set(id::Volume, 6.0);
     for (const int row : {0, 1}) {
@@ -201,6 +203,52 @@ TEST_F(Parcels, AFigureTypedInTheHeaderIsSharedOutAndTheMeasuresOfARowAddUpByIts
     EXPECT_EQ(clerk.Number(id::Metri), 7);
     EXPECT_EQ(clerk.Number(id::ColloVolume, 1), 2);
     EXPECT_EQ(clerk.Number(id::Volume), 8);
+}
+
+// 100 kg over 4 m to Milano on C001's contract: 12 up to 100 kg, 35 above. A parcel's share of the length
+// measures nothing, so the parcels share the header again whenever they are counted anew.
+TEST_F(Parcels, AParcelsShareOfTheLengthIsNoMeasureAndTheParcelsAddUpToTheHeader) {
+    clerk.Open("RunFormBolletteConsegna").New().Set(id::Porto, "FRANCO").Set(id::CodiceCliente, "C001");
+    clerk.Set(id::Zona, "MI").No().Set(id::Peso, 100.0).Set(id::Metri, 4.0).Set(id::NumeroColli, 2);
+    EXPECT_EQ(clerk.Number(id::ColloPeso, 1), 50);
+    EXPECT_EQ(clerk.Number(id::Profondita, 1), 2);
+    EXPECT_EQ(clerk.Number(id::Nolo), 12);
+
+    clerk.Set(id::NumeroColli, 4);
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(clerk.Number(id::ColloPeso, row), 25) << row;
+        EXPECT_EQ(clerk.Number(id::Profondita, row), 1) << row;
+    }
+    EXPECT_EQ(clerk.Number(id::Peso), 100);
+    EXPECT_EQ(clerk.Number(id::Metri), 4);
+    EXPECT_EQ(clerk.Number(id::Nolo), 12);
+
+    clerk.Set(id::ColloPeso, 3, 26.0);
+    EXPECT_EQ(clerk.Number(id::Peso), 101) << "one kilo more";
+    EXPECT_EQ(clerk.Number(id::Nolo), 35);
+
+    // A depth typed is the parcel's own: with three parcels, the other two share the 76 kg and 3 m that
+    // the first leaves of 101 kg and 4,25 m.
+    clerk.Set(id::Profondita, 0, 1.25);
+    EXPECT_EQ(clerk.Number(id::Metri), 4.25);
+    clerk.Set(id::NumeroColli, 3);
+    EXPECT_EQ(clerk.Number(id::Profondita, 0), 1.25);
+    EXPECT_EQ(clerk.Number(id::ColloPeso, 0), 25);
+    for (const int row : {1, 2}) {
+        EXPECT_EQ(clerk.Number(id::ColloPeso, row), 38) << row;
+        EXPECT_EQ(clerk.Number(id::Profondita, row), 1.5) << row;
+    }
+    EXPECT_EQ(clerk.Number(id::Peso), 101);
+    EXPECT_EQ(clerk.Number(id::Metri), 4.25);
+
+    // Stored and taken up again, the typed depth is still told from the shares.
+    StoreOnly(clerk);
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    clerk.Edit().Set(id::NumeroColli, 2);
+    EXPECT_EQ(clerk.Number(id::Profondita, 0), 1.25);
+    EXPECT_EQ(clerk.Number(id::Profondita, 1), 3);
+    EXPECT_EQ(clerk.Number(id::ColloPeso, 1), 76);
+    EXPECT_EQ(clerk.Number(id::Peso), 101);
 }
 
 TEST_F(Parcels, AChangeOfQuantityOrTariffPricesTheDeliveryAgain) {

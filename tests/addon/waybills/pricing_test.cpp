@@ -135,7 +135,42 @@ TEST_F(Pricing, MissingDataLeadsToADefinedState) {
 
     waybill.Zona.Clear();
     Price();
-    EXPECT_EQ(waybill.TotaleDaPagare, 0);
+    EXPECT_EQ(waybill.TotaleDaPagare, 500) << "the cash to collect stays";
+}
+
+// Without a zone there is no contract to price on: what the contract gave goes, and what was typed stays
+// and is totalled. Handling 10, commission 2, pickup 3, storage 4 and IAC 10 % of no freight make 19
+// taxable, 23,18 with VAT; with 500 of cash, 30 for others, 10 advanced and a stamp of 2, 565,18 to pay.
+TEST_F(Pricing, WithoutAZoneOnlyTheContractsFreightGoes) {
+    Price();
+    ASSERT_EQ(waybill.Nolo, 100);
+    ASSERT_EQ(waybill.DirFisso, 5);
+    const std::pair<MoneyValue TOrbBollette::*, double> typed[] = {
+        {&TOrbBollette::AddGest, 10},           {&TOrbBollette::ImpProvv, 2},
+        {&TOrbBollette::AddebitoRitiro, 3},     {&TOrbBollette::AddebitoGiacenza, 4},
+        {&TOrbBollette::Contrassegno, 500},     {&TOrbBollette::ImportoCTerzi, 30},
+        {&TOrbBollette::Anticipata, 10},        {&TOrbBollette::Bollo, 2},
+        {&TOrbBollette::NoloCorrispondente, 12}};
+    for (const auto& [amount, value] : typed) waybill.*amount = value;
+    waybill.PercIAC = 10;
+    waybill.CodiceIVAAnticipata = "E15";
+    waybill.CodiceIVABollo = "E15";
+
+    waybill.Zona.Clear();
+    Price();
+    EXPECT_EQ(waybill.Nolo, 0);
+    EXPECT_EQ(waybill.Tariffa, 0);
+    EXPECT_EQ(waybill.DirFisso, 0);
+    for (const auto& [amount, value] : typed) EXPECT_EQ(waybill.*amount, value);
+    EXPECT_EQ(waybill.TotaleImponibile, 19);
+    EXPECT_EQ(waybill.TotaleDocumento, 23.18);
+    EXPECT_EQ(waybill.TotaleDaPagare, 565.18);
+
+    // A tariff agreed by hand is the clerk's too.
+    waybill.TariffaConcordata = true;
+    waybill.Tariffa = 42;
+    Price();
+    EXPECT_EQ(waybill.Tariffa, 42);
 }
 
 TEST_F(Pricing, APickupIsNeverPriced) {
