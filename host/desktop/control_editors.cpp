@@ -9,7 +9,6 @@
 
 #include "host/desktop/date_picker.h"
 #include "host/desktop/icons.h"
-#include "host/desktop/page_view.h"
 #include "host/desktop/search_list.h"
 #include "host/forms/host_application.h"
 
@@ -111,7 +110,7 @@ int FieldWidth(const QWidget& widget, const BoundControl& control) {
     return widget.fontMetrics().horizontalAdvance('0') * (characters + 1) + 12;
 }
 
-ControlEditor::ControlEditor(Control& control, PageView& page) : page_(page), control_(&control) {}
+ControlEditor::ControlEditor(Control& control, EditorPage& page) : page_(page), control_(&control) {}
 
 void ControlEditor::SetLabel(QLabel* label) {
     label_ = label;
@@ -181,7 +180,7 @@ bool ControlEditor::OnEnter() {
     return true;
 }
 
-LineEditor::LineEditor(BoundControl& control, PageView& page, QWidget* parent)
+LineEditor::LineEditor(BoundControl& control, EditorPage& page, QWidget* parent)
     : ControlEditor(control, page), box_(new QWidget(parent)), edit_(new QLineEdit(box_)) {
     auto* layout = new QHBoxLayout(box_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -315,7 +314,7 @@ void LineEditor::Take(const QString& text) {
     if (Commit()) FocusEntered();
 }
 
-MemoEditor::MemoEditor(BoundControl& control, PageView& page, QWidget* parent)
+MemoEditor::MemoEditor(BoundControl& control, EditorPage& page, QWidget* parent)
     : ControlEditor(control, page), edit_(new QPlainTextEdit(parent)) {
     edit_->setTabChangesFocus(true);
     edit_->setFixedWidth(WidthForCharacters(*edit_, CharactersFor(control)));
@@ -347,7 +346,7 @@ bool MemoEditor::Commit() {
     return true;
 }
 
-CheckEditor::CheckEditor(BoundControl& control, PageView& page, QWidget* parent)
+CheckEditor::CheckEditor(BoundControl& control, EditorPage& page, QWidget* parent)
     : ControlEditor(control, page), check_(new QCheckBox(Qt(control.Label()), parent)) {
     connect(check_, &QCheckBox::clicked, this, [this](bool checked) {
         if (!Model()) return;
@@ -368,7 +367,7 @@ void CheckEditor::Refresh() {
     check_->setEnabled(IsUsable());
 }
 
-ChoiceEditor::ChoiceEditor(BoundControl& control, PageView& page, QWidget* parent)
+ChoiceEditor::ChoiceEditor(BoundControl& control, EditorPage& page, QWidget* parent)
     : ControlEditor(control, page), combo_(new QComboBox(parent)) {
     if (const auto* enumeration = dynamic_cast<const EnumValue*>(&control.Value())) {
         for (const auto& item : enumeration->GetEnumeration().items) {
@@ -459,7 +458,7 @@ void ChoiceEditor::Choose(int index) {
     page_.Changed();
 }
 
-ButtonEditor::ButtonEditor(Control& control, PageView& page, QWidget* parent)
+ButtonEditor::ButtonEditor(Control& control, EditorPage& page, QWidget* parent)
     : ControlEditor(control, page), button_(new QPushButton(Qt(control.Label()), parent)) {
     button_->setAutoDefault(false);
     connect(button_, &QPushButton::clicked, this, [this] {

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "host/desktop/icons.h"
-#include "host/desktop/page_view.h"
 #include "host/desktop/search_list.h"
 #include "host/forms/host_application.h"
 
@@ -259,7 +258,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     return role == ::Qt::EditRole && editor_.TypeCell(index.row(), index.column(), value.toString());
 }
 
-GridEditor::GridEditor(CBodyEdit& grid, PageView& page, QWidget* parent)
+GridEditor::GridEditor(CBodyEdit& grid, EditorPage& page, QWidget* parent)
     : ControlEditor(grid, page), box_(new QWidget(parent)), table_(new GridTable(box_)) {
     auto* layout = new QVBoxLayout(box_);
     layout->setContentsMargins(0, 0, 0, 0);

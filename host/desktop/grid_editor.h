@@ -35,7 +35,7 @@ private:
 // the next cell.
 class GridEditor : public ControlEditor {
 public:
-    GridEditor(CBodyEdit& grid, PageView& page, QWidget* parent);
+    GridEditor(CBodyEdit& grid, EditorPage& page, QWidget* parent);
 
     QWidget* Widget() const override { return box_; }
     QWidget* FocusWidget() const override { return table_; }

@@ -14,7 +14,7 @@ namespace velonte {
 
 // The widgets of a page, laid out by Qt from its dialog resource: stacks are grids whose first column
 // holds the labels, groups are frames, rows are lines. A page that is a tab holds further pages.
-class PageView {
+class PageView : public EditorPage {
 public:
     PageView(FormPage& page, QWidget* parent);
     ~PageView();
@@ -30,7 +30,7 @@ public:
     void Refresh();
 
     // Hands over what the control that has the keyboard holds. False when the model refused it.
-    bool CommitFocused();
+    bool CommitFocused() override;
     // Forgets whatever was typed and not handed over, in every control.
     void Discard();
 
@@ -40,11 +40,11 @@ public:
     const std::vector<std::unique_ptr<ControlEditor>>& Editors() const { return editors_; }
 
     // What the editors tell their page.
-    void Changed();
-    void Entered(ControlEditor& editor);
-    void Focused(ControlEditor& editor);
-    void Left(ControlEditor& editor);
-    void Press(int button);
+    void Changed() override;
+    void Entered(ControlEditor& editor) override;
+    void Focused(ControlEditor& editor) override;
+    void Left(ControlEditor& editor) override;
+    void Press(int button) override;
 
     // Runs after every change on a page that nobody else repaints, such as a modal dialog.
     std::function<void()> afterChange;
