@@ -61,6 +61,8 @@ public:
     virtual bool Commit() { return true; }
     // Forgets what was typed and not handed over.
     virtual void Discard() {}
+    // Whether something was typed and not handed over yet.
+    virtual bool IsTyping() const { return false; }
 
     // F4: a search list or a calendar. False when the control has neither.
     virtual bool OpenHelper() { return false; }
@@ -104,6 +106,7 @@ public:
     void Refresh() override;
     bool Commit() override;
     void Discard() override { edited_ = false; }
+    bool IsTyping() const override { return edited_; }
     bool OpenHelper() override;
     QString Prompt() const override;
 
@@ -132,6 +135,7 @@ public:
     void Refresh() override;
     bool Commit() override;
     void Discard() override { edited_ = false; }
+    bool IsTyping() const override { return edited_; }
 
 private:
     bool OnEnter() override { return false; }
@@ -163,6 +167,7 @@ public:
     void Refresh() override;
     bool Commit() override;
     void Discard() override { edited_ = false; }
+    bool IsTyping() const override { return edited_; }
 
 private:
     CStrCombo* Suggesting() const { return dynamic_cast<CStrCombo*>(Model()); }

@@ -214,8 +214,14 @@ bool FormWindow::CommitFocused() { return page_.CommitFocused(); }
 
 void FormWindow::Run(int command) {
     if (!frame_ || !frame_->IsCommandEnabled(command)) return;
-    // What is being typed counts, but not when the clerk is abandoning it.
+    // What is being typed counts, but not when the clerk is abandoning it; and what was typed is not
+    // abandoned without the question that closing the form asks.
     const bool abandons = command == commands::Cancel || command == commands::Stop;
+    if (command == commands::Cancel) {
+        CAbstractFormDoc& document = frame_->GetDocument();
+        if (document.IsEditing() && page_.IsTyping()) document.SetModifiedFlag();
+        if (!document.ConfirmDiscard() || !frame_) return;
+    }
     if (abandons) {
         page_.Discard();
     } else if (!CommitFocused()) {

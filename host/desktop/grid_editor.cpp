@@ -428,6 +428,8 @@ bool GridEditor::TypeCell(int row, int column, const QString& text) {
     return true;
 }
 
+bool GridEditor::IsTyping() const { return static_cast<GridTable*>(table_)->IsEditing(); }
+
 bool GridEditor::Commit() {
     committed_ = true;
     static_cast<GridTable*>(table_)->CommitEditing();

@@ -236,13 +236,22 @@ void PageView::Refresh() {
     for (const auto& editor : editors_) editor->Refresh();
 }
 
-bool PageView::CommitFocused() {
+ControlEditor* PageView::FocusedEditor() const {
     QWidget* focus = QApplication::focusWidget();
-    if (!page_ || !focus) return true;
-    ControlEditor* editor = FindEditor([focus](ControlEditor& candidate) {
+    if (!page_ || !focus) return nullptr;
+    return FindEditor([focus](ControlEditor& candidate) {
         return candidate.FocusWidget() == focus || candidate.Widget()->isAncestorOf(focus);
     });
+}
+
+bool PageView::CommitFocused() {
+    ControlEditor* editor = FocusedEditor();
     return !editor || editor->Commit();
+}
+
+bool PageView::IsTyping() const {
+    const ControlEditor* editor = FocusedEditor();
+    return editor && editor->IsTyping();
 }
 
 void PageView::Discard() {

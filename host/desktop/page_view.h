@@ -33,6 +33,8 @@ public:
     bool CommitFocused() override;
     // Forgets whatever was typed and not handed over, in every control.
     void Discard();
+    // Whether the control that has the keyboard holds something typed and not handed over.
+    bool IsTyping() const;
 
     // Also inside tabs; a grid's for one of its columns.
     ControlEditor* EditorOf(const Control& control) const;
@@ -58,6 +60,8 @@ private:
     QWidget* BuildRow(const DialogItem& row, QWidget* parent, QLabel** firstLabel);
     ControlEditor* AddEditor(const DialogItem& item, QWidget* parent);
     ControlEditor* FindEditor(const std::function<bool(ControlEditor&)>& matches) const;
+    // Null when the keyboard is in none of them.
+    ControlEditor* FocusedEditor() const;
 
     FormPage* page_;
     QWidget* widget_;
