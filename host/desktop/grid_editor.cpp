@@ -30,6 +30,12 @@ QString EditTextOf(const BodyEditColumn& column, int row) {
     return text;
 }
 
+bool IsTab(const QKeyEvent& key) { return key.key() == ::Qt::Key_Tab || key.key() == ::Qt::Key_Backtab; }
+bool IsForward(const QKeyEvent& key) {
+    return key.key() == ::Qt::Key_Tab && !(key.modifiers() & ::Qt::ShiftModifier);
+}
+bool IsLeavingKey(const QKeyEvent& key) { return IsTab(key) && (key.modifiers() & ::Qt::ControlModifier); }
+
 // Enter hands the cell over and goes to the next one, as Tab does.
 class GridTable : public QTableView {
 public:
@@ -46,12 +52,9 @@ public:
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 
-protected:
-    // Tab and Shift+Tab pass over the cells that cannot be typed in, such as a code's description.
-    QModelIndex moveCursor(CursorAction action, ::Qt::KeyboardModifiers modifiers) override {
-        const QModelIndex plain = QTableView::moveCursor(action, modifiers);
-        if (action != MoveNext && action != MovePrevious) return plain;
-        const int step = action == MoveNext ? 1 : -1;
+    // The next cell that Tab stops at, or with Shift the one before; invalid past the last or the first.
+    QModelIndex TypableCell(bool forward) const {
+        const int step = forward ? 1 : -1;
         const int columns = model()->columnCount();
         QModelIndex index = currentIndex();
         while (index.isValid()) {
@@ -63,7 +66,31 @@ protected:
             const bool typable = index.flags() & (::Qt::ItemIsEditable | ::Qt::ItemIsUserCheckable);
             if (index.isValid() && !isColumnHidden(column) && typable) return index;
         }
-        return plain;
+        return {};
+    }
+
+    // The keyboard goes on to the field after the grid, or before it, as it would from any other field.
+    void Leave(bool forward) { QWidget::focusNextPrevChild(forward); }
+
+protected:
+    // Tab and Shift+Tab pass over the cells that cannot be typed in, such as a code's description.
+    QModelIndex moveCursor(CursorAction action, ::Qt::KeyboardModifiers modifiers) override {
+        if (action != MoveNext && action != MovePrevious) return QTableView::moveCursor(action, modifiers);
+        return TypableCell(action == MoveNext);
+    }
+
+    // From the last cell Tab leaves the grid, and Shift+Tab from the first, so that the fields after it
+    // and before it are reached.
+    bool focusNextPrevChild(bool next) override {
+        if (TypableCell(next).isValid()) return QTableView::focusNextPrevChild(next);
+        Leave(next);
+        return true;
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab leave the grid from any cell.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (IsLeavingKey(*event)) return Leave(IsForward(*event));
+        QTableView::keyPressEvent(event);
     }
 
     // From the last cell Enter goes nowhere: Qt would start again at the first.
@@ -128,8 +155,18 @@ public:
     }
 
 private:
-    // F4 in a code cell lists the codes.
+    // F4 in a code cell lists the codes. Tab past the last cell, or Ctrl+Tab from any, hands the cell over
+    // and leaves the grid.
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && IsTab(static_cast<QKeyEvent&>(*event))) {
+            const auto& key = static_cast<QKeyEvent&>(*event);
+            auto* table = static_cast<GridTable*>(grid_.Table());
+            const bool forward = IsForward(key);
+            if (IsLeavingKey(key) || !table->TypableCell(forward).isValid()) {
+                if (grid_.Commit()) table->Leave(forward);
+                return true;
+            }
+        }
         auto* edit = dynamic_cast<QLineEdit*>(watched);
         if (edit && event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(event)->key() == ::Qt::Key_F4) {
@@ -412,8 +449,8 @@ bool GridEditor::TypeCell(int row, int column, const QString& text) {
     Grid()->SelectRow(row);
     const Refusal refusal = cell->Type(text.toStdString());
     isTyping_ = false;
+    committed_ = !refusal;
     if (refusal) {
-        committed_ = false;
         // Not while Qt is still closing the cell's editor. Then the clerk types the cell again.
         QTimer::singleShot(0, this, [this, row, column, text = *refusal] {
             Refuse(text, false);
