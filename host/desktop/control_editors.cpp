@@ -38,6 +38,12 @@ bool IsFormKey(const QKeyEvent& key) {
     }
 }
 
+// A text longer than its field shows its beginning, as the clerk reads it, and not its end.
+void ShowFromTheStart(QLineEdit& edit, const QString& text) {
+    edit.setText(text);
+    edit.setCursorPosition(0);
+}
+
 // A read-only field can be clicked into, to copy from it, but Tab passes it by.
 void AllowKeyboard(QWidget& widget, bool usable) {
     widget.setFocusPolicy(usable ? ::Qt::StrongFocus : ::Qt::ClickFocus);
@@ -224,7 +230,11 @@ void LineEditor::Refresh() {
     const bool usable = IsUsable();
     edit_->setReadOnly(!usable);
     if (Model()->Kind() != ItemKind::Static) AllowKeyboard(*edit_, usable);
-    if (!edited_) edit_->setText(Qt(usable && edit_->hasFocus() ? Bound().EditText() : Bound().Text()));
+    if (!edited_ && !edit_->hasFocus()) {
+        ShowFromTheStart(*edit_, Qt(Bound().Text()));
+    } else if (!edited_) {
+        edit_->setText(Qt(usable ? Bound().EditText() : Bound().Text()));
+    }
     edit_->setProperty("unknownCode", Bound().IsUnknownCode());
     edit_->setToolTip(Bound().IsUnknownCode() ? "Codice inesistente" : QString());
     edit_->style()->polish(edit_);
@@ -254,7 +264,7 @@ void LineEditor::FocusEntered() {
 }
 
 void LineEditor::FocusLeft() {
-    if (Model() && !edited_) edit_->setText(Qt(Bound().Text()));
+    if (Model() && !edited_) ShowFromTheStart(*edit_, Qt(Bound().Text()));
 }
 
 bool LineEditor::OpenHelper() {
@@ -433,7 +443,10 @@ void ChoiceEditor::Refresh() {
     combo_->setPalette(palette);
     AllowKeyboard(*combo_, usable);
     AllowKeyboard(*combo_->lineEdit(), usable);
-    if (!edited_) combo_->setEditText(Qt(bound.Text()));
+    if (!edited_) {
+        combo_->setEditText(Qt(bound.Text()));
+        if (!combo_->lineEdit()->hasFocus()) combo_->lineEdit()->setCursorPosition(0);
+    }
 }
 
 bool ChoiceEditor::Commit() {

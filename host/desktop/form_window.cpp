@@ -17,12 +17,15 @@ namespace {
 
 constexpr int PageMargin = 12;
 
-QWidget* ScrolledPage(QWidget* page, QWidget* parent) {
+// A page with a grid takes the window's height, and the grid what the fields leave; any other keeps to the
+// top.
+QWidget* ScrolledPage(const PageView& page, QWidget* parent) {
     auto* inner = new QWidget;
     auto* layout = new QVBoxLayout(inner);
     layout->setContentsMargins(PageMargin, PageMargin, PageMargin, PageMargin);
-    layout->addWidget(page);
-    layout->addStretch();
+    const bool grows = page.HoldsGrid();
+    layout->addWidget(page.Widget(), grows ? 1 : 0);
+    if (!grows) layout->addStretch();
     auto* scroll = new QScrollArea(parent);
     scroll->setWidget(inner);
     scroll->setWidgetResizable(true);
@@ -79,7 +82,7 @@ FormWindow::FormWindow(CMasterFrame& frame, QWidget* parent)
     AddButtons(*extraToolbar_, frame.ExtraToolbar());
     extraToolbar_->setVisible(!frame.ExtraToolbar().Buttons().empty());
     layout->addWidget(new ToolbarRow(*toolbar_, *extraToolbar_, this));
-    layout->addWidget(ScrolledPage(page_.Widget(), this), 1);
+    layout->addWidget(ScrolledPage(page_, this), 1);
     layout->addWidget(progress_);
     progress_->setVisible(false);
     page_.takeEnter = [this] {

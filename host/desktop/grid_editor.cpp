@@ -18,6 +18,9 @@ namespace velonte {
 namespace {
 
 constexpr int VisibleRows = 6;
+// A text column starts no wider than this, so that the figures after it are on the screen; the column that
+// fills the grid takes what room is left.
+constexpr int TextCharacters = 16;
 // The fewest characters of its texts that the column filling a grid shows.
 constexpr int FilledCharacters = 12;
 
@@ -334,7 +337,10 @@ GridEditor::GridEditor(CBodyEdit& grid, EditorPage& page, QWidget* parent)
     table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * (VisibleRows + 1) + 4);
     for (int index = 0; index < std::ssize(grid.GetColumns()); ++index) {
         const BodyEditColumn& column = *grid.GetColumns()[static_cast<std::size_t>(index)];
-        const int characters = column.Width() > 0 ? column.Width() : CharactersFor(column);
+        const bool isText = column.Value().GetDataType() == DataType::String && !column.Link();
+        const int characters = column.Width() > 0 ? column.Width()
+                               : isText           ? std::min(CharactersFor(column), TextCharacters)
+                                                  : CharactersFor(column);
         table_->setColumnWidth(
             index, std::max(WidthForCharacters(*table_, characters),
                             table_->fontMetrics().horizontalAdvance(PlainLabel(column.Label())) + 16));

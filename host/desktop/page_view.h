@@ -28,6 +28,8 @@ public:
     void Detach();
 
     void Refresh();
+    // Whether a grid is on the page, or on one of its tabs: then the page takes whatever height it is given.
+    bool HoldsGrid() const;
 
     // Hands over what the control that has the keyboard holds. False when the model refused it.
     bool CommitFocused() override;
