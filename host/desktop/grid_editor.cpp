@@ -73,7 +73,10 @@ public:
     }
 
     // The keyboard goes on to the field after the grid, or before it, as it would from any other field.
-    void Leave(bool forward) { QWidget::focusNextPrevChild(forward); }
+    void Leave(bool forward) {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): the view's own would move to the next cell.
+        QWidget::focusNextPrevChild(forward);
+    }
 
 protected:
     // Tab and Shift+Tab pass over the cells that cannot be typed in, such as a code's description.

@@ -9,6 +9,7 @@
 namespace velonte {
 namespace {
 
+// Enough to go through every cell of the sample's fullest grids, and round the form again.
 constexpr int MostKeys = 3000;
 
 class EveryForm : public Desk {
@@ -58,10 +59,10 @@ protected:
             auto* bar = qobject_cast<QTabBar*>(Focus());
             if (bar) pagesSeen[bar].insert(bar->currentIndex());
             if (allPagesSeen() && std::ranges::includes(reached, shown)) break;
-            if (!bar || !std::ranges::includes(reached, ShownControls())) {
-                Keys(Qt::Key_Tab);
-            } else if (const std::set<int>& seen = pagesSeen[bar]; std::ssize(seen) < bar->count()) {
-                Keys(*seen.rbegin() < bar->count() - 1 ? Qt::Key_Right : Qt::Key_Left);
+            const bool isRoundDone = bar && std::ranges::includes(reached, ShownControls());
+            if (const std::set<int>* seen = isRoundDone ? &pagesSeen[bar] : nullptr;
+                seen && std::ssize(*seen) < bar->count()) {
+                Keys(*seen->rbegin() < bar->count() - 1 ? Qt::Key_Right : Qt::Key_Left);
             } else {
                 Keys(Qt::Key_Tab);
             }
