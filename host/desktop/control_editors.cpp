@@ -9,7 +9,6 @@
 
 #include "host/desktop/date_picker.h"
 #include "host/desktop/icons.h"
-#include "host/desktop/page_view.h"
 #include "host/desktop/search_list.h"
 #include "host/forms/host_application.h"
 
@@ -37,6 +36,12 @@ bool IsFormKey(const QKeyEvent& key) {
         default:
             return false;
     }
+}
+
+// A text longer than its field shows its beginning, as the clerk reads it, and not its end.
+void ShowFromTheStart(QLineEdit& edit, const QString& text) {
+    edit.setText(text);
+    edit.setCursorPosition(0);
 }
 
 // A read-only field can be clicked into, to copy from it, but Tab passes it by.
@@ -111,7 +116,7 @@ int FieldWidth(const QWidget& widget, const BoundControl& control) {
     return widget.fontMetrics().horizontalAdvance('0') * (characters + 1) + 12;
 }
 
-ControlEditor::ControlEditor(Control& control, PageView& page) : page_(page), control_(&control) {}
+ControlEditor::ControlEditor(Control& control, EditorPage& page) : page_(page), control_(&control) {}
 
 void ControlEditor::SetLabel(QLabel* label) {
     label_ = label;
@@ -181,7 +186,7 @@ bool ControlEditor::OnEnter() {
     return true;
 }
 
-LineEditor::LineEditor(BoundControl& control, PageView& page, QWidget* parent)
+LineEditor::LineEditor(BoundControl& control, EditorPage& page, QWidget* parent)
     : ControlEditor(control, page), box_(new QWidget(parent)), edit_(new QLineEdit(box_)) {
     auto* layout = new QHBoxLayout(box_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -225,7 +230,11 @@ void LineEditor::Refresh() {
     const bool usable = IsUsable();
     edit_->setReadOnly(!usable);
     if (Model()->Kind() != ItemKind::Static) AllowKeyboard(*edit_, usable);
-    if (!edited_) edit_->setText(Qt(usable && edit_->hasFocus() ? Bound().EditText() : Bound().Text()));
+    if (!edited_ && !edit_->hasFocus()) {
+        ShowFromTheStart(*edit_, Qt(Bound().Text()));
+    } else if (!edited_) {
+        edit_->setText(Qt(usable ? Bound().EditText() : Bound().Text()));
+    }
     edit_->setProperty("unknownCode", Bound().IsUnknownCode());
     edit_->setToolTip(Bound().IsUnknownCode() ? "Codice inesistente" : QString());
     edit_->style()->polish(edit_);
@@ -255,7 +264,7 @@ void LineEditor::FocusEntered() {
 }
 
 void LineEditor::FocusLeft() {
-    if (Model() && !edited_) edit_->setText(Qt(Bound().Text()));
+    if (Model() && !edited_) ShowFromTheStart(*edit_, Qt(Bound().Text()));
 }
 
 bool LineEditor::OpenHelper() {
@@ -315,7 +324,7 @@ void LineEditor::Take(const QString& text) {
     if (Commit()) FocusEntered();
 }
 
-MemoEditor::MemoEditor(BoundControl& control, PageView& page, QWidget* parent)
+MemoEditor::MemoEditor(BoundControl& control, EditorPage& page, QWidget* parent)
     : ControlEditor(control, page), edit_(new QPlainTextEdit(parent)) {
     edit_->setTabChangesFocus(true);
     edit_->setFixedWidth(WidthForCharacters(*edit_, CharactersFor(control)));
@@ -347,7 +356,7 @@ bool MemoEditor::Commit() {
     return true;
 }
 
-CheckEditor::CheckEditor(BoundControl& control, PageView& page, QWidget* parent)
+CheckEditor::CheckEditor(BoundControl& control, EditorPage& page, QWidget* parent)
     : ControlEditor(control, page), check_(new QCheckBox(Qt(control.Label()), parent)) {
     connect(check_, &QCheckBox::clicked, this, [this](bool checked) {
         if (!Model()) return;
@@ -368,7 +377,7 @@ void CheckEditor::Refresh() {
     check_->setEnabled(IsUsable());
 }
 
-ChoiceEditor::ChoiceEditor(BoundControl& control, PageView& page, QWidget* parent)
+ChoiceEditor::ChoiceEditor(BoundControl& control, EditorPage& page, QWidget* parent)
     : ControlEditor(control, page), combo_(new QComboBox(parent)) {
     if (const auto* enumeration = dynamic_cast<const EnumValue*>(&control.Value())) {
         for (const auto& item : enumeration->GetEnumeration().items) {
@@ -434,7 +443,10 @@ void ChoiceEditor::Refresh() {
     combo_->setPalette(palette);
     AllowKeyboard(*combo_, usable);
     AllowKeyboard(*combo_->lineEdit(), usable);
-    if (!edited_) combo_->setEditText(Qt(bound.Text()));
+    if (!edited_) {
+        combo_->setEditText(Qt(bound.Text()));
+        if (!combo_->lineEdit()->hasFocus()) combo_->lineEdit()->setCursorPosition(0);
+    }
 }
 
 bool ChoiceEditor::Commit() {
@@ -459,7 +471,7 @@ void ChoiceEditor::Choose(int index) {
     page_.Changed();
 }
 
-ButtonEditor::ButtonEditor(Control& control, PageView& page, QWidget* parent)
+ButtonEditor::ButtonEditor(Control& control, EditorPage& page, QWidget* parent)
     : ControlEditor(control, page), button_(new QPushButton(Qt(control.Label()), parent)) {
     button_->setAutoDefault(false);
     connect(button_, &QPushButton::clicked, this, [this] {

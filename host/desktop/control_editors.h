@@ -12,14 +12,35 @@
 
 namespace velonte {
 
-class PageView;
+class ControlEditor;
+
+// What the editors of a page tell it, as the clerk works them.
+class EditorPage {
+public:
+    EditorPage() = default;
+    EditorPage(const EditorPage&) = delete;
+    EditorPage& operator=(const EditorPage&) = delete;
+
+    // A value was handed over to the model.
+    virtual void Changed() = 0;
+    // Enter, once the editor has handed its value over.
+    virtual void Entered(ControlEditor& editor) = 0;
+    virtual void Focused(ControlEditor& editor) = 0;
+    virtual void Left(ControlEditor& editor) = 0;
+    virtual void Press(int button) = 0;
+    // Hands over what the control that has the keyboard holds. False when the model refused it.
+    virtual bool CommitFocused() = 0;
+
+protected:
+    ~EditorPage() = default;
+};
 
 // The widgets of one control of a page. It shows the model's value and states, and hands the model what
 // the clerk types when he leaves the control or presses Enter or Tab, so the model sees each change once,
 // whole.
 class ControlEditor : public QObject {
 public:
-    ControlEditor(Control& control, PageView& page);
+    ControlEditor(Control& control, EditorPage& page);
 
     // Null once the form has gone.
     Control* Model() const { return control_; }
@@ -40,6 +61,8 @@ public:
     virtual bool Commit() { return true; }
     // Forgets what was typed and not handed over.
     virtual void Discard() {}
+    // Whether something was typed and not handed over yet.
+    virtual bool IsTyping() const { return false; }
 
     // F4: a search list or a calendar. False when the control has neither.
     virtual bool OpenHelper() { return false; }
@@ -63,7 +86,7 @@ protected:
     // it for a new line.
     virtual bool OnEnter();
 
-    PageView& page_;
+    EditorPage& page_;
 
 private:
     Control* control_;
@@ -74,7 +97,7 @@ private:
 // a date one for its calendar, and a computed value a switch for its automatic flag.
 class LineEditor : public ControlEditor {
 public:
-    LineEditor(BoundControl& control, PageView& page, QWidget* parent);
+    LineEditor(BoundControl& control, EditorPage& page, QWidget* parent);
 
     QWidget* Widget() const override { return box_; }
     QWidget* FocusWidget() const override { return edit_; }
@@ -83,6 +106,7 @@ public:
     void Refresh() override;
     bool Commit() override;
     void Discard() override { edited_ = false; }
+    bool IsTyping() const override { return edited_; }
     bool OpenHelper() override;
     QString Prompt() const override;
 
@@ -105,12 +129,13 @@ private:
 
 class MemoEditor : public ControlEditor {
 public:
-    MemoEditor(BoundControl& control, PageView& page, QWidget* parent);
+    MemoEditor(BoundControl& control, EditorPage& page, QWidget* parent);
 
     QWidget* Widget() const override { return edit_; }
     void Refresh() override;
     bool Commit() override;
     void Discard() override { edited_ = false; }
+    bool IsTyping() const override { return edited_; }
 
 private:
     bool OnEnter() override { return false; }
@@ -122,7 +147,7 @@ private:
 // A yes/no; its label is its own text.
 class CheckEditor : public ControlEditor {
 public:
-    CheckEditor(BoundControl& control, PageView& page, QWidget* parent);
+    CheckEditor(BoundControl& control, EditorPage& page, QWidget* parent);
 
     QWidget* Widget() const override { return check_; }
     void Refresh() override;
@@ -134,7 +159,7 @@ private:
 // The items of an enumeration, or a text among suggestions that the model may renew as the clerk types.
 class ChoiceEditor : public ControlEditor {
 public:
-    ChoiceEditor(BoundControl& control, PageView& page, QWidget* parent);
+    ChoiceEditor(BoundControl& control, EditorPage& page, QWidget* parent);
 
     QWidget* Widget() const override { return combo_; }
     QComboBox* Combo() const { return combo_; }
@@ -142,6 +167,7 @@ public:
     void Refresh() override;
     bool Commit() override;
     void Discard() override { edited_ = false; }
+    bool IsTyping() const override { return edited_; }
 
 private:
     CStrCombo* Suggesting() const { return dynamic_cast<CStrCombo*>(Model()); }
@@ -156,7 +182,7 @@ private:
 
 class ButtonEditor : public ControlEditor {
 public:
-    ButtonEditor(Control& control, PageView& page, QWidget* parent);
+    ButtonEditor(Control& control, EditorPage& page, QWidget* parent);
 
     QWidget* Widget() const override { return button_; }
     void Refresh() override;

@@ -17,12 +17,15 @@ namespace {
 
 constexpr int PageMargin = 12;
 
-QWidget* ScrolledPage(QWidget* page, QWidget* parent) {
+// A page with a grid takes the window's height, and the grid what the fields leave; any other keeps to the
+// top.
+QWidget* ScrolledPage(const PageView& page, QWidget* parent) {
     auto* inner = new QWidget;
     auto* layout = new QVBoxLayout(inner);
     layout->setContentsMargins(PageMargin, PageMargin, PageMargin, PageMargin);
-    layout->addWidget(page);
-    layout->addStretch();
+    const bool grows = page.HoldsGrid();
+    layout->addWidget(page.Widget(), grows ? 1 : 0);
+    if (!grows) layout->addStretch();
     auto* scroll = new QScrollArea(parent);
     scroll->setWidget(inner);
     scroll->setWidgetResizable(true);
@@ -79,7 +82,7 @@ FormWindow::FormWindow(CMasterFrame& frame, QWidget* parent)
     AddButtons(*extraToolbar_, frame.ExtraToolbar());
     extraToolbar_->setVisible(!frame.ExtraToolbar().Buttons().empty());
     layout->addWidget(new ToolbarRow(*toolbar_, *extraToolbar_, this));
-    layout->addWidget(ScrolledPage(page_.Widget(), this), 1);
+    layout->addWidget(ScrolledPage(page_, this), 1);
     layout->addWidget(progress_);
     progress_->setVisible(false);
     page_.takeEnter = [this] {
@@ -214,8 +217,14 @@ bool FormWindow::CommitFocused() { return page_.CommitFocused(); }
 
 void FormWindow::Run(int command) {
     if (!frame_ || !frame_->IsCommandEnabled(command)) return;
-    // What is being typed counts, but not when the clerk is abandoning it.
+    // What is being typed counts, but not when the clerk is abandoning it; and what was typed is not
+    // abandoned without the question that closing the form asks.
     const bool abandons = command == commands::Cancel || command == commands::Stop;
+    if (command == commands::Cancel) {
+        CAbstractFormDoc& document = frame_->GetDocument();
+        if (document.IsEditing() && page_.IsTyping()) document.SetModifiedFlag();
+        if (!document.ConfirmDiscard() || !frame_) return;
+    }
     if (abandons) {
         page_.Discard();
     } else if (!CommitFocused()) {

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "host/desktop/icons.h"
-#include "host/desktop/page_view.h"
 #include "host/desktop/search_list.h"
 #include "host/forms/host_application.h"
 
@@ -19,6 +18,9 @@ namespace velonte {
 namespace {
 
 constexpr int VisibleRows = 6;
+// A text column starts no wider than this, so that the figures after it are on the screen; the column that
+// fills the grid takes what room is left.
+constexpr int TextCharacters = 16;
 // The fewest characters of its texts that the column filling a grid shows.
 constexpr int FilledCharacters = 12;
 
@@ -30,6 +32,12 @@ QString EditTextOf(const BodyEditColumn& column, int row) {
     if (IsNumber(column.ValueAt(row))) text.remove('.');
     return text;
 }
+
+bool IsTab(const QKeyEvent& key) { return key.key() == ::Qt::Key_Tab || key.key() == ::Qt::Key_Backtab; }
+bool IsForward(const QKeyEvent& key) {
+    return key.key() == ::Qt::Key_Tab && !(key.modifiers() & ::Qt::ShiftModifier);
+}
+bool IsLeavingKey(const QKeyEvent& key) { return IsTab(key) && (key.modifiers() & ::Qt::ControlModifier); }
 
 // Enter hands the cell over and goes to the next one, as Tab does.
 class GridTable : public QTableView {
@@ -47,12 +55,9 @@ public:
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 
-protected:
-    // Tab and Shift+Tab pass over the cells that cannot be typed in, such as a code's description.
-    QModelIndex moveCursor(CursorAction action, ::Qt::KeyboardModifiers modifiers) override {
-        const QModelIndex plain = QTableView::moveCursor(action, modifiers);
-        if (action != MoveNext && action != MovePrevious) return plain;
-        const int step = action == MoveNext ? 1 : -1;
+    // The next cell that Tab stops at, or with Shift the one before; invalid past the last or the first.
+    QModelIndex TypableCell(bool forward) const {
+        const int step = forward ? 1 : -1;
         const int columns = model()->columnCount();
         QModelIndex index = currentIndex();
         while (index.isValid()) {
@@ -64,7 +69,34 @@ protected:
             const bool typable = index.flags() & (::Qt::ItemIsEditable | ::Qt::ItemIsUserCheckable);
             if (index.isValid() && !isColumnHidden(column) && typable) return index;
         }
-        return plain;
+        return {};
+    }
+
+    // The keyboard goes on to the field after the grid, or before it, as it would from any other field.
+    void Leave(bool forward) {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): the view's own would move to the next cell.
+        QWidget::focusNextPrevChild(forward);
+    }
+
+protected:
+    // Tab and Shift+Tab pass over the cells that cannot be typed in, such as a code's description.
+    QModelIndex moveCursor(CursorAction action, ::Qt::KeyboardModifiers modifiers) override {
+        if (action != MoveNext && action != MovePrevious) return QTableView::moveCursor(action, modifiers);
+        return TypableCell(action == MoveNext);
+    }
+
+    // From the last cell Tab leaves the grid, and Shift+Tab from the first, so that the fields after it
+    // and before it are reached.
+    bool focusNextPrevChild(bool next) override {
+        if (TypableCell(next).isValid()) return QTableView::focusNextPrevChild(next);
+        Leave(next);
+        return true;
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab leave the grid from any cell.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (IsLeavingKey(*event)) return Leave(IsForward(*event));
+        QTableView::keyPressEvent(event);
     }
 
     // From the last cell Enter goes nowhere: Qt would start again at the first.
@@ -129,8 +161,18 @@ public:
     }
 
 private:
-    // F4 in a code cell lists the codes.
+    // F4 in a code cell lists the codes. Tab past the last cell, or Ctrl+Tab from any, hands the cell over
+    // and leaves the grid.
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && IsTab(static_cast<QKeyEvent&>(*event))) {
+            const auto& key = static_cast<QKeyEvent&>(*event);
+            auto* table = static_cast<GridTable*>(grid_.Table());
+            const bool forward = IsForward(key);
+            if (IsLeavingKey(key) || !table->TypableCell(forward).isValid()) {
+                if (grid_.Commit()) table->Leave(forward);
+                return true;
+            }
+        }
         auto* edit = dynamic_cast<QLineEdit*>(watched);
         if (edit && event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(event)->key() == ::Qt::Key_F4) {
@@ -259,7 +301,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     return role == ::Qt::EditRole && editor_.TypeCell(index.row(), index.column(), value.toString());
 }
 
-GridEditor::GridEditor(CBodyEdit& grid, PageView& page, QWidget* parent)
+GridEditor::GridEditor(CBodyEdit& grid, EditorPage& page, QWidget* parent)
     : ControlEditor(grid, page), box_(new QWidget(parent)), table_(new GridTable(box_)) {
     auto* layout = new QVBoxLayout(box_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -298,7 +340,10 @@ GridEditor::GridEditor(CBodyEdit& grid, PageView& page, QWidget* parent)
     table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * (VisibleRows + 1) + 4);
     for (int index = 0; index < std::ssize(grid.GetColumns()); ++index) {
         const BodyEditColumn& column = *grid.GetColumns()[static_cast<std::size_t>(index)];
-        const int characters = column.Width() > 0 ? column.Width() : CharactersFor(column);
+        const bool isText = column.Value().GetDataType() == DataType::String && !column.Link();
+        const int characters = column.Width() > 0 ? column.Width()
+                               : isText           ? std::min(CharactersFor(column), TextCharacters)
+                                                  : CharactersFor(column);
         table_->setColumnWidth(
             index, std::max(WidthForCharacters(*table_, characters),
                             table_->fontMetrics().horizontalAdvance(PlainLabel(column.Label())) + 16));
@@ -413,8 +458,8 @@ bool GridEditor::TypeCell(int row, int column, const QString& text) {
     Grid()->SelectRow(row);
     const Refusal refusal = cell->Type(text.toStdString());
     isTyping_ = false;
+    committed_ = !refusal;
     if (refusal) {
-        committed_ = false;
         // Not while Qt is still closing the cell's editor. Then the clerk types the cell again.
         QTimer::singleShot(0, this, [this, row, column, text = *refusal] {
             Refuse(text, false);
@@ -428,6 +473,8 @@ bool GridEditor::TypeCell(int row, int column, const QString& text) {
     page_.Changed();
     return true;
 }
+
+bool GridEditor::IsTyping() const { return static_cast<GridTable*>(table_)->IsEditing(); }
 
 bool GridEditor::Commit() {
     committed_ = true;

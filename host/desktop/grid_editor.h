@@ -35,7 +35,7 @@ private:
 // the next cell.
 class GridEditor : public ControlEditor {
 public:
-    GridEditor(CBodyEdit& grid, PageView& page, QWidget* parent);
+    GridEditor(CBodyEdit& grid, EditorPage& page, QWidget* parent);
 
     QWidget* Widget() const override { return box_; }
     QWidget* FocusWidget() const override { return table_; }
@@ -49,6 +49,7 @@ public:
     void Refresh() override;
     // What is being typed in a cell is handed over first, as a save or a button needs it.
     bool Commit() override;
+    bool IsTyping() const override;
     // The cell of the current row in that column gets the keyboard.
     void FocusColumn(const Control& column);
 

@@ -95,11 +95,26 @@ private:
     FormWindow& window_;
 };
 
+// Esc belongs to an open list, calendar or popup, which it closes, and not to the form beneath.
+class PopupTakesEscape : public QObject {
+public:
+    explicit PopupTakesEscape(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+private:
+    bool eventFilter(QObject* /*target*/, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride || !QApplication::activePopupWidget()) return false;
+        if (static_cast<QKeyEvent*>(event)->key() != ::Qt::Key_Escape) return false;
+        event->accept();
+        return true;
+    }
+};
+
 }  // namespace
 
 MainWindow::MainWindow(const StartOptions& options) : databaseName_(DatabaseName(options.database)) {
     application_ = StartApplication(*this, options);
     resize(PreferredSize.boundedTo(screen()->availableSize()));
+    new PopupTakesEscape(this);
 
     centre_ = new QStackedWidget(this);
     auto* welcome = new QLabel("Scegliere una voce dai menu per aprire una scheda.", centre_);

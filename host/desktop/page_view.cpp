@@ -36,6 +36,19 @@ QLabel* LabelFor(const DialogItem& item, QWidget* parent) {
     return new QLabel(Qt(item.label), parent);
 }
 
+// Whether a grid is in the item, also on one of the pages of its tabs.
+bool HoldsGrid(const DialogItem& item, const FormPage& page) {
+    if (item.kind == ItemKind::Grid) return true;
+    if (item.kind == ItemKind::Tabs) {
+        const auto* tabs = dynamic_cast<const CTabManager*>(page.FindControl(item.id));
+        return tabs && std::ranges::any_of(tabs->Tabs(), [](const auto& tab) {
+                   return HoldsGrid(tab->Resource().content, *tab);
+               });
+    }
+    return std::ranges::any_of(item.items,
+                               [&page](const DialogItem& inner) { return HoldsGrid(inner, page); });
+}
+
 // The tabs of a form, each a page of its own.
 class TabsEditor : public ControlEditor {
 public:
@@ -45,12 +58,14 @@ public:
             auto& view = *pages_.emplace_back(std::make_unique<PageView>(*tab, widget_));
             view.afterChange = [&page] { page.Changed(); };
             view.takeEnter = [&page] { return page.takeEnter && page.takeEnter(); };
-            // The page keeps to the top of its tab, however tall the tallest tab makes it.
+            // The page keeps to the top of its tab, however tall the tallest tab makes it, unless its
+            // grids take the height that is left.
             auto* holder = new QWidget(widget_);
             auto* layout = new QVBoxLayout(holder);
             view.Widget()->setParent(holder);
-            layout->addWidget(view.Widget());
-            layout->addStretch();
+            const bool grows = view.HoldsGrid();
+            layout->addWidget(view.Widget(), grows ? 1 : 0);
+            if (!grows) layout->addStretch();
             widget_->addTab(holder, Qt(tab->Resource().title));
         }
         connect(widget_, &QTabWidget::currentChanged, this, [this](int index) {
@@ -88,6 +103,8 @@ PageView::PageView(FormPage& page, QWidget* parent) : page_(&page) {
 }
 
 PageView::~PageView() = default;
+
+bool PageView::HoldsGrid() const { return page_ && velonte::HoldsGrid(page_->Resource().content, *page_); }
 
 void PageView::Detach() {
     page_ = nullptr;
@@ -143,9 +160,12 @@ void PageView::AddToStack(const DialogItem& item, QGridLayout& grid, QWidget* pa
         ControlEditor* editor = AddEditor(item, parent);
         if (!editor) return;
         if (QLabel* label = editor->Label()) grid.addWidget(label, line++, 0, 1, 3);
+        if (velonte::HoldsGrid(item, *page_)) grid.setRowStretch(line, 1);
         grid.addWidget(editor->Widget(), line, 0, 1, 3);
         return;
     }
+    // What holds a grid takes the height that the rest leave.
+    if (velonte::HoldsGrid(item, *page_)) grid.setRowStretch(line, 1);
     if (item.kind == ItemKind::Row || !IsArrangement(item.kind)) {
         QLabel* label = nullptr;
         QWidget* row = item.kind == ItemKind::Row ? BuildRow(item, parent, &label) : nullptr;
@@ -236,13 +256,22 @@ void PageView::Refresh() {
     for (const auto& editor : editors_) editor->Refresh();
 }
 
-bool PageView::CommitFocused() {
+ControlEditor* PageView::FocusedEditor() const {
     QWidget* focus = QApplication::focusWidget();
-    if (!page_ || !focus) return true;
-    ControlEditor* editor = FindEditor([focus](ControlEditor& candidate) {
+    if (!page_ || !focus) return nullptr;
+    return FindEditor([focus](ControlEditor& candidate) {
         return candidate.FocusWidget() == focus || candidate.Widget()->isAncestorOf(focus);
     });
+}
+
+bool PageView::CommitFocused() {
+    ControlEditor* editor = FocusedEditor();
     return !editor || editor->Commit();
+}
+
+bool PageView::IsTyping() const {
+    const ControlEditor* editor = FocusedEditor();
+    return editor && editor->IsTyping();
 }
 
 void PageView::Discard() {

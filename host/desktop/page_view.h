@@ -14,7 +14,7 @@ namespace velonte {
 
 // The widgets of a page, laid out by Qt from its dialog resource: stacks are grids whose first column
 // holds the labels, groups are frames, rows are lines. A page that is a tab holds further pages.
-class PageView {
+class PageView : public EditorPage {
 public:
     PageView(FormPage& page, QWidget* parent);
     ~PageView();
@@ -28,11 +28,15 @@ public:
     void Detach();
 
     void Refresh();
+    // Whether a grid is on the page, or on one of its tabs: then the page takes whatever height it is given.
+    bool HoldsGrid() const;
 
     // Hands over what the control that has the keyboard holds. False when the model refused it.
-    bool CommitFocused();
+    bool CommitFocused() override;
     // Forgets whatever was typed and not handed over, in every control.
     void Discard();
+    // Whether the control that has the keyboard holds something typed and not handed over.
+    bool IsTyping() const;
 
     // Also inside tabs; a grid's for one of its columns.
     ControlEditor* EditorOf(const Control& control) const;
@@ -40,11 +44,11 @@ public:
     const std::vector<std::unique_ptr<ControlEditor>>& Editors() const { return editors_; }
 
     // What the editors tell their page.
-    void Changed();
-    void Entered(ControlEditor& editor);
-    void Focused(ControlEditor& editor);
-    void Left(ControlEditor& editor);
-    void Press(int button);
+    void Changed() override;
+    void Entered(ControlEditor& editor) override;
+    void Focused(ControlEditor& editor) override;
+    void Left(ControlEditor& editor) override;
+    void Press(int button) override;
 
     // Runs after every change on a page that nobody else repaints, such as a modal dialog.
     std::function<void()> afterChange;
@@ -58,6 +62,8 @@ private:
     QWidget* BuildRow(const DialogItem& row, QWidget* parent, QLabel** firstLabel);
     ControlEditor* AddEditor(const DialogItem& item, QWidget* parent);
     ControlEditor* FindEditor(const std::function<bool(ControlEditor&)>& matches) const;
+    // Null when the keyboard is in none of them.
+    ControlEditor* FocusedEditor() const;
 
     FormPage* page_;
     QWidget* widget_;

@@ -74,7 +74,7 @@ public:
     void DeleteRecord();
     // Ends an edit or a search without a question.
     void CancelRecord();
-    // Asks, if there is anything to lose.
+    // Asks, if there is anything to lose; the answer that is offered keeps it.
     bool ConfirmDiscard() const;
 
     void BeginFind();

@@ -135,9 +135,11 @@ void CAbstractFormDoc::CancelRecord() {
     ShowStoredOrNearest(lastShown_ ? lastShown_->Clone().get() : nullptr);
 }
 
+// A key pressed out of habit keeps the work: the answer that Enter gives is No.
 bool CAbstractFormDoc::ConfirmDiscard() const {
     return !IsEditing() || !modified_ ||
-           HostConfirm(HostFormatText("%s: le modifiche non sono state salvate. Vuoi abbandonarle?", title_));
+           HostConfirm(HostFormatText("%s: le modifiche non sono state salvate. Vuoi abbandonarle?", title_),
+                       BoxType::StopYesNoDefaultNo);
 }
 
 void CAbstractFormDoc::BeginFind() {

@@ -68,6 +68,14 @@ RecordForm Invoices(PartyKind kind, std::string_view command, std::string_view t
     return form;
 }
 
+// The account, its side and the amount come before the party, so that the figures are on the screen.
+RecordForm JournalEntries() {
+    RecordForm form = Document<JournalEntryRecord, JournalLineRecord>(RunFormPrimaNota, "Prima Nota");
+    form.details[0].shownFirst = {"Reason", "Date",     "Account",       "DebitOrCredit",
+                                  "Amount", "Currency", "CurrencyAmount"};
+    return form;
+}
+
 std::vector<RecordForm> DescribeForms() {
     using enum PartyKind;
     std::vector<RecordForm> forms{
@@ -94,7 +102,7 @@ std::vector<RecordForm> DescribeForms() {
         Invoices(Supplier, RunFormFattureAcquisto, "Fatture di Acquisto"),
         Document<StockMovementRecord, StockMovementLineRecord>(RunFormMovimentiMagazzino,
                                                                "Movimenti di Magazzino"),
-        Document<JournalEntryRecord, JournalLineRecord>(RunFormPrimaNota, "Prima Nota"),
+        JournalEntries(),
         Document<OpenItemRecord, OpenItemRowRecord>(RunFormPartite, "Partite"),
         Document<AgentMovementRecord, AgentMovementLineRecord>(RunFormMovimentiAgenti, "Movimenti Agenti"),
     };

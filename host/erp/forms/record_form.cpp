@@ -84,15 +84,68 @@ DialogResource RecordDialog(const RecordForm& form) {
     }
     DialogItem content = dialog::Stack();
     content.items.push_back(std::move(fields));
-    // Several details stand side by side, each grid scrolling on its own.
-    DialogItem details = form.details.size() > 1 ? dialog::Beside() : dialog::Stack();
-    for (std::size_t detail = 0; detail < form.details.size(); ++detail) {
-        details.items.push_back(
-            dialog::Group(form.details[detail].title, dialog::Grid(record_form_ids::Grid(detail))));
+    // Several details are tabs, so that each grid has the form's whole width for its figures.
+    if (form.details.size() > 1) {
+        content.items.push_back(dialog::Tabs(record_form_ids::DetailTabs));
+    } else if (!form.details.empty()) {
+        content.items.push_back(dialog::Group(form.details[0].title, dialog::Grid(record_form_ids::Grid(0))));
     }
-    if (!form.details.empty()) content.items.push_back(std::move(details));
     return {form.documentId, form.title, std::move(content)};
 }
+
+// The columns of a detail's grid, each code with its description beside it.
+void AddColumns(CBodyEdit& grid, CRecordFormDoc& document, std::size_t detail) {
+    RecordRows& rows = document.Details(detail);
+    const DetailTable& shown = document.Form().details[detail];
+    const TableSchema& table = *shown.table;
+    std::vector<const Column*> columns;
+    for (const std::string& name : shown.shownFirst) columns.push_back(&ColumnNamed(table, name));
+    for (const Column& column : table.Stored()) {
+        if (std::ranges::find(shown.shownFirst, column.name) == shown.shownFirst.end())
+            columns.push_back(&column);
+    }
+    for (const Column* shownColumn : columns) {
+        const Column& column = *shownColumn;
+        if (!rows.Shows(column)) continue;
+        const int id = CellId(detail, table, column);
+        BodyEditColumn& cell = grid.AddColumn(ControlFor(table, column, id), rows.Prototype().Value(column));
+        CellLink* link = document.CellLinkOf(detail, column);
+        if (!link) continue;
+        cell.SetLink(link->typed.lookup.get());
+        RowDescriber& describer = *link->described;
+        grid.AddComputedColumn(
+            dialog::Static(std::string(describer.Label()), record_form_ids::Description(id)),
+            describer.Description(),
+            [&describer](SqlRecord& row) -> DataValue& { return describer.Describe(row); });
+    }
+}
+
+class DetailPage : public CTabDialog {
+public:
+    DetailPage(const RecordForm& form, std::size_t detail)
+        : CTabDialog({record_form_ids::DetailPage(detail), form.details.at(detail).title,
+                      dialog::Stack(dialog::Grid(record_form_ids::Grid(detail)))}),
+          detail_(detail) {}
+
+private:
+    void BuildControlLinks() override {
+        auto& document = Document<CRecordFormDoc>();
+        AddColumns(AddBodyEdit(record_form_ids::Grid(detail_), document.Details(detail_)), document, detail_);
+    }
+
+    std::size_t detail_;
+};
+
+class DetailTabs : public CTabManager {
+public:
+    using CTabManager::CTabManager;
+
+    void BuildTabs() override {
+        const RecordForm& form = GetFormView().Document<CRecordFormDoc>().Form();
+        for (std::size_t detail = 0; detail < form.details.size(); ++detail)
+            AddTab<DetailPage>("", form, detail);
+    }
+};
 
 std::vector<std::unique_ptr<SqlRecord>> Clones(const std::vector<std::unique_ptr<SqlRecord>>& rows) {
     std::vector<std::unique_ptr<SqlRecord>> clones;
@@ -284,24 +337,10 @@ void CRecordFormView::BuildControlLinks() {
         if (const FieldLink* link = document.FieldLinkOf(column))
             AddControlLink(record_form_ids::Description(id), *link->link.description);
     }
-    for (std::size_t detail = 0; detail < form.details.size(); ++detail) {
-        RecordRows& rows = document.Details(detail);
-        CBodyEdit& grid = AddBodyEdit(record_form_ids::Grid(detail), rows);
-        const TableSchema& table = *form.details[detail].table;
-        for (const Column& column : table.Stored()) {
-            if (!rows.Shows(column)) continue;
-            const int id = CellId(detail, table, column);
-            BodyEditColumn& cell =
-                grid.AddColumn(ControlFor(table, column, id), rows.Prototype().Value(column));
-            CellLink* link = document.CellLinkOf(detail, column);
-            if (!link) continue;
-            cell.SetLink(link->typed.lookup.get());
-            RowDescriber& describer = *link->described;
-            grid.AddComputedColumn(
-                dialog::Static(std::string(describer.Label()), record_form_ids::Description(id)),
-                describer.Description(),
-                [&describer](SqlRecord& row) -> DataValue& { return describer.Describe(row); });
-        }
+    if (form.details.size() > 1) {
+        AddTabManager<DetailTabs>(record_form_ids::DetailTabs);
+    } else if (!form.details.empty()) {
+        AddColumns(AddBodyEdit(record_form_ids::Grid(0), document.Details(0)), document, 0);
     }
 }
 

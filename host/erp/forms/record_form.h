@@ -16,6 +16,9 @@ namespace velonte {
 struct DetailTable {
     const TableSchema* table;
     std::string title;
+    // The columns that the grid shows first, in this order, so that the figures are on the screen; the
+    // others follow in the table's order.
+    std::vector<std::string> shownFirst = {};
 };
 
 // A column that the form holds at one value: it browses only the rows that have it, a new row gets it,
@@ -51,7 +54,12 @@ inline constexpr int FirstField = 100;
 inline constexpr int GridSpacing = 1000;
 inline constexpr int DescriptionOffset = 500;
 
+// Several details are tabs, each a page of its own.
+inline constexpr int DetailTabs = 99;
+inline constexpr int FirstDetailPage = 900;
+
 inline int Field(std::size_t position) { return FirstField + static_cast<int>(position); }
+inline int DetailPage(std::size_t detail) { return FirstDetailPage + static_cast<int>(detail); }
 inline int Grid(std::size_t detail) { return GridSpacing * static_cast<int>(detail + 1); }
 inline int Cell(std::size_t detail, std::size_t position) {
     return Grid(detail) + 1 + static_cast<int>(position);

@@ -67,19 +67,18 @@ private:
 // A clerk at the program's window, in a sample company of the test's own, on 15 March 2005.
 class Desk : public testing::Test {
 protected:
-    Desk() {
+    explicit Desk(Company company = Company::Sample) : window(Started(scratch, company)) {
         window.resize(1366, 768);
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    static StartOptions Started(const ScratchDatabase& scratch) {
+    static StartOptions Started(const ScratchDatabase& scratch, Company company) {
         StartOffscreenApplication();
         static const bool speaks = (SpeakItalian(*qApp), true);
         (void)speaks;
-        return {
-            .database = scratch.Location(), .ifEmpty = Company::Sample, .workingDate = MakeDate(2005, 3, 15)};
+        return {.database = scratch.Location(), .ifEmpty = company, .workingDate = MakeDate(2005, 3, 15)};
     }
 
     // Through the menus, as the clerk does.
@@ -136,7 +135,7 @@ protected:
     Mode FormMode() const { return window.Application().FrontForm()->GetDocument().FormMode(); }
 
     ScratchDatabase scratch;
-    MainWindow window{Started(scratch)};
+    MainWindow window;
     BoxAnswers boxes;
 };
 

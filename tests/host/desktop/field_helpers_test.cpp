@@ -1,10 +1,13 @@
 #include <QCalendarWidget>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 
 #include "addon/resources/invoicing_dialog.h"
 #include "addon/resources/zones_dialog.h"
 #include "host/desktop/print_preview.h"
+#include "host/erp/forms/record_form.h"
+#include "host/erp/parties.h"
 #include "tests/host/desktop/desk.h"
 
 namespace velonte {
@@ -108,6 +111,23 @@ TEST_F(ZoneFieldsAtTheDesk, PrintShowsThePreviewFirst) {
     EXPECT_TRUE(preview->windowTitle().startsWith("Anteprima di stampa"));
     EXPECT_THAT(boxes.Texts(), IsEmpty());
     preview->close();
+}
+
+// A name longer than its field, as a customer's in the narrow fields of a form of many columns, is shown
+// from its beginning once the keyboard has left it.
+TEST_F(Desk, ATextLongerThanItsFieldIsShownFromTheStart) {
+    Open("RunFormClienti");
+    Keys(Qt::CTRL | Qt::Key_Home);
+    Keys(Qt::CTRL | Qt::Key_E);
+    QLineEdit* name = Control(FieldIdOf<CustomerSupplierRecord>("Name"));
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    Type("Officine Meccaniche Brambati e Figli S.p.A.");
+    Keys(Qt::Key_Tab);
+    ASSERT_GT(name->fontMetrics().horizontalAdvance(name->text()), name->width()) << "longer than its field";
+    EXPECT_EQ(name->cursorPosition(), 0);
+    boxes.Expect(QMessageBox::Yes);
+    Keys(Qt::Key_Escape);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <QHeaderView>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 
 #include "addon/resources/contracts_dialog.h"
+#include "addon/resources/dispatch_dialog.h"
 #include "addon/resources/vehicles_dialog.h"
 #include "host/database/rows.h"
+#include "host/forms/host_application.h"
 #include "tests/host/desktop/desk.h"
 #include "tests/host/desktop/vehicle_notes_form.h"
 
@@ -116,6 +119,60 @@ TEST_F(GridsAtTheDesk, TheColumnOfTextsFillsTheGridYetIsNeverTooNarrowToRead) {
     EXPECT_GT(bands->columnWidth(description), bands->fontMetrics().horizontalAdvance(title));
     EXPECT_GT(ColumnsWidth(*bands), bands->viewport()->width());
     EXPECT_GT(bands->horizontalScrollBar()->maximum(), 0);
+}
+
+// At 1366x768 every amount of a document's grids is on the screen as the form opens, on whichever tab the
+// grid is, and wide enough for 1.234.567,89.
+TEST_F(GridsAtTheDesk, EveryAmountColumnOfADocumentIsOnTheScreen) {
+    int amounts = 0;
+    for (const MenuCommand& command : window.Application().Commands()) {
+        if (command.menu != "&Documenti") continue;
+        SCOPED_TRACE(command.name);
+        Open(command.name);
+        for (const velonte::Control* control : window.Application().FrontForm()->GetView().AllControls()) {
+            const auto* grid = dynamic_cast<const CBodyEdit*>(control);
+            if (!grid) continue;
+            QTableView* table = Grid(grid->Id());
+            ASSERT_NE(table, nullptr);
+            for (QWidget* page = table; page->parentWidget(); page = page->parentWidget()) {
+                auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+                if (tabs && tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
+            }
+            QCoreApplication::processEvents();
+            const int widest = table->fontMetrics().horizontalAdvance("1.234.567,89");
+            for (int column = 0; column < std::ssize(grid->GetColumns()); ++column) {
+                const BodyEditColumn& cell = *grid->GetColumns()[static_cast<std::size_t>(column)];
+                if (cell.Value().GetDataType() != DataType::Money || table->isColumnHidden(column)) continue;
+                SCOPED_TRACE(PlainLabel(cell.Label()).toStdString());
+                ++amounts;
+                EXPECT_LE(table->columnViewportPosition(column) + table->columnWidth(column),
+                          table->viewport()->width());
+                EXPECT_GE(table->columnWidth(column), widest);
+            }
+        }
+        Keys(Qt::CTRL | Qt::Key_W);
+    }
+    EXPECT_GT(amounts, 10);
+}
+
+// The waybills of a dispatch list, and of its outcome, fill the height that the fields above them leave,
+// down to the foot of the window.
+TEST_F(GridsAtTheDesk, TheGridOfADispatchListTakesTheHeightThatTheFormLeaves) {
+    for (const std::string form : {"RunFormDistinte", "RunFormConsegne"}) {
+        SCOPED_TRACE(form);
+        Open(form);
+        const QTableView* rows = Grid(ids::dispatch::Rows);
+        ASSERT_NE(rows, nullptr);
+        const QScrollArea* area = nullptr;
+        for (QWidget* parent = rows->parentWidget(); parent && !area; parent = parent->parentWidget())
+            area = qobject_cast<QScrollArea*>(parent);
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+        const int bottom = rows->mapTo(area->viewport(), QPoint(0, rows->height())).y();
+        EXPECT_LT(area->viewport()->height() - bottom, 40) << "room left below the grid";
+        EXPECT_GE(rows->viewport()->height() / rows->verticalHeader()->defaultSectionSize(), 10);
+        Keys(Qt::CTRL | Qt::Key_W);
+    }
 }
 
 }  // namespace
