@@ -1,5 +1,6 @@
 #include "addon/invoicing/invoicing_form.h"
 #include "host/forms/host_application.h"
+#include "host/forms/toolbar.h"
 #include "tests/addon/invoicing/invoicing_office.h"
 
 namespace velonte {
@@ -157,6 +158,25 @@ TEST_F(LongInvoice, IsPrintedWholeWithTheFirmTheCustomerTheVatSummaryTheTotalsAn
           "Indicare il numero della fattura nella causale del bonifico."}) {
         EXPECT_THAT(html, HasSubstr(part));
     }
+}
+
+// A lost copy is printed from the sales invoices as the run printed it, as often as it is asked for, the
+// customer's notes each time.
+TEST_F(LongInvoice, IsPrintedAgainFromTheSalesInvoicesWithTheSameFigures) {
+    clerk.Run();
+    const auto first = clerk.Printed();
+    ASSERT_EQ(first.size(), 1);
+    clerk.Open(RunFormFattureVendita);
+    EXPECT_FALSE(clerk.IsLocked(commands::Print));
+    for (int copy = 1; copy <= 2; ++copy) {
+        SCOPED_TRACE(copy);
+        const auto again = clerk.Press(commands::Print).Printed();
+        ASSERT_EQ(again.size(), 1);
+        EXPECT_EQ(again[0].layout, first[0].layout);
+        EXPECT_TRUE(again[0].preview);
+        EXPECT_EQ(again[0].html, first[0].html);
+    }
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
 }
 
 }  // namespace
