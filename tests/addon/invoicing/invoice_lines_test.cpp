@@ -74,7 +74,7 @@ Anno | IdBolletta | Ritiro | Riga | CodiceSpesa | Importo
 )");
     EXPECT_THAT(RunAndDescribe(), ElementsAre("B.C.2005/000001 del 02/03/2005", "FRANCO: Rossi",
                                               "Nolo 40,00 22", "B.C.2005/000002 del 03/03/2005",
-                                              "Nolo 50,00 22", "XYZ 4,00 22", "Spese diverse -12,00 22"));
+                                              "Nolo 50,00 22", "XYZ 4,00 22", "Sponda idraulica -12,00 22"));
     const auto lines = LinesOf(Invoices().at(0));
     EXPECT_EQ(lines.at(2).Town, "Monza");
     EXPECT_EQ(lines.at(4).Town, "");

@@ -116,6 +116,8 @@ TEST_F(InvoicePrint, AnInvoiceThatIsNotThereHasNothingToTell) {
 namespace velonte {
 namespace {
 
+using testing::Not;
+
 // Twenty-two waybills, each of 40,00 of freight, 2,50 of handling and 8,00 for delivery upstairs: 50,50 each
 // and 1.111,00 in all, with 244,42 of VAT at 22 % and 1.355,42 to pay in two instalments.
 class LongInvoice : public InvoicingOffice {
@@ -155,9 +157,10 @@ TEST_F(LongInvoice, IsPrintedWholeWithTheFirmTheCustomerTheVatSummaryTheTotalsAn
          {"Corriere Valdorna S.r.l.", "Pastificio Zanarelli S.r.l.", "Via delle Macine 27", "09990000104",
           "B.C.2005/000001 del 01/03/2005", "B.C.2005/000022 del 12/03/2005", "FRANCO: Drogheria n. 22",
           "IVA 22%", "1.111,00", "244,42", "1.355,42", "677,71", "14/04/2005", "14/05/2005",
-          "Indicare il numero della fattura nella causale del bonifico."}) {
+          "Indicare il numero della fattura nella causale del bonifico.", "Consegna al piano"}) {
         EXPECT_THAT(html, HasSubstr(part));
     }
+    EXPECT_THAT(html, Not(HasSubstr("Spese diverse"))) << "each charge is described by its own item";
 }
 
 // A lost copy is printed from the sales invoices as the run printed it, as often as it is asked for, the

@@ -47,9 +47,9 @@ TEST_F(InvoicingRun, DetailAndSummaryBillTheSameAmountsWithALineForEachVatCodeIn
     EXPECT_THAT(
         Described(detailed),
         ElementsAre("B.C.2005/000001 del 02/03/2005", "FRANCO: Ferramenta Rossi", "Nolo 100,00 22",
-                    "Addizionale di gestione 5,00 22", "Spese anticipate 10,00 E15", "Spese diverse 8,00 22",
-                    "B.C.2005/000002 del 04/03/2005", "FRANCO: Vetreria Bassi", "Nolo 50,00 22",
-                    "Diritto fisso 3,00 22", "Aumento IAC 1,50 22"));
+                    "Addizionale di gestione 5,00 22", "Spese anticipate 10,00 E15",
+                    "Consegna al piano 8,00 22", "B.C.2005/000002 del 04/03/2005", "FRANCO: Vetreria Bassi",
+                    "Nolo 50,00 22", "Diritto fisso 3,00 22", "Aumento IAC 1,50 22"));
     EXPECT_EQ(detailed.Party, "C001");
     EXPECT_EQ(detailed.Totals.Taxable, 177.50);
     EXPECT_EQ(detailed.Totals.Tax, 36.85);

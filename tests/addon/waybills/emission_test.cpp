@@ -116,7 +116,7 @@ TEST_F(Emission, AFiscalDeliveryIssuedOnSaveGetsItsInvoiceItsStockMovementAndPoi
     const struct {
         std::string item;
         double amount;
-    } priced[] = {{"NOLOCONC", 100}, {"ADDGEST", 5}, {"SPESE", 10}};
+    } priced[] = {{"NOLOCONC", 100}, {"ADDGEST", 5}, {"PIANO", 10}};
     for (std::size_t line = 1; line < lines.size(); ++line) {
         EXPECT_EQ(lines[line].Item, priced[line - 1].item) << line;
         EXPECT_EQ(lines[line].Amount, priced[line - 1].amount) << line;
