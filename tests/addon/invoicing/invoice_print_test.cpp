@@ -78,6 +78,33 @@ TEST_F(InvoicePrint, TheVatSummaryIsReadRowByRowAndTotalledAfterARow) {
     }
 }
 
+// An invoice in dollars, at 1,25 dollars to the euro on its date, has its VAT summary in both currencies:
+//   10:  50,00 +  5,00 =  55,00 dollars, 40,00 + 4,00 = 44,00 euro
+//   22: 100,00 + 22,00 = 122,00 dollars, 80,00 + 17,60 = 97,60 euro
+TEST_F(InvoicePrint, AnInvoiceInDollarsGivesItsVatSummaryInEuroAsTheSecondGroup) {
+    MessageCollector messages;
+    const auto invoice = HostStartDocument<ADMDocVenObj>(messages);
+    invoice->ApplyCustomer("C004");
+    invoice->ApplyCurrency("USD");
+    invoice->AddPricedLine("NOLO", 100, "22");
+    invoice->AddPricedLine("ADDGEST", 50, "10");
+    ASSERT_TRUE(invoice->SaveDocument()) << messages.Text();
+    form.IdFatturaCorrente = invoice->GetHeader().Id;
+
+    const std::pair<ReportRequest, std::vector<Operand>> cases[] = {
+        {Ask("RigaIVA", {1}), {1, 100.0, 22.0, "22", "IVA 22%", 122.0}},
+        {Ask("RigaIVAInEuro", {0}), {0, 40.0, 4.0, "10", "IVA 10%", 44.0}},
+        {Ask("RigaIVAInEuro", {1}), {1, 80.0, 17.6, "22", "IVA 22%", 97.6}},
+        {Ask("TotaleIVADopo", {-1}), {-1, 150.0, 27.0, "", "Totale", 177.0}},
+        {Ask("TotaleIVAInEuroDopo", {-1}), {-1, 120.0, 21.6, "", "Totale", 141.6}},
+    };
+    for (const auto& [answer, expected] : cases) {
+        SCOPED_TRACE(answer.name);
+        EXPECT_EQ(answer.arguments, expected);
+        EXPECT_EQ(answer.result, Operand(1));
+    }
+}
+
 TEST_F(InvoicePrint, ReferencesAndInstalmentsAreReadByTheirNumbers) {
     EXPECT_EQ(Ask("UltimoRiferimento").result, Operand(2));
     EXPECT_EQ(Ask("Riferimento", {1}).result, Operand("Ordine n. 14 del 03/03/2005"));
