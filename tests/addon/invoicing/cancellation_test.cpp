@@ -309,11 +309,12 @@ protected:
 
     static TOrbBollette Delivery() { return Find<TOrbBollette>(2005, 1, false).value(); }
 
+    // Both lookups know the delivery's invoice.
     Clerk& CancelFirstInvoice() {
-        return clerk.Open("RunFormAnnullaFattura")
-            .Set(sales::DallaFattura, "1")
-            .Set(sales::AllaFattura, "1")
-            .Run();
+        clerk.Open("RunFormAnnullaFattura").Set(sales::DallaFattura, "1").Set(sales::AllaFattura, "1");
+        EXPECT_FALSE(clerk.IsUnknownCode(sales::DallaFattura));
+        EXPECT_FALSE(clerk.IsUnknownCode(sales::AllaFattura));
+        return clerk.Run();
     }
 };
 
