@@ -1,5 +1,6 @@
 #include "addon/invoicing/invoicing_form.h"
 #include "host/forms/host_application.h"
+#include "host/forms/layout_chooser.h"
 #include "host/forms/toolbar.h"
 #include "tests/addon/invoicing/invoicing_office.h"
 
@@ -193,7 +194,13 @@ TEST_F(LongInvoice, IsPrintedWholeWithTheFirmTheCustomerTheVatSummaryTheTotalsAn
 // A lost copy is printed from the sales invoices as the run printed it, as often as it is asked for, the
 // customer's notes each time.
 TEST_F(LongInvoice, IsPrintedAgainFromTheSalesInvoicesWithTheSameFigures) {
-    clerk.Run();
+    clerk.Open(RunFormFattureVendita);
+    EXPECT_TRUE(clerk.IsLocked(commands::Print)) << "no invoice to print yet";
+    clerk.Press(commands::ChooseLayout);
+    EXPECT_EQ(clerk.Text(CLayoutChooserDlg::LayoutControl), "report\\Fattura.wrm");
+    clerk.Ok().Close();
+
+    Invoicing().Run();
     const auto first = clerk.Printed();
     ASSERT_EQ(first.size(), 1);
     clerk.Open(RunFormFattureVendita);
