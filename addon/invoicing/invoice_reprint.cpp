@@ -23,7 +23,7 @@ void COrbStampaFatturaClDoc::AddToolbarButtons(CFrameToolBar& toolbar) {
 std::string COrbStampaFatturaClDoc::Key() const { return invoice_.ShowsPurchases() ? "FatAcq" : "FatImm"; }
 
 bool COrbStampaFatturaClDoc::CanPrint() const {
-    return !invoice_.IsBlocked() && invoice_.HasRecord() && !layout_.empty();
+    return invoice_.FormMode() == Mode::Browse && invoice_.HasRecord() && !layout_.empty();
 }
 
 void COrbStampaFatturaClDoc::OnPrint() {

@@ -8,8 +8,8 @@ namespace velonte {
 
 // Printing on the invoice forms: the invoice shown, on the module's layouts for its kind (the customers'
 // invoices on those of the invoicing run, the purchase invoices on those of the drivers' run), read
-// through the same functions as when it was first printed. The print and the choice of layout are off
-// while the invoice is being edited.
+// through the same functions as when it was first printed. The print is for a stored invoice that is only
+// being looked at; the choice of layout is off while the invoice is being edited.
 class COrbStampaFatturaClDoc : public CDocumentExtension, public ReportFunctions {
 public:
     explicit COrbStampaFatturaClDoc(CInvoiceDoc& invoice);
