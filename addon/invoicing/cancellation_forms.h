@@ -10,7 +10,7 @@
 // their rows due again, without asking; see DocumentCancellation.
 namespace velonte {
 
-// The cancellation of the invoices of one kind whose number, in the working year, lies in a range.
+// The cancellation of the invoices of some kinds whose number, in the working year, lies in a range.
 // Both bounds are included, and an empty one selects no numbered invoice. The invoices go from the
 // highest number down, so that their numbers come back to the register's counter.
 class InvoiceCancellationForm : public CBatchDoc {
@@ -32,12 +32,12 @@ public:
     void ShowInvoice(const DocumentToCancel& invoice);
 
 protected:
-    InvoiceCancellationForm(InvoiceKind kind, std::string_view title);
+    InvoiceCancellationForm(const std::vector<InvoiceKind>& kinds, std::string_view title);
 
 private:
     void SetUpDocument() override;
 
-    InvoiceKind kind_;
+    std::vector<InvoiceKind> kinds_;
     std::string title_;
 };
 

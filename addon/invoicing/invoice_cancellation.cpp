@@ -66,8 +66,9 @@ private:
 
 }  // namespace
 
-InvoiceCancellationForm::InvoiceCancellationForm(InvoiceKind kind, std::string_view title)
-    : DallaFatturaLink(kind), AllaFatturaLink(kind), kind_(kind), title_(title) {}
+InvoiceCancellationForm::InvoiceCancellationForm(const std::vector<InvoiceKind>& kinds,
+                                                 std::string_view title)
+    : DallaFatturaLink(kinds), AllaFatturaLink(kinds), kinds_(kinds), title_(title) {}
 
 void InvoiceCancellationForm::SetUpDocument() {
     SetTitle(title_);
@@ -80,7 +81,7 @@ void InvoiceCancellationForm::SetUpDocument() {
 std::vector<DocumentToCancel> InvoiceCancellationForm::SelectInvoices(bool unpostedOnly) const {
     InvoiceRecord invoice;
     TableCursor query(invoice);
-    query.Where(invoice.Kind, kind_)
+    query.WhereIn(invoice.Kind, KindsAsOperands(kinds_))
         .Where(invoice.Stored, true)
         .WhereBetween(invoice.Date, MakeDate(WorkingYear(), 1, 1), MakeDate(WorkingYear(), 12, 31))
         .WhereBetween(invoice.Number, DallaFattura, AllaFattura)
@@ -97,15 +98,18 @@ void InvoiceCancellationForm::ShowInvoice(const DocumentToCancel& invoice) {
     DataFattura = invoice.date;
 }
 
+// The invoices of the invoicing run and those that fiscal deliveries made on their save: a delivery issued
+// by mistake has its invoice undone here too.
 COrbAnnullaFatturaDoc::COrbAnnullaFatturaDoc()
-    : InvoiceCancellationForm(InvoiceKind::SalesInvoice, "Annullamento Fatture") {
+    : InvoiceCancellationForm({InvoiceKind::SalesInvoice, InvoiceKind::AccompanyingInvoice},
+                              "Annullamento Fatture") {
     SetReadOnly(true, NumeroBolletta, DataBolletta, TotaleBolletteRiaperte);
 }
 
 void COrbAnnullaFatturaDoc::RunBatch() { InvoiceCancellation(*this).Run(); }
 
 COrbAnnullaFatturaPassivaDoc::COrbAnnullaFatturaPassivaDoc()
-    : InvoiceCancellationForm(InvoiceKind::PurchaseInvoice, "Annullamento Fatture Passive") {
+    : InvoiceCancellationForm({InvoiceKind::PurchaseInvoice}, "Annullamento Fatture Passive") {
     SetReadOnly(true, NumeroDistinta, DataDistinta, TotaleDistinteRiaperte);
 }
 

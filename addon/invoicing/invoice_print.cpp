@@ -1,8 +1,10 @@
-#include "addon/invoicing/invoicing_form.h"
+#include "addon/invoicing/invoice_print.h"
+
 #include "host/erp/invoice_records.h"
+#include "host/forms/strings.h"
+#include "host/values/format.h"
 #include "host/values/text.h"
 
-// What the invoice layout asks of the invoicing form about the invoice being printed.
 namespace velonte {
 namespace {
 
@@ -90,15 +92,14 @@ void PutAmounts(ReportRequest& request, const VatAmounts& amounts, Operand code,
 
 }  // namespace
 
-int COrbFatturazioneBolletteDoc::FindReportFunction(const ReportRequest& request) const {
+int InvoicePrintFunctions::Find(const ReportRequest& request) {
     for (const Function function : Functions) {
         if (EqualsIgnoringCase(HostLoadString(function), request.name)) return function;
     }
     return 0;
 }
 
-bool COrbFatturazioneBolletteDoc::AnswerReportFunction(ReportRequest& request) {
-    const int invoice = IdFatturaCorrente;
+bool InvoicePrintFunctions::Answer(ReportRequest& request, int invoice, std::string_view customer) {
     switch (request.id) {
         case InvoiceId:
             request.result = invoice;
@@ -161,7 +162,7 @@ bool COrbFatturazioneBolletteDoc::AnswerReportFunction(ReportRequest& request) {
             CustomerDocumentRecord note;
             TableCursor notes(note);
             notes.Where(note.Kind, PartyKind::Customer)
-                .Where(note.Code, ClienteCorrente)
+                .Where(note.Code, customer)
                 .Where(note.Printed, true)
                 .OrderBy(note.Line);
             const auto all = ReadAll(notes, note);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addon/controls/range_selection.h"
+#include "addon/invoicing/invoice_print.h"
 #include "addon/invoicing/invoice_run.h"
 #include "addon/lookups/document_lookups.h"
 #include "host/erp/parties.h"
@@ -53,8 +54,12 @@ public:
     std::string GetFincatoKey() const override { return "FatImm"; }
 
     // The invoice layout's functions, about the invoice IdFatturaCorrente and its customer.
-    int FindReportFunction(const ReportRequest& request) const override;
-    bool AnswerReportFunction(ReportRequest& request) override;
+    int FindReportFunction(const ReportRequest& request) const override {
+        return InvoicePrintFunctions::Find(request);
+    }
+    bool AnswerReportFunction(ReportRequest& request) override {
+        return printFunctions_.Answer(request, IdFatturaCorrente, ClienteCorrente.Get());
+    }
 
     // Prints the invoice IdFatturaCorrente, in the preview if so asked.
     void PrintInvoice();
@@ -71,8 +76,7 @@ private:
     // The selection as the clerk left it, or the messages that say what it lacks.
     bool CheckSelection();
 
-    // The next of the customer's notes to print. Each print starts from the first.
-    int nextCustomerNote_ = 0;
+    InvoicePrintFunctions printFunctions_;
 };
 
 class COrbFatturazioneBolletteView : public CMasterFormView {

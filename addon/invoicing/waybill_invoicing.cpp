@@ -273,7 +273,7 @@ void COrbFatturazioneBolletteDoc::RunBatch() {
 }
 
 void COrbFatturazioneBolletteDoc::PrintInvoice() {
-    nextCustomerNote_ = 0;
+    printFunctions_.StartPrint();
     RunReport(Anteprima);
 }
 

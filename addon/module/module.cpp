@@ -1,5 +1,6 @@
 #include "addon/module/module.h"
 
+#include "addon/invoicing/invoice_reprint.h"
 #include "addon/lookups/document_lookups.h"
 #include "addon/lookups/master_lookups.h"
 #include "addon/masters/invoice_commands.h"
@@ -51,6 +52,7 @@ void COrbAddOnModule::AttachClientDocuments(CAbstractFormDoc& server, DocumentEx
     if (!invoice) return;
     clients.push_back(std::make_unique<COrbAutomezziClDoc>(*invoice));
     clients.push_back(std::make_unique<COrbContrattiAbbClDoc>(*invoice));
+    clients.push_back(std::make_unique<COrbStampaFatturaClDoc>(*invoice));
 }
 
 }  // namespace velonte

@@ -106,16 +106,23 @@ std::string InvoiceCaption(int id, std::initializer_list<InvoiceKind> kinds) {
     return invoice && std::ranges::find(kinds, invoice->Kind.Get()) != kinds.end() ? invoice->Caption() : "";
 }
 
-DocumentNumberLink::DocumentNumberLink(InvoiceKind kind)
-    : Lookup({}, &InvoiceRecord::Number, &InvoiceRecord::Name), kind_(kind) {}
+std::vector<Operand> KindsAsOperands(const std::vector<InvoiceKind>& kinds) {
+    std::vector<Operand> operands;
+    for (const InvoiceKind kind : kinds) operands.emplace_back(kind);
+    return operands;
+}
+
+DocumentNumberLink::DocumentNumberLink(std::vector<InvoiceKind> kinds)
+    : Lookup({}, &InvoiceRecord::Number, &InvoiceRecord::Name), kinds_(std::move(kinds)) {}
 
 std::string_view DocumentNumberLink::RunForm() const {
-    const bool isPurchase = kind_ == InvoiceKind::PurchaseInvoice || kind_ == InvoiceKind::PurchaseCreditNote;
+    const InvoiceKind kind = kinds_.at(0);
+    const bool isPurchase = kind == InvoiceKind::PurchaseInvoice || kind == InvoiceKind::PurchaseCreditNote;
     return isPurchase ? RunFormFattureAcquisto : RunFormFattureVendita;
 }
 
 void DocumentNumberLink::DefineQuery(TableCursor& query) {
-    query.Where(Record.Kind, kind_)
+    query.WhereIn(Record.Kind, KindsAsOperands(kinds_))
         .Where(Record.Stored, true)
         .WhereBetween(Record.Date, MakeDate(WorkingYear(), 1, 1), MakeDate(WorkingYear(), 12, 31));
 }

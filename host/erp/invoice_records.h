@@ -152,10 +152,14 @@ struct SalesDocumentReader {
 // The caption of the invoice with that id if it is of one of those kinds, else the empty text.
 std::string InvoiceCaption(int id, std::initializer_list<InvoiceKind> kinds);
 
-// The stored documents of one kind in the working year, by number.
+// The condition on the kind of the documents that are of one of those kinds.
+std::vector<Operand> KindsAsOperands(const std::vector<InvoiceKind>& kinds);
+
+// The stored documents of those kinds in the working year, by number. The kinds are all sales or all
+// purchases, which share a register and so one series of numbers.
 class DocumentNumberLink : public Lookup<InvoiceRecord> {
 public:
-    explicit DocumentNumberLink(InvoiceKind kind);
+    explicit DocumentNumberLink(std::vector<InvoiceKind> kinds);
 
     std::string_view RunForm() const override;
 
@@ -164,7 +168,7 @@ private:
     std::string Summary() override;
     std::vector<const DataValue*> SummaryColumns() override;
 
-    InvoiceKind kind_;
+    std::vector<InvoiceKind> kinds_;
 };
 using SalesDocumentLink = DocumentNumberLink;
 

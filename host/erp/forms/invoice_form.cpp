@@ -4,6 +4,8 @@
 
 namespace velonte {
 
+bool CInvoiceDoc::ShowsPurchases() const { return Form().command == RunFormFattureAcquisto; }
+
 bool CInvoiceDoc::CanEditRecord() const { return HasRecord() && IsPurchase() && Invoice().Posted; }
 
 // The invoice's own object takes the posting away, as it would for any change of the invoice; the form

@@ -17,6 +17,8 @@ public:
     // The invoice shown, or an empty one when there is none. Its `Stored` is set for a stored invoice.
     const InvoiceRecord& Invoice() const { return static_cast<const InvoiceRecord&>(Record()); }
     bool IsPurchase() const { return !Invoice().IsSale(); }
+    // Whether this is the form of the purchase invoices, with an invoice shown or none.
+    bool ShowsPurchases() const;
     // While it is set, nothing else may act on the invoice.
     bool IsBlocked() const { return IsEditing(); }
 

@@ -49,6 +49,7 @@ protected:
         Change(WithKey<TOrbAutisti>("AU04"), [](TOrbAutisti& driver) {
             driver.Divisa = "";
             driver.ImportoKm = 968.135;
+            driver.ImportoRitiro = 2904.405;
             driver.ImportoConsegna = 3872.54;
         });
         InsertContractInLire("C003");
@@ -75,6 +76,7 @@ protected:
         contract.Descrizione = "Forfait in lire";
         contract.Divisa = "ITL";
         contract.DirittoFisso = 3872.54;
+        contract.DirittoFissoFattura = 9681.35;
         contract.PercProvAss = 2;
         contract.MinProvAss = 9681.35;
         contract.MaxProvAss = 96813.5;
@@ -163,12 +165,14 @@ TEST_F(ConversionToEuro, BringsTheLireOfEveryGroupIntoEuro) {
         EXPECT_EQ(driver.Divisa, "EUR");
         EXPECT_EQ(driver.ImportoKm, code == std::string_view("AU03") ? 0.4 : 0.5);
     }
+    EXPECT_EQ(Find<TOrbAutisti>("AU04")->ImportoRitiro, 1.5);
     EXPECT_EQ(Find<TOrbAutisti>("AU04")->ImportoConsegna, 2.0);
     EXPECT_EQ(Find<TOrbAutisti>("AU01")->ImportoKm, 0.3);
 
     const TOrbContratti contract = Find<TOrbContratti>("C003", TipoContratto::Flat).value();
     EXPECT_EQ(contract.Divisa, "EUR");
     EXPECT_EQ(contract.DirittoFisso, 2.0);
+    EXPECT_EQ(contract.DirittoFissoFattura, 5.0);
     EXPECT_EQ(contract.PercProvAss, 2.0);
     EXPECT_EQ(contract.MinProvAss, 5.0);
     EXPECT_EQ(contract.MaxProvAss, 50.0);

@@ -121,6 +121,25 @@ TEST_F(CashPosting, TheCustomerIsDebitedWhenOthersAreOwedMoreThanWasCollected) {
                     Posted{"CONTRASSEGNI", Side::Credit, 100, ""}, Posted{"CTERZI", Side::Credit, 20, ""}));
 }
 
+// The same waybill billed in dollars, at 1,25 dollars to the euro: the entry is in dollars, each line
+// also in euro, and the customer's 124 dollars pay 99,20 euro of the invoice in euro.
+TEST_F(CashPosting, ACollectionInDollarsIsPostedInDollarsWithEachLineInEuro) {
+    Change(Stored(2005, 15), [](TOrbBollette& waybill) { waybill.Divisa = "USD"; });
+    Change(WithKey<TOrbDistinteRighe>(2005, list, 1), [](TOrbDistinteRighe& row) { row.Divisa = "USD"; });
+    Bill({{1, OpenItemRowKind::Instalment, 300}});
+    CashFifteen();
+    const auto entries = Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Currency, "USD");
+    std::vector<std::tuple<std::string, std::string, double, double>> lines;
+    for (const JournalLineRecord& line : LinesOf(entries[0]))
+        lines.emplace_back(line.Account, line.Currency, line.CurrencyAmount, line.Amount);
+    EXPECT_THAT(lines,
+                ElementsAre(std::tuple("CASSA", "USD", 244, 195.2), std::tuple("CLIENTI", "USD", 124, 99.2),
+                            std::tuple("CONTRASSEGNI", "USD", 100, 80), std::tuple("CTERZI", "USD", 20, 16)));
+    EXPECT_THAT(PaymentsOf(entries[0].Id), ElementsAre(Paid{1, 99.2}));
+}
+
 struct PaymentCase {
     std::string_view story;
     std::vector<ItemRow> rows;

@@ -8,6 +8,8 @@
 #include "host/erp/adm_fault.h"
 #include "host/erp/invoices.h"
 #include "host/erp/movements.h"
+#include "host/forms/layout_chooser.h"
+#include "host/forms/toolbar.h"
 #include "tests/support/office.h"
 
 namespace velonte {
@@ -246,6 +248,16 @@ TEST_F(DriverPay, EachInvoiceIsPrintedAsItIsSaved) {
     EXPECT_THAT(printed[0].html, HasSubstr("75,03"));
     EXPECT_THAT(printed[1].html, HasSubstr("Trasporti Galbusi Nadia"));
     EXPECT_THAT(printed[1].html, HasSubstr("94,18"));
+
+    // The purchase invoices print the last one again on the same layout, but not while it is edited.
+    clerk.Open(RunFormFattureAcquisto).Edit();
+    EXPECT_TRUE(clerk.IsLocked(commands::Print));
+    clerk.Cancel().Press(commands::ChooseLayout);
+    EXPECT_EQ(clerk.Text(CLayoutChooserDlg::LayoutControl), "report\\FatturaAcquisto.wrm");
+    const auto again = clerk.Ok().Press(commands::Print).Printed();
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_EQ(again[0].layout, "report\\FatturaAcquisto.wrm");
+    EXPECT_EQ(again[0].html, printed[1].html);
 }
 
 TEST_F(DriverPay, ATrialPrintsTheInvoicesAndKeepsNothing) {

@@ -1,7 +1,12 @@
 #include "addon/resources/cancellation_dialogs.h"
+#include "addon/resources/confirm_operations_dialog.h"
+#include "addon/resources/waybill_dialog.h"
 #include "addon/tables/dispatch_list.h"
+#include "addon/waybills/waybill_document.h"
 #include "host/erp/adm_fault.h"
+#include "host/erp/journal.h"
 #include "host/erp/movements.h"
+#include "host/erp/open_items.h"
 #include "tests/addon/invoicing/invoicing_office.h"
 
 namespace velonte {
@@ -279,6 +284,87 @@ TEST_F(InvoiceCancellation, AWaybillOfNoReceiptBookGoesBackToNotIssuedAndAPickup
     EXPECT_EQ(receiptBook.Numero, "000020");
     EXPECT_EQ(Find<TOrbBollette>(2005, 16, true).value().IdFattura, third);
     EXPECT_EQ(clerk.Number(sales::TotaleBolletteRiaperte), 2);
+}
+
+// A fiscal delivery makes its own invoice when it is issued on its save, under the register's next number.
+class FiscalDeliveryCancellation : public InvoicingOffice {
+protected:
+    // Carriage forward to C003: freight 100 at 22 %, issued and posted, not printed.
+    void IssueFiscalDelivery() {
+        namespace waybill = ids::waybill;
+        clerk.Open("RunFormBolletteConsegna").New();
+        clerk.Set(waybill::Porto, "ASSEGN").Set(waybill::CodiceCliente, "C003");
+        dynamic_cast<COrbBolletteDoc&>(HostApplication::Current().FrontForm()->GetDocument())
+            .Waybill()
+            .RegistroIVA = "VEN";
+        clerk.Set(waybill::CodiceIVA, "22").Set(waybill::Nolo, 100.0);
+        ConfirmIssue();
+    }
+    void ConfirmIssue() {
+        clerk.Save();
+        ASSERT_EQ(clerk.Window(), "Registrazione documento");
+        clerk.Set(ids::confirm_operations::Emetti, true).Set(ids::confirm_operations::Stampa, false).Ok();
+        ASSERT_THAT(clerk.Boxes(), IsEmpty());
+    }
+
+    static TOrbBollette Delivery() { return Find<TOrbBollette>(2005, 1, false).value(); }
+
+    // Both lookups know the delivery's invoice.
+    Clerk& CancelFirstInvoice() {
+        clerk.Open("RunFormAnnullaFattura").Set(sales::DallaFattura, "1").Set(sales::AllaFattura, "1");
+        EXPECT_FALSE(clerk.IsUnknownCode(sales::DallaFattura));
+        EXPECT_FALSE(clerk.IsUnknownCode(sales::AllaFattura));
+        return clerk.Run();
+    }
+};
+
+// Its invoice goes with the entry and the open item that its posting made, and the waybill goes back to
+// not issued, so that its form issues it again under the number given back.
+TEST_F(FiscalDeliveryCancellation, TheDeliverysOwnInvoiceIsCancelledAndTheWaybillIssuedAgainTakesItsNumber) {
+    IssueFiscalDelivery();
+    const InvoiceRecord issued = Find<InvoiceRecord>(Delivery().IdFattura).value();
+    ASSERT_EQ(issued.Number, "000001");
+    ASSERT_NE(issued.EntryId, 0);
+    ASSERT_NE(issued.OpenItemId, 0);
+
+    CancelFirstInvoice();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_EQ(clerk.Number(sales::TotaleFattureAnnullate), 1);
+    EXPECT_EQ(clerk.Number(sales::TotaleBolletteRiaperte), 1);
+    EXPECT_THAT(Invoices(), IsEmpty());
+    EXPECT_FALSE(Find<JournalEntryRecord>(issued.EntryId.Get()).has_value());
+    EXPECT_FALSE(Find<OpenItemRecord>(issued.OpenItemId.Get()).has_value());
+    const TOrbBollette undone = Delivery();
+    EXPECT_EQ(undone.IdFattura, 0);
+    EXPECT_FALSE(undone.Emessa);
+    EXPECT_TRUE(undone.Numero.IsBlank());
+
+    clerk.Open("RunFormBolletteConsegna").Find({{ids::waybill::IdBolletta, 1}}).Edit();
+    ConfirmIssue();
+    const TOrbBollette again = Delivery();
+    EXPECT_TRUE(again.Emessa);
+    EXPECT_EQ(again.Numero, "000001");
+    EXPECT_EQ(Find<InvoiceRecord>(again.IdFattura).value().Number, "000001");
+}
+
+// The cash collected on delivery paid the invoice: undoing it would lose the payment.
+TEST_F(FiscalDeliveryCancellation, AnInvoiceWhoseOpenItemHasAPaymentIsRefusedByNumber) {
+    IssueFiscalDelivery();
+    const InvoiceRecord issued = Find<InvoiceRecord>(Delivery().IdFattura).value();
+    OpenItemRowRecord payment;
+    payment.Id = issued.OpenItemId;
+    payment.Line = 99;
+    payment.Kind = OpenItemRowKind::Payment;
+    payment.Amount = 122;
+    Insert(payment);
+
+    CancelFirstInvoice();
+    EXPECT_THAT(clerk.Boxes(),
+                ElementsAre(HasSubstr("Il documento 000001 del 15/03/2005 ha già dei pagamenti")));
+    EXPECT_EQ(clerk.Number(sales::TotaleFattureAnnullate), 0);
+    EXPECT_TRUE(Find<InvoiceRecord>(issued.Id.Get()).has_value());
+    EXPECT_EQ(Delivery().IdFattura, issued.Id);
+    EXPECT_TRUE(Delivery().Emessa);
 }
 
 class PurchaseInvoiceCancellation : public Cancellation {

@@ -1,4 +1,6 @@
 #include "addon/invoicing/invoicing_form.h"
+#include "addon/tables/settings.h"
+#include "host/erp/masters.h"
 #include "host/forms/host_application.h"
 #include "tests/addon/invoicing/invoicing_office.h"
 
@@ -58,6 +60,34 @@ Anno | IdBolletta | Data       | Numero | Porto  | Bollettario | SegueFattura | 
                             "Nolo 100,00 22"));
 }
 
+// The freight was agreed, but the office has no item for agreed freight: it is billed as freight, which
+// is kept in stock here and so makes a goods line. The commission, the pickup and the storage charges each
+// have their own item: 40 + 4 + 6 + 7,50 = 57,50, and 12,65 of VAT at 22 % make 70,15.
+TEST_F(InvoiceLines, AgreedFreightFallsBackOnTheFreightItemAndEachChargeOfTheWaybillHasItsItem) {
+    Change(ReadSettings(), [](TOrbParametri& settings) { settings.NoloConcordato.Clear(); });
+    Change(WithKey<ItemRecord>("NOLO"), [](ItemRecord& freight) { freight.IsStock = true; });
+    Load(R"(
+[VlnBollette]
+Anno | IdBolletta | Data       | Numero | Porto  | Bollettario | SegueFattura | Emessa | CodiceCliente | CodiceIVA | Divisa | TariffaConcordata | Nolo | ImpProvv | AddebitoRitiro | AddebitoGiacenza | DestRagSoc
+2005 | 1          | 2005-03-02 | 000001 | FRANCO | B1          | 1            | 1      | C001          | 22        | EUR    | 1                 | 40   | 4        | 6              | 7.50             | Rossi
+)");
+    EXPECT_THAT(RunAndDescribe(),
+                ElementsAre("B.C.2005/000001 del 02/03/2005", "FRANCO: Rossi", "Nolo 40,00 22",
+                            "Provvigione su contrassegno 4,00 22", "Addebito per ritiro 6,00 22",
+                            "Addebito per giacenza 7,50 22"));
+    const InvoiceRecord invoice = Invoices().at(0);
+    const auto lines = LinesOf(invoice);
+    std::vector<std::pair<std::string, LineKind>> items;
+    for (std::size_t line = 2; line < lines.size(); ++line)
+        items.emplace_back(lines[line].Item.Get(), lines[line].Kind.Get());
+    EXPECT_THAT(
+        items, ElementsAre(std::pair("NOLO", LineKind::Goods), std::pair("PROVV", LineKind::Service),
+                           std::pair("RITIRO", LineKind::Service), std::pair("GIACENZA", LineKind::Service)));
+    EXPECT_EQ(invoice.Totals.Taxable, 57.50);
+    EXPECT_EQ(invoice.Totals.Tax, 12.65);
+    EXPECT_EQ(invoice.Totals.Total, 70.15);
+}
+
 // A waybill whose freight term is not known has neither its line nor a town; a charge that the table of
 // charges does not know is billed under its code, without an item.
 TEST_F(InvoiceLines, WhatTheMastersDoNotKnowIsStillBilled) {
@@ -74,7 +104,7 @@ Anno | IdBolletta | Ritiro | Riga | CodiceSpesa | Importo
 )");
     EXPECT_THAT(RunAndDescribe(), ElementsAre("B.C.2005/000001 del 02/03/2005", "FRANCO: Rossi",
                                               "Nolo 40,00 22", "B.C.2005/000002 del 03/03/2005",
-                                              "Nolo 50,00 22", "XYZ 4,00 22", "Spese diverse -12,00 22"));
+                                              "Nolo 50,00 22", "XYZ 4,00 22", "Sponda idraulica -12,00 22"));
     const auto lines = LinesOf(Invoices().at(0));
     EXPECT_EQ(lines.at(2).Town, "Monza");
     EXPECT_EQ(lines.at(4).Town, "");

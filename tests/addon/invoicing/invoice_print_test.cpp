@@ -1,5 +1,7 @@
 #include "addon/invoicing/invoicing_form.h"
 #include "host/forms/host_application.h"
+#include "host/forms/layout_chooser.h"
+#include "host/forms/toolbar.h"
 #include "tests/addon/invoicing/invoicing_office.h"
 
 namespace velonte {
@@ -77,6 +79,33 @@ TEST_F(InvoicePrint, TheVatSummaryIsReadRowByRowAndTotalledAfterARow) {
     }
 }
 
+// An invoice in dollars, at 1,25 dollars to the euro on its date, has its VAT summary in both currencies:
+//   10:  50,00 +  5,00 =  55,00 dollars, 40,00 + 4,00 = 44,00 euro
+//   22: 100,00 + 22,00 = 122,00 dollars, 80,00 + 17,60 = 97,60 euro
+TEST_F(InvoicePrint, AnInvoiceInDollarsGivesItsVatSummaryInEuroAsTheSecondGroup) {
+    MessageCollector messages;
+    const auto invoice = HostStartDocument<ADMDocVenObj>(messages);
+    invoice->ApplyCustomer("C004");
+    invoice->ApplyCurrency("USD");
+    invoice->AddPricedLine("NOLO", 100, "22");
+    invoice->AddPricedLine("ADDGEST", 50, "10");
+    ASSERT_TRUE(invoice->SaveDocument()) << messages.Text();
+    form.IdFatturaCorrente = invoice->GetHeader().Id;
+
+    const std::pair<ReportRequest, std::vector<Operand>> cases[] = {
+        {Ask("RigaIVA", {1}), {1, 100.0, 22.0, "22", "IVA 22%", 122.0}},
+        {Ask("RigaIVAInEuro", {0}), {0, 40.0, 4.0, "10", "IVA 10%", 44.0}},
+        {Ask("RigaIVAInEuro", {1}), {1, 80.0, 17.6, "22", "IVA 22%", 97.6}},
+        {Ask("TotaleIVADopo", {-1}), {-1, 150.0, 27.0, "", "Totale", 177.0}},
+        {Ask("TotaleIVAInEuroDopo", {-1}), {-1, 120.0, 21.6, "", "Totale", 141.6}},
+    };
+    for (const auto& [answer, expected] : cases) {
+        SCOPED_TRACE(answer.name);
+        EXPECT_EQ(answer.arguments, expected);
+        EXPECT_EQ(answer.result, Operand(1));
+    }
+}
+
 TEST_F(InvoicePrint, ReferencesAndInstalmentsAreReadByTheirNumbers) {
     EXPECT_EQ(Ask("UltimoRiferimento").result, Operand(2));
     EXPECT_EQ(Ask("Riferimento", {1}).result, Operand("Ordine n. 14 del 03/03/2005"));
@@ -114,6 +143,8 @@ TEST_F(InvoicePrint, AnInvoiceThatIsNotThereHasNothingToTell) {
 
 namespace velonte {
 namespace {
+
+using testing::Not;
 
 // Twenty-two waybills, each of 40,00 of freight, 2,50 of handling and 8,00 for delivery upstairs: 50,50 each
 // and 1.111,00 in all, with 244,42 of VAT at 22 % and 1.355,42 to pay in two instalments.
@@ -154,9 +185,35 @@ TEST_F(LongInvoice, IsPrintedWholeWithTheFirmTheCustomerTheVatSummaryTheTotalsAn
          {"Corriere Valdorna S.r.l.", "Pastificio Zanarelli S.r.l.", "Via delle Macine 27", "09990000104",
           "B.C.2005/000001 del 01/03/2005", "B.C.2005/000022 del 12/03/2005", "FRANCO: Drogheria n. 22",
           "IVA 22%", "1.111,00", "244,42", "1.355,42", "677,71", "14/04/2005", "14/05/2005",
-          "Indicare il numero della fattura nella causale del bonifico."}) {
+          "Indicare il numero della fattura nella causale del bonifico.", "Consegna al piano"}) {
         EXPECT_THAT(html, HasSubstr(part));
     }
+    EXPECT_THAT(html, Not(HasSubstr("Spese diverse"))) << "each charge is described by its own item";
+}
+
+// A lost copy is printed from the sales invoices as the run printed it, as often as it is asked for, the
+// customer's notes each time.
+TEST_F(LongInvoice, IsPrintedAgainFromTheSalesInvoicesWithTheSameFigures) {
+    clerk.Open(RunFormFattureVendita);
+    EXPECT_TRUE(clerk.IsLocked(commands::Print)) << "no invoice to print yet";
+    clerk.Press(commands::ChooseLayout);
+    EXPECT_EQ(clerk.Text(CLayoutChooserDlg::LayoutControl), "report\\Fattura.wrm");
+    clerk.Ok().Close();
+
+    Invoicing().Run();
+    const auto first = clerk.Printed();
+    ASSERT_EQ(first.size(), 1);
+    clerk.Open(RunFormFattureVendita);
+    EXPECT_FALSE(clerk.IsLocked(commands::Print));
+    for (int copy = 1; copy <= 2; ++copy) {
+        SCOPED_TRACE(copy);
+        const auto again = clerk.Press(commands::Print).Printed();
+        ASSERT_EQ(again.size(), 1);
+        EXPECT_EQ(again[0].layout, first[0].layout);
+        EXPECT_TRUE(again[0].preview);
+        EXPECT_EQ(again[0].html, first[0].html);
+    }
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
 }
 
 }  // namespace

@@ -9,12 +9,13 @@ namespace {
 
 // Two waybills of one customer, which one invoice bills: on the first the freight, a handling surcharge,
 // a charge for delivery upstairs, advanced expenses and the stamp duty; on the second the freight, the
-// fixed fee and the IAC surcharge. All is at 22 % but the advances and the stamp duty.
+// fixed fee, the IAC surcharge and a stamp duty of its own. All is at 22 % but the advances and the stamp
+// duties.
 constexpr const char* TwoWaybills = R"(
 [VlnBollette]
 Anno | IdBolletta | Data       | Numero | Porto  | Bollettario | SegueFattura | Emessa | CodiceCliente | CodiceIVA | Divisa | DestRagSoc       | DestCitta | CodiceLinea | Nolo | AddGest | DirFisso | IAC  | Anticipata | CodiceIVAAnticipata | Bollo | CodiceIVABollo
 2005 | 1          | 2005-03-02 | 000001 | FRANCO | B1          | 1            | 1      | C001          | 22        | EUR    | Ferramenta Rossi | Monza     | L01         | 100  | 5       | 0        | 0    | 10         | E15                 | 2     | E15
-2005 | 2          | 2005-03-04 | 000002 | FRANCO | B1          | 1            | 1      | C001          | 22        | EUR    | Vetreria Bassi   | Lecco     | L02         | 50   | 0       | 3        | 1.50 | 0          | E15                 | 0     |
+2005 | 2          | 2005-03-04 | 000002 | FRANCO | B1          | 1            | 1      | C001          | 22        | EUR    | Vetreria Bassi   | Lecco     | L02         | 50   | 0       | 3        | 1.50 | 0          | E15                 | 1.29  | E15
 
 [VlnBolletteSpese]
 Anno | IdBolletta | Ritiro | Riga | CodiceSpesa | Importo
@@ -39,7 +40,7 @@ protected:
 };
 
 // 100 + 5 + 8 + 50 + 3 + 1,50 = 167,50 at 22 % gives 36,85 of VAT; the advances add 10,00 without VAT, and
-// the stamp duty 2,00 goes to the total only: 177,50 + 36,85 + 2,00 = 216,35.
+// the stamp duties 2,00 and 1,29 add up to 3,29 and go to the total only: 177,50 + 36,85 + 3,29 = 217,64.
 TEST_F(InvoicingRun, DetailAndSummaryBillTheSameAmountsWithALineForEachVatCodeInTheSummary) {
     clerk.Run();
     ASSERT_EQ(Invoices().size(), 1);
@@ -47,14 +48,15 @@ TEST_F(InvoicingRun, DetailAndSummaryBillTheSameAmountsWithALineForEachVatCodeIn
     EXPECT_THAT(
         Described(detailed),
         ElementsAre("B.C.2005/000001 del 02/03/2005", "FRANCO: Ferramenta Rossi", "Nolo 100,00 22",
-                    "Addizionale di gestione 5,00 22", "Spese anticipate 10,00 E15", "Spese diverse 8,00 22",
-                    "B.C.2005/000002 del 04/03/2005", "FRANCO: Vetreria Bassi", "Nolo 50,00 22",
-                    "Diritto fisso 3,00 22", "Aumento IAC 1,50 22"));
+                    "Addizionale di gestione 5,00 22", "Spese anticipate 10,00 E15",
+                    "Consegna al piano 8,00 22", "B.C.2005/000002 del 04/03/2005", "FRANCO: Vetreria Bassi",
+                    "Nolo 50,00 22", "Diritto fisso 3,00 22", "Aumento IAC 1,50 22"));
     EXPECT_EQ(detailed.Party, "C001");
     EXPECT_EQ(detailed.Totals.Taxable, 177.50);
     EXPECT_EQ(detailed.Totals.Tax, 36.85);
-    EXPECT_EQ(detailed.Totals.StampDuty, 2);
-    EXPECT_EQ(detailed.Totals.Total, 216.35);
+    EXPECT_EQ(detailed.Totals.StampDuty, 3.29);
+    EXPECT_EQ(detailed.Totals.StampDutyVatCode, "E15");
+    EXPECT_EQ(detailed.Totals.Total, 217.64);
     EXPECT_TRUE(detailed.Issued && detailed.Posted);
     EXPECT_EQ(InvoiceOf(1), detailed.Id);
     EXPECT_EQ(InvoiceOf(2), detailed.Id);
@@ -73,7 +75,7 @@ TEST_F(InvoicingRun, DetailAndSummaryBillTheSameAmountsWithALineForEachVatCodeIn
                             "Viaggi effettuati per vostro conto nel mese di: Marzo 10,00 E15"));
     EXPECT_EQ(summed.Totals.Taxable, 177.50);
     EXPECT_EQ(summed.Totals.Tax, 36.85);
-    EXPECT_EQ(summed.Totals.Total, 216.35);
+    EXPECT_EQ(summed.Totals.Total, 217.64);
 }
 
 TEST_F(InvoicingRun, TheFreightLineCarriesTheShipmentTheTownOfTheOtherPartyAndTheJobOrderOfTheLine) {
@@ -123,7 +125,7 @@ TEST_F(InvoicingRun, ATrialPrintsItsInvoiceButLeavesNoInvoiceNoStampNoNumberAndN
     const auto printed = clerk.Printed();
     ASSERT_EQ(printed.size(), 1);
     EXPECT_THAT(printed[0].html, HasSubstr("Fattura di prova"));
-    EXPECT_THAT(printed[0].html, HasSubstr("216,35"));
+    EXPECT_THAT(printed[0].html, HasSubstr("217,64"));
     EXPECT_THAT(clerk.Boxes(), IsEmpty());
 }
 

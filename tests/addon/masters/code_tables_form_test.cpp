@@ -49,7 +49,7 @@ TEST_F(CodeTablesForm, EachCodeShowsTheDescriptionOfWhatItNames) {
         {Town, ids::town::ZonaDiversaDescrizione, "Lodi"},
         {FreightTerm, ids::freight_term::RegistroIVADescrizione, "Registro delle vendite"},
         {FreightTerm, ids::freight_term::ModelloContabileDescrizione, "Fattura di vendita"},
-        {Charge, ids::charge::ArticoloDescrizione, "Spese diverse"},
+        {Charge, ids::charge::ArticoloDescrizione, "Consegna al piano"},
         {Zone, ids::zone::ZonaAppartenenzaDescrizione, "Lombardia"},
     };
     for (const auto& [record, control, description] : cases) {

@@ -163,7 +163,9 @@ TEST_F(VehiclesForm, OnlyTheInvoiceFormsCarryTheCommands) {
     };
     for (const std::string_view invoices : {RunFormFattureVendita, RunFormFattureAcquisto}) {
         clerk.Open(invoices);
-        EXPECT_THAT(extraCommands(), ElementsAre(AssociaAutomezzo, CaricaTariffa)) << invoices;
+        EXPECT_THAT(extraCommands(),
+                    ElementsAre(AssociaAutomezzo, CaricaTariffa, commands::Print, commands::ChooseLayout))
+            << invoices;
     }
     for (const std::string_view other : {RunFormClienti, std::string_view("RunFormAutomezzi")}) {
         clerk.Open(other);

@@ -97,7 +97,7 @@ TEST_F(MasterReports, EachShowsTheFirmAndItsRows) {
         {"Linee", "L01 Milano città COM1"},
         {"Paesi", "San Colombano al Lambro 20078 MI Milano LO Lodi"},
         {"Porti", "Destinatario Fiscale VEN Registro delle vendite FATVEN Fattura di vendita"},
-        {"Spese", "PREAVV Preavviso telefonico SPESE"},
+        {"Spese", "PREAVV Preavviso telefonico PREAVV"},
         {"Autisti", "EUR 10 0,30 1,50 2,00"},
         {"Identificatori", "1999 Distinte 1234 30/12/1999"},
         {"Parametri", "Importo del bollo 2,00"},

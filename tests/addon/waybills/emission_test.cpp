@@ -4,6 +4,7 @@
 #include "addon/resources/confirm_operations_dialog.h"
 #include "addon/resources/waybill_dialog.h"
 #include "addon/tables/numbering.h"
+#include "addon/tables/settings.h"
 #include "addon/waybills/waybill_document.h"
 #include "host/erp/adm_fault.h"
 #include "host/erp/fiscal_counters.h"
@@ -116,7 +117,7 @@ TEST_F(Emission, AFiscalDeliveryIssuedOnSaveGetsItsInvoiceItsStockMovementAndPoi
     const struct {
         std::string item;
         double amount;
-    } priced[] = {{"NOLOCONC", 100}, {"ADDGEST", 5}, {"SPESE", 10}};
+    } priced[] = {{"NOLOCONC", 100}, {"ADDGEST", 5}, {"PIANO", 10}};
     for (std::size_t line = 1; line < lines.size(); ++line) {
         EXPECT_EQ(lines[line].Item, priced[line - 1].item) << line;
         EXPECT_EQ(lines[line].Amount, priced[line - 1].amount) << line;
@@ -177,6 +178,35 @@ TEST_F(Emission, AnInvoiceLeftUnpostedIsStillIssued) {
     EXPECT_TRUE(invoices[0].Issued);
     EXPECT_FALSE(invoices[0].Posted);
     EXPECT_EQ(invoices[0].EntryId, 0);
+}
+
+// The line L01 belongs to the job order COM1 and the cost centre CC1, which the settings take from the
+// line. 100 + 5 + 4 + 6 + 7,50 + 10 = 132,50 at 22 % is 29,15 of VAT; with the stamp duty, 163,65.
+TEST_F(Emission, ADeliverysOwnInvoiceBillsEachAmountUnderItsItemWithTheJobOrderAndCostCentreOfItsLine) {
+    ASSERT_TRUE(Change(WithKey<TOrbParametri>(0), [](TOrbParametri& settings) {
+        settings.Com_Linea = 5;
+        settings.CdC_Linea = 5;
+    }));
+    TypeFiscalDelivery().Set(id::CodiceLinea, "L01");
+    clerk.Set(id::ImpProvv, 4.0).Set(id::AddebitoRitiro, 6.0).Set(id::AddebitoGiacenza, 7.5);
+    clerk.Save().Set(box::Stampa, false).Ok();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+
+    const auto invoices = All<InvoiceRecord>();
+    ASSERT_EQ(invoices.size(), 1u);
+    std::vector<std::tuple<std::string, double, std::string, std::string>> priced;
+    for (const InvoiceLineRecord& line : DetailsOf<InvoiceLineRecord>(invoices[0])) {
+        if (line.Kind != LineKind::Description)
+            priced.emplace_back(line.Item, line.Amount, line.JobOrder, line.CostCentre);
+    }
+    EXPECT_THAT(
+        priced,
+        ElementsAre(std::tuple("NOLOCONC", 100, "COM1", "CC1"), std::tuple("ADDGEST", 5, "COM1", "CC1"),
+                    std::tuple("PROVV", 4, "COM1", "CC1"), std::tuple("RITIRO", 6, "COM1", "CC1"),
+                    std::tuple("GIACENZA", 7.5, "COM1", "CC1"), std::tuple("PIANO", 10, "COM1", "CC1")));
+    EXPECT_EQ(invoices[0].Totals.Taxable, 132.50);
+    EXPECT_EQ(invoices[0].Totals.Tax, 29.15);
+    EXPECT_EQ(invoices[0].Totals.Total, 163.65);
 }
 
 TEST_F(Emission, APickupMovesOnlyItsStockAndHasNoFiscalNumber) {
