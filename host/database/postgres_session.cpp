@@ -85,7 +85,8 @@ std::string DescribePostgresAddress(const std::string& address) {
         if (keyword == "dbname") database = option->val;
     }
     PQconninfoFree(options);
-    return host.empty() ? database : host + "/" + database;
+    if (host.empty()) return database.empty() ? "PostgreSQL" : database;
+    return host + "/" + database;
 }
 
 PostgresSession::PostgresSession(const std::string& address) : line_(Connect(address)) {

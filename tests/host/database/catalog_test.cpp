@@ -173,6 +173,21 @@ TEST_F(Catalog, ClerksWhoStartTogetherUpgradeOnce) {
     EXPECT_THAT(Towns(), testing::Contains(testing::HasSubstr("Sì")).Times(1));
 }
 
+// None of them meets the new file before it is a company, which would be refused as empty.
+TEST_F(Catalog, ClerksWhoStartANewCompanyTogetherAllWorkInIt) {
+    const std::string path = module.Path("new.db");
+    AllAtOnce(6, [&] {
+        Database database(OpenConnection(path));
+        Install<Town>(4);
+        Insert(WithKey<Town>("24020", std::to_string(getpid())));
+    });
+    Database database(OpenConnection(path));
+    EXPECT_THAT(Towns(), testing::SizeIs(7));
+    std::vector<std::string> files;
+    for (const auto& file : fs::directory_iterator(module.Path(""))) files.push_back(file.path().filename());
+    EXPECT_THAT(files, testing::Each(testing::Not(testing::HasSubstr(".nuova-"))));
+}
+
 TEST_F(Catalog, ALaterReleaseAndAnotherProgramsDatabaseAreRefusedUntouched) {
     const auto expectRefusal = [&](const std::string& location, const std::string& reason) {
         const auto bytes = [&] { return fs::exists(location) ? ReadTextFile(location) : ""; };

@@ -143,6 +143,7 @@ TEST(Addresses, WhatIsShownOfOneLeavesThePasswordOut) {
         {"host=server dbname=ditta user=velonte password=segreto", "server/ditta"},
         {"dbname = ditta password = 'se greto'", "ditta"},
         {"host=server password=segreto dbname", "PostgreSQL"},
+        {"service=ditta password=segreto", "PostgreSQL"},
         {"postgresql:/velonte:segreto@server/ditta", "?"},
     };
     for (const auto& [location, name] : shown) EXPECT_EQ(ShownLocation(location), name) << location;
