@@ -27,35 +27,30 @@ public:
 // text follows, for whoever looks after the database.
 enum class Trouble { FullDisk, ReadOnly, Busy, Timeout, LostConnection, NoPermission };
 
-inline std::string Explain(Trouble trouble, std::string_view engineText) {
-    const char* advice = "";
+inline std::string_view AdviceFor(Trouble trouble) {
     switch (trouble) {
         case Trouble::FullDisk:
-            advice = "Il disco del database è pieno: liberare spazio, poi ripetere l'operazione.";
-            break;
+            return "Il disco del database è pieno: liberare spazio, poi ripetere l'operazione.";
         case Trouble::ReadOnly:
-            advice =
-                "Il database si può solo leggere: chiedere all'amministratore il permesso di scrivere, poi "
-                "riavviare il programma.";
-            break;
+            return "Il database si può solo leggere: chiedere all'amministratore il permesso di scrivere, "
+                   "poi "
+                   "riavviare il programma.";
         case Trouble::Busy:
-            advice = "Il database è occupato da un altro utente. Riprovare tra poco.";
-            break;
+            return "Il database è occupato da un altro utente. Riprovare tra poco.";
         case Trouble::Timeout:
-            advice =
-                "Il database ha impiegato troppo tempo e l'operazione è stata interrotta: riprovare tra "
-                "poco.";
-            break;
+            return "Il database ha impiegato troppo tempo e l'operazione è stata interrotta: riprovare tra "
+                   "poco.";
         case Trouble::LostConnection:
-            advice = "Il collegamento con il server del database si è interrotto. Riprovare tra poco.";
-            break;
+            return "Il collegamento con il server del database si è interrotto. Riprovare tra poco.";
         case Trouble::NoPermission:
-            advice =
-                "L'utente non ha il permesso per questa operazione sul database: rivolgersi "
-                "all'amministratore.";
-            break;
+            return "L'utente non ha il permesso per questa operazione sul database: rivolgersi "
+                   "all'amministratore.";
     }
-    return std::string(advice) + " (" + std::string(engineText) + ")";
+    return "Errore del database.";
+}
+
+inline std::string Explain(Trouble trouble, std::string_view engineText) {
+    return std::string(AdviceFor(trouble)) + " (" + std::string(engineText) + ")";
 }
 
 // The first column of a query.
