@@ -11,12 +11,6 @@ namespace velonte {
 constexpr std::chrono::seconds WriterWait{30};
 constexpr std::size_t MostCachedStatements = 1000;
 
-// The writer's turn did not come in time.
-class DatabaseBusy : public SqlException {
-public:
-    DatabaseBusy() : SqlException("Il database è occupato da un altro utente. Riprovare tra poco.") {}
-};
-
 // An earlier statement of the transaction failed, and nothing but a rollback is left.
 class TransactionLost : public SqlException {
 public:
@@ -52,6 +46,12 @@ inline std::string_view AdviceFor(Trouble trouble) {
 inline std::string Explain(Trouble trouble, std::string_view engineText) {
     return std::string(AdviceFor(trouble)) + " (" + std::string(engineText) + ")";
 }
+
+// The writer's turn did not come in time.
+class DatabaseBusy : public SqlException {
+public:
+    explicit DatabaseBusy(std::string_view engineText) : SqlException(Explain(Trouble::Busy, engineText)) {}
+};
 
 // The first column of a query.
 inline std::vector<std::string> QueryTexts(Connection& connection, const std::string& sql, Cells parameters) {

@@ -168,7 +168,7 @@ PostgresSession::Result PostgresSession::Checked(Result result) const {
     if (!IsAlive()) throw SqlException(Explain(Trouble::LostConnection, reason));
 
     const std::string_view state = ErrorField(result.get(), PG_DIAG_SQLSTATE);
-    if (state == "55P03") throw DatabaseBusy();
+    if (state == "55P03") throw DatabaseBusy(reason);
     if (const auto trouble = TroubleOf(state)) throw SqlException(Explain(*trouble, reason));
     throw SqlException(HostFormatText("Errore del database: %s", reason));
 }

@@ -92,13 +92,18 @@ void ShareCompanions(const std::string& path) {
     }
 }
 
+SqlException CannotCreate(const std::string& path, int failure) {
+    return SqlException("Impossibile creare il file " + path +
+                        ": controllare che la cartella esista e che si possa scrivere. (" +
+                        std::strerror(failure) + ")");
+}
+
 // A new company is made whole under a name of its own and only then linked to its place, so that nobody
 // ever meets it empty: an empty file is a failed copy, and is refused. False when the file is there.
 bool CreateCompany(const std::string& path) {
     std::string made = path + ".nuova-XXXXXX";
     const int file = mkostemp(made.data(), O_CLOEXEC);
-    if (file < 0)
-        throw SqlException("Impossibile creare il file " + path + ": " + std::strerror(errno) + ".");
+    if (file < 0) throw CannotCreate(path, errno);
     close(file);
     sqlite3* handle = nullptr;
     int result = sqlite3_open_v2(made.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
@@ -118,10 +123,9 @@ bool CreateCompany(const std::string& path) {
         }
     }
     for (const char* suffix : {"", "-wal", "-shm"}) unlink((made + suffix).c_str());
-    if (result != SQLITE_OK) throw SqlException("Impossibile creare il file " + path + ".");
-    if (!placed && failure != EEXIST) {
-        throw SqlException("Impossibile creare il file " + path + ": " + std::strerror(failure) + ".");
-    }
+    if (result != SQLITE_OK)
+        throw SqlException("Impossibile creare il file " + path + ". (" + sqlite3_errstr(result) + ")");
+    if (!placed && failure != EEXIST) throw CannotCreate(path, failure);
     return placed;
 }
 
@@ -244,7 +248,7 @@ private:
         const char* engineText = database_ ? sqlite3_errmsg(database_.get()) : sqlite3_errstr(result);
         switch (result) {
             case SQLITE_BUSY:
-                return DatabaseBusy().what();
+                return velonte::Explain(Trouble::Busy, engineText);
             case SQLITE_FULL:
                 return velonte::Explain(Trouble::FullDisk, engineText);
             case SQLITE_READONLY:
