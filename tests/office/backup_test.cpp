@@ -17,10 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shell lines of the README that call sqlite3 with that dot-command.
+// The shell line of the README that calls sqlite3 with that dot-command.
 std::string ReadmeCommand(const std::string& dotCommand) {
     std::ifstream readme(README);
-    const std::regex line("^\\s*(sqlite3 .*\"\\." + dotCommand + " .*)$");
+    const std::regex line("^\\s*(.*sqlite3 .*\"\\." + dotCommand + " .*)$");
     for (std::string text; std::getline(readme, text);) {
         if (std::smatch found; std::regex_match(text, found, line)) return found[1];
     }
@@ -102,6 +102,7 @@ TEST_F(Backup, TheReadmesBackupAndRestoreAfterAKilledProgramGiveBackTheCompanyAs
                                                   fs::directory_iterator()};
     ASSERT_EQ(copies.size(), 1U);
     const std::string copy = copies[0].path().filename();
+    EXPECT_EQ(fs::status(copies[0]).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
     std::optional<DatabaseSnapshot> backedUp;
     std::set<std::string> tables;
