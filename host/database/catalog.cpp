@@ -115,7 +115,7 @@ void DatabaseCatalog::Install(Company company, Date today) const {
     Transaction transaction;
     transaction.Begin();
     const bool wasEmpty = !HasCatalog();
-    // A company without the rows that it is given at its start, its freight terms say, is not made at all.
+    // A company without the rows that it starts with, its freight terms for one, is not made at all.
     try {
         if (wasEmpty) CreateTable(SchemaOf<CatalogRecord>());
         for (const Table* table : OutdatedTables()) InstallTable(*table, today);
