@@ -1,7 +1,6 @@
 #include "host/database/catalog.h"
 
 #include <algorithm>
-#include <iostream>
 #include <map>
 
 #include "host/database/cursor.h"
@@ -27,14 +26,17 @@ std::string DataFile(const std::string& module, const std::string& name) {
     return *path;
 }
 
-// The table is of use without its default rows, so a file that fails is only reported.
-void LoadDefaults(const TableSchema& table, const std::string& module, Date today) {
+// A data file that cannot be read whole, whose rows the company would go without.
+class DataFileFailure : public Error {
+public:
+    using Error::Error;
+};
+
+void LoadData(const std::string& module, const std::string& file, const TableSchema& table, Date today) {
     try {
-        Transaction transaction;
-        LoadDataFile(DataFile(module, table.defaultRows), table, today);
-        transaction.Commit();
+        LoadDataFile(DataFile(module, file), table, today);
     } catch (const Error& error) {
-        std::cerr << error.what() << '\n';
+        throw DataFileFailure(error.what());
     }
 }
 
@@ -90,7 +92,7 @@ void DatabaseCatalog::InstallTable(const Table& table, Date today) {
         Delete(entry);
     } else {
         CreateTable(schema);
-        if (!schema.defaultRows.empty()) LoadDefaults(schema, table.module.name, today);
+        if (!schema.defaultRows.empty()) LoadData(table.module.name, schema.defaultRows, schema, today);
     }
     entry.Guid = table.guid;
     entry.Module = table.module.name;
@@ -102,8 +104,7 @@ void DatabaseCatalog::InstallTable(const Table& table, Date today) {
 void DatabaseCatalog::LoadSamples(Company kind, Date today) const {
     for (const Sample& sample : samples_) {
         if (sample.kind != kind) continue;
-        const std::string path = DataFile(sample.module, sample.file);
-        for (const Table& table : tables_) LoadDataFile(path, *table.schema, today);
+        for (const Table& table : tables_) LoadData(sample.module, sample.file, *table.schema, today);
     }
 }
 
@@ -114,10 +115,16 @@ void DatabaseCatalog::Install(Company company, Date today) const {
     Transaction transaction;
     transaction.Begin();
     const bool wasEmpty = !HasCatalog();
-    if (wasEmpty) CreateTable(SchemaOf<CatalogRecord>());
-    for (const Table* table : OutdatedTables()) InstallTable(*table, today);
-    if (wasEmpty && company != Company::New) LoadSamples(Company::Sample, today);
-    if (wasEmpty && company == Company::SampleWithRecentWork) LoadSamples(company, today);
+    // A company without the rows that it starts with, its freight terms for one, is not made at all.
+    try {
+        if (wasEmpty) CreateTable(SchemaOf<CatalogRecord>());
+        for (const Table* table : OutdatedTables()) InstallTable(*table, today);
+        if (wasEmpty && company != Company::New) LoadSamples(Company::Sample, today);
+        if (wasEmpty && company == Company::SampleWithRecentWork) LoadSamples(company, today);
+    } catch (const DataFileFailure& failure) {
+        throw Error((wasEmpty ? "L'azienda non è stata creata. " : "L'azienda non è stata aggiornata. ") +
+                    std::string(failure.what()));
+    }
     transaction.Commit();
 }
 

@@ -43,7 +43,8 @@ public:
 
     // Creates the missing tables of the current database with their default rows and upgrades the others,
     // all or nothing. Throws Error, having written nothing, for a database that is not ours or is of a
-    // later release.
+    // later release, or when a default or sample data file cannot be read whole: its file, line and reason
+    // are in the message.
     void Install(Company company, Date today) const;
 
 private:

@@ -47,6 +47,10 @@ public:
     virtual bool TryLock(std::int64_t lock) = 0;
     virtual void Unlock(std::int64_t lock) noexcept = 0;
 
+    // Closes the line and, when opening it made a new database, removes that database again with all that
+    // lies beside it, so that a company which could not be set up leaves nothing behind.
+    virtual void Abandon() noexcept {}
+
     virtual std::vector<std::string> TableNames() = 0;
     virtual std::vector<std::string> ColumnNames(const std::string& table) = 0;
 
@@ -57,8 +61,16 @@ public:
     virtual std::string LikeCondition(const std::string& column) const = 0;
 };
 
-// The location is a postgresql:// address, which may hold a password and so is never to be shown, or
-// else the name of a file. A missing file is created.
+// The location is a PostgreSQL address, as a postgresql:// URL or as libpq's keywords and values
+// ("host=server dbname=ditta"), or else the name of a file. An address may hold a password, and so is
+// never shown whole. A missing file is created; an existing one that is not a company is refused untouched.
 std::unique_ptr<Connection> OpenConnection(const std::string& location);
+
+// True when the location is an address on a server rather than a file.
+bool IsServerAddress(const std::string& location);
+
+// What may be shown of a location, in a title or a status bar: the file's name, or the server and the
+// database, never a password.
+std::string ShownLocation(const std::string& location);
 
 }  // namespace velonte

@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "host/database/engine.h"
+#include "host/database/postgres_connection.h"
 #include "host/values/format.h"
+#include "host/values/text.h"
 
 namespace velonte {
 namespace {
@@ -57,7 +59,35 @@ std::string_view ErrorField(const PGresult* result, int field) {
     return text ? text : "";
 }
 
+// By the classes and codes of the server's SQLSTATE.
+std::optional<Trouble> TroubleOf(std::string_view state) {
+    if (state == "53100") return Trouble::FullDisk;
+    if (state == "25006") return Trouble::ReadOnly;
+    if (state == "40001" || state == "40P01") return Trouble::Busy;
+    if (state == "57014") return Trouble::Timeout;
+    if (state.starts_with("08") || state == "57P01" || state == "57P02" || state == "57P03")
+        return Trouble::LostConnection;
+    if (state == "42501" || state.starts_with("28")) return Trouble::NoPermission;
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::string DescribePostgresAddress(const std::string& address) {
+    PQconninfoOption* options = PQconninfoParse(address.c_str(), nullptr);
+    if (!options) return "PostgreSQL";
+    std::string host;
+    std::string database;
+    for (const PQconninfoOption* option = options; option->keyword; ++option) {
+        const std::string_view keyword = option->keyword;
+        if (!option->val) continue;
+        if (keyword == "host" || (keyword == "hostaddr" && host.empty())) host = option->val;
+        if (keyword == "dbname") database = option->val;
+    }
+    PQconninfoFree(options);
+    if (host.empty()) return database.empty() ? "PostgreSQL" : database;
+    return host + "/" + database;
+}
 
 PostgresSession::PostgresSession(const std::string& address) : line_(Connect(address)) {
     if (!IsAlive()) throw SqlException(ExplainRefusal(line_.get(), address));
@@ -133,14 +163,14 @@ PostgresSession::Result PostgresSession::Receive(const RowHandler& onRow) {
 PostgresSession::Result PostgresSession::Checked(Result result) const {
     const ExecStatusType status = PQresultStatus(result.get());
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
-    if (!IsAlive())
-        throw SqlException("Il collegamento con il server del database si è interrotto. Riprovare tra poco.");
+    std::string reason(ErrorField(result.get(), PG_DIAG_MESSAGE_PRIMARY));
+    if (reason.empty()) reason = Trim(PQerrorMessage(line_.get()));
+    if (!IsAlive()) throw SqlException(Explain(Trouble::LostConnection, reason));
 
-    constexpr std::string_view LockNotAvailable = "55P03";
-    if (ErrorField(result.get(), PG_DIAG_SQLSTATE) == LockNotAvailable) throw DatabaseBusy();
-    const std::string_view reason = ErrorField(result.get(), PG_DIAG_MESSAGE_PRIMARY);
-    throw SqlException(
-        HostFormatText("Errore del database: %s", reason.empty() ? PQerrorMessage(line_.get()) : reason));
+    const std::string_view state = ErrorField(result.get(), PG_DIAG_SQLSTATE);
+    if (state == "55P03") throw DatabaseBusy(reason);
+    if (const auto trouble = TroubleOf(state)) throw SqlException(Explain(*trouble, reason));
+    throw SqlException(HostFormatText("Errore del database: %s", reason));
 }
 
 }  // namespace velonte

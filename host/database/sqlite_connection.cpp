@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <unordered_map>
@@ -15,7 +17,6 @@ namespace velonte {
 namespace {
 
 constexpr int RetryMilliseconds = 2;
-constexpr mode_t OwnerOnly = 0600;
 
 struct Release {
     void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
@@ -69,17 +70,73 @@ Cell CellOf(sqlite3_value* value) {
     }
 }
 
-int OpenForOwner(const std::string& path, int flags) {
-    return open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | flags, OwnerOnly);
+constexpr std::array<const char*, 3> Companions = {"-wal", "-shm", "-locks"};
+
+// The files beside a company are shared by whoever shares the company, whatever the umask of the one who
+// made them or the mode that a read-only session left them at.
+void ShareAsTheCompany(int file, const struct stat& company) {
+    struct stat own {};
+    if (fstat(file, &own) != 0) return;
+    if ((own.st_mode & 07777) != (company.st_mode & 0666)) fchmod(file, company.st_mode & 0666);
+    if (own.st_gid != company.st_gid) (void)fchown(file, static_cast<uid_t>(-1), company.st_gid);
+}
+
+void ShareCompanions(const std::string& path) {
+    struct stat company {};
+    if (stat(path.c_str(), &company) != 0) return;
+    for (const char* suffix : Companions) {
+        const int file = open((path + suffix).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (file < 0) continue;
+        ShareAsTheCompany(file, company);
+        close(file);
+    }
+}
+
+SqlException CannotCreate(const std::string& path, int failure) {
+    return SqlException("Impossibile creare il file " + path +
+                        ": controllare che la cartella esista e che si possa scrivere. (" +
+                        std::strerror(failure) + ")");
+}
+
+// A new company is made whole under a name of its own and only then linked to its place, so that nobody
+// ever meets it empty: an empty file is a failed copy, and is refused. False when the file is there.
+bool CreateCompany(const std::string& path) {
+    std::string made = path + ".nuova-XXXXXX";
+    const int file = mkostemp(made.data(), O_CLOEXEC);
+    if (file < 0) throw CannotCreate(path, errno);
+    close(file);
+    sqlite3* handle = nullptr;
+    int result = sqlite3_open_v2(made.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    // In WAL mode from the start, which writes the database's first page.
+    if (result == SQLITE_OK)
+        result = sqlite3_exec(handle, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(handle);
+    bool placed = false;
+    int failure = 0;
+    if (result == SQLITE_OK) {
+        placed = link(made.c_str(), path.c_str()) == 0;
+        failure = placed ? 0 : errno;
+        // Some file systems have no links; there a colleague starting at the same moment may be lost.
+        if (!placed && failure != EEXIST && access(path.c_str(), F_OK) != 0) {
+            placed = rename(made.c_str(), path.c_str()) == 0;
+            failure = placed ? 0 : errno;
+        }
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) unlink((made + suffix).c_str());
+    if (result != SQLITE_OK)
+        throw SqlException("Impossibile creare il file " + path + ". (" + sqlite3_errstr(result) + ")");
+    if (!placed && failure != EEXIST) throw CannotCreate(path, failure);
+    return placed;
 }
 
 class SqliteConnection final : public Connection {
 public:
     explicit SqliteConnection(const std::string& path) : path_(std::filesystem::absolute(path)) {
-        if (const int file = OpenForOwner(path_, O_EXCL); file >= 0) close(file);
-        // SQLite takes a file of one byte for an empty one, and would write over it.
-        if (std::error_code unreadable; std::filesystem::file_size(path_, unreadable) == 1)
+        if (access(path_.c_str(), F_OK) != 0 && errno == ENOENT) created_ = CreateCompany(path_);
+        // SQLite takes an empty file, or one of one byte, for a new database, and would write over it.
+        if (std::error_code unreadable; std::filesystem::file_size(path_, unreadable) < 2 && !unreadable)
             Check(SQLITE_NOTADB);
+        ShareCompanions(path_);
         sqlite3* handle = nullptr;
         const int result =
             sqlite3_open_v2(path_.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -95,6 +152,15 @@ public:
 
     ~SqliteConnection() override {
         if (lockFile_ >= 0) close(lockFile_);
+    }
+
+    void Abandon() noexcept override {
+        if (!created_) return;
+        statements_.clear();
+        database_.reset();
+        if (lockFile_ >= 0) close(lockFile_);
+        lockFile_ = -1;
+        for (const char* suffix : {"", "-wal", "-shm", "-locks"}) unlink((path_ + suffix).c_str());
     }
 
     void Query(const std::string& sql, Cells parameters, const RowHandler& onRow) override {
@@ -139,8 +205,7 @@ public:
     }
 
     bool TryLock(std::int64_t lock) override {
-        if (lockFile_ < 0)
-            lockFile_ = OpenForOwner(std::filesystem::weakly_canonical(path_).string() + "-locks", 0);
+        if (lockFile_ < 0) lockFile_ = OpenLockFile();
         if (lockFile_ >= 0 && SetLock(lock, F_WRLCK)) return true;
         if (lockFile_ >= 0 && (errno == EAGAIN || errno == EACCES)) return false;
         throw SqlException(std::string("Impossibile bloccare il record: ") + std::strerror(errno));
@@ -180,15 +245,26 @@ public:
 
 private:
     std::string Explain(int result) const {
+        const char* engineText = database_ ? sqlite3_errmsg(database_.get()) : sqlite3_errstr(result);
         switch (result) {
             case SQLITE_BUSY:
-                return DatabaseBusy().what();
+                return velonte::Explain(Trouble::Busy, engineText);
+            case SQLITE_FULL:
+                return velonte::Explain(Trouble::FullDisk, engineText);
+            case SQLITE_READONLY:
+                return velonte::Explain(Trouble::ReadOnly, engineText);
+            case SQLITE_PERM:
+                return velonte::Explain(Trouble::NoPermission, engineText);
+            case SQLITE_AUTH:
+                // Refused by the check of an outside query, the one place that asks for it.
+                return "È ammessa una sola interrogazione, di sola lettura. (" + std::string(engineText) +
+                       ")";
             case SQLITE_NOTADB:
                 return "Il file " + path_ + " non è il database di un'azienda.";
             case SQLITE_CANTOPEN:
                 return "Impossibile aprire il file " + path_ + ".";
             default:
-                return std::string("Errore del database: ") + sqlite3_errmsg(database_.get());
+                return std::string("Errore del database: ") + engineText;
         }
     }
 
@@ -231,6 +307,16 @@ private:
         inWalMode_ = true;
     }
 
+    int OpenLockFile() const {
+        const std::string company = std::filesystem::weakly_canonical(path_).string();
+        struct stat shared {};
+        if (stat(company.c_str(), &shared) != 0) return -1;
+        const int file =
+            open((company + "-locks").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, shared.st_mode & 0666);
+        if (file >= 0) ShareAsTheCompany(file, shared);
+        return file;
+    }
+
     // Each lock is one byte of the lock file, held by this open file and not by the whole process.
     bool SetLock(std::int64_t lock, short type) const {
         const flock range{.l_type = type, .l_whence = SEEK_SET, .l_start = lock, .l_len = 1};
@@ -243,6 +329,8 @@ private:
     std::vector<Cell> row_;
     int lockFile_ = -1;
     bool inWalMode_ = false;
+    // This connection made the file, which was not there before.
+    bool created_ = false;
 };
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,14 +37,6 @@ QString ModeName(Mode mode) {
             return "Ricerca";
     }
     return {};
-}
-
-// A file's name, or a server's database without the user and password of its URL.
-QString DatabaseName(const std::string& location) {
-    const QString text = Qt(location);
-    if (!text.contains("://")) return QFileInfo(text).fileName();
-    const QUrl url(text);
-    return url.host() + url.path();
 }
 
 bool IsInput(QEvent::Type type) {
@@ -111,7 +102,7 @@ private:
 
 }  // namespace
 
-MainWindow::MainWindow(const StartOptions& options) : databaseName_(DatabaseName(options.database)) {
+MainWindow::MainWindow(const StartOptions& options) : databaseName_(Qt(ShownLocation(options.database))) {
     application_ = StartApplication(*this, options);
     resize(PreferredSize.boundedTo(screen()->availableSize()));
     new PopupTakesEscape(this);

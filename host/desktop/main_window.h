@@ -58,7 +58,6 @@ private:
     QToolButton* workingDate_;
     std::map<const CMasterFrame*, FormWindow*> windows_;
     QElapsedTimer sinceBatchPaint_;
-    bool isRunningBatch_ = false;
 };
 
 }  // namespace velonte

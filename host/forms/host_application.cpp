@@ -56,7 +56,13 @@ void HostApplication::LoadAddOn(const std::string& libraryPath) {
 
 void HostApplication::OpenCompany(std::unique_ptr<Connection> connection, Company ifEmpty) {
     database_ = std::make_unique<Database>(std::move(connection));
-    catalog_.Install(ifEmpty, GetWorkingDate());
+    try {
+        catalog_.Install(ifEmpty, GetWorkingDate());
+    } catch (...) {
+        database_->GetConnection().Abandon();
+        database_.reset();
+        throw;
+    }
 }
 
 void HostApplication::RegisterDocTemplate(DocumentTemplate documentTemplate) {

@@ -26,7 +26,8 @@ public:
     static HostApplication& Current();
     void MakeCurrent();
 
-    // Start-up: first the modules, then the company. All three throw Error.
+    // Start-up: first the modules, then the company. All three throw Error. A company that cannot be set
+    // up is closed again, and a new one is removed.
     void AddModule(std::unique_ptr<AddOnModule> module);
     void LoadAddOn(const std::string& libraryPath);
     void OpenCompany(std::unique_ptr<Connection> connection, Company ifEmpty);

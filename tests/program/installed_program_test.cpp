@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <sstream>
 
 #include "tests/program/every_menu_command.h"
+#include "tests/program/virtual_screen.h"
 #include "tests/support/scratch_database.h"
 
 namespace velonte {
@@ -48,18 +50,24 @@ bool IsProgramOrLibrary(const fs::path& file) {
            "ELF";
 }
 
+// Installs the program as built into the folder's "installed". False when that failed.
+::testing::AssertionResult Install(const ScratchFolder& folder) {
+    const std::string log = folder.Path("install.log");
+    if (std::system(("'" CMAKE_COMMAND "' --install '" BUILD_TREE "' --prefix '" + folder.Path("installed") +
+                     "' >'" + log + "' 2>&1")
+                        .c_str()) == 0) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << Output("cat '" + log + "'");
+}
+
 // Installed, and then moved as a whole, the program finds its add-on, layouts and default data beside it
 // and nothing in the tree it was built in.
 TEST(InstalledProgram, RunsFromWhereverItsFolderIsMoved) {
     const ScratchFolder folder;
     const fs::path installed = folder.Path("installed");
     const fs::path moved = folder.Path("moved/elsewhere");
-    const std::string log = folder.Path("install.log");
-    ASSERT_EQ(std::system(("'" CMAKE_COMMAND "' --install '" BUILD_TREE "' --prefix '" + installed.string() +
-                           "' >'" + log + "' 2>&1")
-                              .c_str()),
-              0)
-        << Output("cat '" + log + "'");
+    ASSERT_TRUE(Install(folder));
     fs::create_directories(moved.parent_path());
     fs::rename(installed, moved);
 
@@ -78,6 +86,36 @@ TEST(InstalledProgram, RunsFromWhereverItsFolderIsMoved) {
     EXPECT_GE(binaries, 7);
 
     WorkEveryMenuCommand(moved / "bin/velonte");
+}
+
+// A line of the freight terms that the installation's default data gives every new company is broken: the
+// program says in a box which file, which line and why, and makes no company.
+TEST(InstalledProgram, ADefaultDataFileThatCannotBeReadWholeMakesNoCompany) {
+    const ScratchFolder folder;
+    ASSERT_TRUE(Install(folder));
+    const fs::path installed = folder.Path("installed");
+    const fs::path freightTerms = installed / "lib/velonte/Orb/ini/default/Porti";
+    std::ofstream(freightTerms, std::ios::app) << "VETTOR | Porto del vettore | 0 | 0 | B1 | | | avanzo\n";
+    std::ifstream lines(freightTerms);
+    const auto broken =
+        std::count(std::istreambuf_iterator<char>(lines), std::istreambuf_iterator<char>(), '\n');
+
+    const std::string company = folder.Path("ditta.sqlite");
+    const VirtualScreen screen;
+    ScreenProgram program(screen, installed / "bin/velonte", {"--database", company}, folder.Path("errors"));
+    const auto boxes = [&] { return screen.Windows("^Velonte$"); };
+    ASSERT_TRUE(WaitUntil([&] { return !boxes().empty() || !program.IsRunning(); }, milliseconds(60000)))
+        << program.Errors();
+    ASSERT_THAT(boxes(), testing::SizeIs(1)) << program.Errors();
+    EXPECT_THAT(program.Errors(),
+                testing::HasSubstr("L'azienda non è stata creata. " + freightTerms.string() + ", riga " +
+                                   std::to_string(broken) + ": ci sono più valori che colonne"));
+    EXPECT_FALSE(fs::exists(company));
+    screen.Keys(boxes()[0], {"Return"});
+    EXPECT_EQ(program.WaitForExit(milliseconds(10000)), 1);
+    std::vector<std::string> left;
+    for (const auto& file : fs::directory_iterator(folder.Path(""))) left.push_back(file.path().filename());
+    EXPECT_THAT(left, testing::UnorderedElementsAre("installed", "install.log", "errors"));
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ public:
     void BeginWrite() override { Counted("begin").BeginWrite(); }
     void Commit() override { Counted("commit").Commit(); }
     void Rollback() noexcept override { real_->Rollback(); }
+    void Abandon() noexcept override { real_->Abandon(); }
     bool TryLock(std::int64_t lock) override { return Counted("lock").TryLock(lock); }
     void Unlock(std::int64_t lock) noexcept override { real_->Unlock(lock); }
     std::vector<std::string> TableNames() override { return Counted("table names").TableNames(); }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -54,6 +55,21 @@ std::string ScratchDatabase::Location() const {
     if (!IsPostgres()) return folder_.Path("company.db");
     const std::string server = ServerAddress();
     return server + (server.find('?') == std::string::npos ? "?" : "&") + "dbname=" + Name();
+}
+
+std::string ScratchDatabase::KeywordLocation(const std::string& password) const {
+    if (!IsPostgres()) return "";
+    // postgresql://velonte@/postgres?host=FOLDER&port=5432&dbname=NAME
+    const std::string url = Location();
+    const std::size_t at = url.find('@');
+    std::string keywords = "user=" + url.substr(url.find("://") + 3, at - url.find("://") - 3);
+    std::string query = url.substr(url.find('?') + 1);
+    for (std::size_t start = 0; start <= query.size();) {
+        const std::size_t end = std::min(query.find('&', start), query.size());
+        keywords += " " + query.substr(start, end - start);
+        start = end + 1;
+    }
+    return keywords + " password='" + password + "'";
 }
 
 void ScratchDatabase::StopServer() const {

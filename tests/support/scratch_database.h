@@ -32,6 +32,8 @@ public:
 
     // For OpenConnection and --database.
     std::string Location() const;
+    // On PostgreSQL, the same database in libpq's other form, "host=… dbname=…", with that password.
+    std::string KeywordLocation(const std::string& password) const;
 
     // On PostgreSQL only. For this database the server goes away, dropping every connection, and comes back.
     void StopServer() const;

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "tests/host/database/depot.h"
 
 namespace velonte::depot {
@@ -82,14 +84,88 @@ TEST_F(Connections, OutlastsMoreStatementsThanItCaches) {
     }
 }
 
+// Each trouble is met on a connection of its own, set up to meet it as an office would.
+TEST_F(Connections, TheEnginesCommonTroublesAreToldInItalianBeforeTheEnginesOwnText) {
+    struct Trouble {
+        std::vector<std::string> setUp;
+        std::function<void()> work;
+        const char* advice;
+        const char* engineText;
+    };
+    const auto addParcels = [] {
+        for (int id = 1; id <= 200; ++id) AddParcel(id, std::string(200, 'x'));
+    };
+    const std::vector<Trouble> troubles =
+        ScratchDatabase::IsPostgres()
+            ? std::vector<Trouble>{
+                  {{"SET statement_timeout = 1"}, [] { Database::Current().Query("SELECT pg_sleep(1)", {}, [](Cells) {}); },
+                   "troppo tempo", "canceling statement due to statement timeout"},
+                  {{"SET default_transaction_read_only = on"}, addParcels, "si può solo leggere",
+                   "cannot execute INSERT in a read-only transaction"},
+                  {{"SET ROLE pg_monitor"}, [] { Ids(); }, "non ha il permesso", "permission denied for table Parcels"},
+              }
+            : std::vector<Trouble>{
+                  {{"PRAGMA max_page_count = 8"}, addParcels, "disco del database è pieno", "database or disk is full"},
+                  {{"PRAGMA query_only = 1"}, addParcels, "si può solo leggere", "attempt to write a readonly database"},
+              };
+    for (const Trouble& trouble : troubles) {
+        AsColleague([&] {
+            for (const std::string& sql : trouble.setUp) Database::Current().GetConnection().Execute(sql, {});
+            EXPECT_THAT(trouble.work, testing::ThrowsMessage<SqlException>(testing::AllOf(
+                                          testing::HasSubstr(trouble.advice),
+                                          testing::EndsWith("(" + std::string(trouble.engineText) + ")"))))
+                << trouble.setUp[0];
+        });
+    }
+}
+
 TEST(Addresses, NoMessageShowsThePassword) {
     for (const char* address :
          {"postgresql://anna:segreto@/ditta?host=/nowhere", "postgres://anna:segreto@[::1/ditta",
           "postgresql://anna:segreto%zz@localhost/ditta", "postgresql://localhost:segreto/1@localhost/ditta",
-          "postgresql:///ditta?password=a&segreto", "postgress://anna:segreto@localhost/ditta"}) {
+          "postgresql:///ditta?password=a&segreto", "postgress://anna:segreto@localhost/ditta",
+          // libpq's keywords, well formed or not, and addresses that lost a part
+          "host=/nowhere dbname=ditta user=anna password=segreto", "hots=server password=segreto",
+          "dbname=ditta password='segreto", "postgresql:/anna:segreto@localhost/ditta",
+          "postgresql//anna:segreto@localhost/ditta", "anna:segreto@localhost/ditta"}) {
         EXPECT_THAT([&] { OpenConnection(address); },
-                    testing::ThrowsMessage<SqlException>(testing::Not(testing::HasSubstr("segreto"))));
+                    testing::ThrowsMessage<SqlException>(testing::Not(testing::HasSubstr("segreto"))))
+            << address;
     }
+}
+
+TEST(Addresses, WhatIsShownOfOneLeavesThePasswordOut) {
+    const std::pair<const char*, const char*> shown[] = {
+        {"/home/anna/ditta.sqlite", "ditta.sqlite"},
+        {"ditta.sqlite", "ditta.sqlite"},
+        {"postgresql://velonte:segreto@server/ditta", "server/ditta"},
+        {"postgres://velonte@server:5433/ditta?password=segreto", "server/ditta"},
+        {"host=server dbname=ditta user=velonte password=segreto", "server/ditta"},
+        {"dbname = ditta password = 'se greto'", "ditta"},
+        {"host=server password=segreto dbname", "PostgreSQL"},
+        {"service=ditta password=segreto", "PostgreSQL"},
+        {"postgresql:/velonte:segreto@server/ditta", "?"},
+    };
+    for (const auto& [location, name] : shown) EXPECT_EQ(ShownLocation(location), name) << location;
+}
+
+// With libpq's keywords as with a URL, the company is on the server, and no file is made in its place.
+TEST(Addresses, TheKeywordFormReachesTheServer) {
+    if (!ScratchDatabase::IsPostgres()) GTEST_SKIP() << "Only on a PostgreSQL server.";
+    const ScratchDatabase scratch;
+    const ScratchFolder working;
+    const std::string keywords = scratch.KeywordLocation("segreto");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(working.Path(""));
+    {
+        Database database(OpenConnection(keywords));
+        InstallTables();
+        AddParcel(1, "da Bergamo");
+    }
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::is_empty(working.Path("")));
+    Database database(OpenConnection(scratch.Location()));
+    EXPECT_THAT(Ids(), ElementsAre(1));
 }
 
 }  // namespace

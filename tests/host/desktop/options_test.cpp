@@ -1,16 +1,22 @@
 #include <gmock/gmock.h>
 
 #include <QDir>
+#include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 #include "host/desktop/command_line.h"
+#include "host/desktop/main_window.h"
+#include "tests/host/desktop/offscreen.h"
 #include "tests/support/scratch_database.h"
 
 namespace velonte {
 namespace {
 
 using testing::HasSubstr;
+
+QString Qt(const std::string& text) { return QString::fromStdString(text); }
 
 struct Outcome {
     int exitCode;
@@ -19,8 +25,9 @@ struct Outcome {
 };
 
 // Runs the program as a clerk would from a terminal; with no screen unless one is given.
-Outcome RunProgram(const QStringList& arguments, const QString& platform = "") {
+Outcome RunProgram(const QStringList& arguments, const QString& platform = "", const QString& folder = "") {
     QProcess program;
+    if (!folder.isEmpty()) program.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
     if (!platform.isEmpty()) environment.insert("QT_QPA_PLATFORM", platform);
@@ -79,6 +86,39 @@ TEST(Options, ABadDatabaseIsToldAndLeftAlone) {
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "x");
+}
+
+// Whatever form the address has, or lacks, its password is not told, and it does not become a file.
+TEST(Options, AnAddressNeverShowsItsPasswordNorBecomesAFile) {
+    const ScratchFolder working;
+    for (const char* address :
+         {"host=/nowhere dbname=ditta user=velonte password=segreto",
+          "hots=server dbname=ditta password=segreto", "postgresql:/velonte:segreto@localhost/ditta",
+          "velonte:segreto@localhost/ditta"}) {
+        const Outcome outcome = RunProgram({"--database", address}, "offscreen", Qt(working.Path("")));
+        EXPECT_EQ(outcome.exitCode, 1) << address;
+        EXPECT_THAT(outcome.errors,
+                    testing::AllOf(HasSubstr("indirizzo"), testing::Not(HasSubstr("segreto"))))
+            << address;
+        EXPECT_THAT(outcome.output, testing::Not(HasSubstr("segreto")));
+    }
+    EXPECT_TRUE(QDir(Qt(working.Path(""))).isEmpty());
+}
+
+TEST(Options, TheWindowNamesTheServersDatabaseWithoutThePassword) {
+    if (!ScratchDatabase::IsPostgres()) GTEST_SKIP() << "Only on a PostgreSQL server.";
+    const ScratchDatabase scratch;
+    const std::string address = scratch.KeywordLocation("segreto");
+    const std::string database =
+        address.substr(address.find("dbname=") + 7,
+                       address.find(' ', address.find("dbname=")) - address.find("dbname=") - 7);
+    StartOffscreenApplication();
+    const MainWindow window({.database = address, .workingDate = MakeDate(2005, 3, 15)});
+    QStringList shown = {window.windowTitle(), window.statusBar()->currentMessage()};
+    for (const QLabel* label : window.statusBar()->findChildren<QLabel*>()) shown << label->text();
+    EXPECT_THAT(shown.join('\n').toStdString(),
+                testing::AllOf(HasSubstr(database), testing::Not(HasSubstr("segreto"))));
+    EXPECT_THAT(OpenConnection(scratch.Location())->TableNames(), testing::Not(testing::IsEmpty()));
 }
 
 }  // namespace
