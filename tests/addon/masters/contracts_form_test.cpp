@@ -189,6 +189,53 @@ TEST_F(ContractsForm, ABandPutInBetweenTwoZonesContinuesTheOneAboveAndPricesInIt
     EXPECT_EQ(clerk.Number(waybill::Nolo), 510);
 }
 
+// A band put in starts where the band above ends only while neither has a zone; at the top, or below a
+// band of another zone, it starts from 0. Rows go in before any row or after the last, and nowhere else.
+TEST_F(ContractsForm, ABandPutInStartsFromTheBandAboveOnlyWhenBothAreOfOneZone) {
+    NewContract("C005", Type::BracketByTaxableWeight).InsertRow(charge::Grid, 0);
+    EXPECT_EQ(clerk.RowCount(charge::Grid), 1);
+    AddBand("MI", 100, 10);
+    clerk.InsertRow(band::Grid, 0);
+    clerk.InsertRow(band::Grid, 2).Set(band::AQta, 2, 50.0);
+    EXPECT_EQ(Document().BandBinding.CurrentIndex(), 2);
+    clerk.InsertRow(band::Grid, 3);
+    EXPECT_THAT(Bands(), ElementsAre(" 0-0 0", "MI 0-100 10", " 0-50 0", " 50-0 0"));
+    EXPECT_EQ(Document().BandBinding.Rows()[3].Riga, 4);
+    EXPECT_THROW(clerk.InsertRow(band::Grid, 5), Refused);
+
+    clerk.Cancel();
+    EXPECT_THROW(clerk.InsertRow(band::Grid, 0), Refused);
+}
+
+// A charge put in at the top is stored first and the others under the next line numbers. Put in and taken
+// out again, or put in and cancelled, it leaves the contract as it was.
+TEST_F(ContractsForm, AChargePutInAtTheTopIsStoredFirstAndTheWayBackLeavesTheContractAsItWas) {
+    const auto stored = [] {
+        auto charges =
+            DetailsOf<TOrbContrattiSpese>(WithKey<TOrbContratti>("C001", Type::BracketByTaxableWeight));
+        std::ranges::sort(charges, {}, [](const TOrbContrattiSpese& charge) { return charge.Riga.Get(); });
+        std::vector<std::string> texts;
+        for (const auto& charge : charges)
+            texts.push_back(charge.Riga.FormatText() + " " + charge.CodiceSpesa.Get());
+        return texts;
+    };
+    const std::vector<std::string> before = stored();
+    ASSERT_THAT(before, ElementsAre("1 CARB", "2 SPONDA"));
+
+    EditContract("C001", Type::BracketByTaxableWeight).InsertRow(charge::Grid, 0).DeleteRow(charge::Grid, 0);
+    clerk.Save();
+    EXPECT_EQ(stored(), before);
+    EditContract("C001", Type::BracketByTaxableWeight).InsertRow(charge::Grid, 0);
+    clerk.Set(charge::CodiceSpesa, 0, "PREAVV").Cancel();
+    EXPECT_EQ(clerk.RowCount(charge::Grid), 2);
+    EXPECT_EQ(stored(), before);
+
+    EditContract("C001", Type::BracketByTaxableWeight).InsertRow(charge::Grid, 0);
+    clerk.Set(charge::CodiceSpesa, 0, "PREAVV").Save();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_THAT(stored(), ElementsAre("1 PREAVV", "2 CARB", "3 SPONDA"));
+}
+
 TEST_F(ContractsForm, ABoundOrAMinimumOutsideTheBandIsRefusedAndCleared) {
     NewContract("C005", Type::ScaledByTaxableWeight);
     AddBand("MI", 50, 10);
