@@ -87,7 +87,7 @@ public:
     void SelectRow(int row);
     void AddRow();
     // An empty row goes in before that one, which moves down with the rows below it, and becomes the
-    // current row. Before the place past the last row, as on an empty grid, it is appended.
+    // current row. Given the place past the last row, as on an empty grid, it is appended.
     void InsertRow(int row);
     void DeleteRow(int row);
 
