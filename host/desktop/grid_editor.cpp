@@ -21,6 +21,8 @@ constexpr int VisibleRows = 6;
 // A text column starts no wider than this, so that the figures after it are on the screen; the column that
 // fills the grid takes what room is left.
 constexpr int TextCharacters = 16;
+// Puts a row in, also from inside a cell, whose editor would take it to copy; Ctrl+C still copies.
+constexpr QKeyCombination InsertKeys(::Qt::CTRL | ::Qt::Key_Insert);
 // The fewest characters of its texts that the column filling a grid shows.
 constexpr int FilledCharacters = 12;
 
@@ -162,7 +164,7 @@ public:
 
 private:
     // F4 in a code cell lists the codes. Tab past the last cell, or Ctrl+Tab from any, hands the cell over
-    // and leaves the grid.
+    // and leaves the grid. The keys that insert a row are the grid's, not the cell's.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress && IsTab(static_cast<QKeyEvent&>(*event))) {
             const auto& key = static_cast<QKeyEvent&>(*event);
@@ -174,6 +176,11 @@ private:
             }
         }
         auto* edit = dynamic_cast<QLineEdit*>(watched);
+        if (edit && event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->keyCombination() == InsertKeys) {
+            event->ignore();
+            return true;
+        }
         if (edit && event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(event)->key() == ::Qt::Key_F4) {
             const QModelIndex index = grid_.Table()->currentIndex();
@@ -321,8 +328,8 @@ GridEditor::GridEditor(CBodyEdit& grid, EditorPage& page, QWidget* parent)
         buttons->addWidget(tool);
         return tool;
     };
-    // Not Ctrl+Ins, which copies.
     add_ = button(Icon::New, "Aggiungi riga", QKeySequence(::Qt::CTRL | ::Qt::Key_Plus));
+    insert_ = button(Icon::InsertRow, "Inserisci riga", QKeySequence(InsertKeys));
     delete_ = button(Icon::Remove, "Elimina riga", QKeySequence(::Qt::CTRL | ::Qt::Key_Minus));
     buttons->addStretch();
     layout->addLayout(buttons);
@@ -365,6 +372,15 @@ GridEditor::GridEditor(CBodyEdit& grid, EditorPage& page, QWidget* parent)
     connect(add_->defaultAction(), &QAction::triggered, this, [this] {
         if (!Grid() || !page_.CommitFocused()) return;
         Grid()->AddRow();
+        page_.Changed();
+        ShowCurrentRow();
+        table_->setFocus();
+    });
+    // Before the row that the clerk stands on, which moves down; on an empty grid, the first row.
+    connect(insert_->defaultAction(), &QAction::triggered, this, [this] {
+        if (!Grid() || !page_.CommitFocused()) return;
+        Grid()->InsertRow(table_->currentIndex().isValid() ? table_->currentIndex().row()
+                                                           : std::max(Grid()->Binding().CurrentIndex(), 0));
         page_.Changed();
         ShowCurrentRow();
         table_->setFocus();
@@ -438,6 +454,7 @@ void GridEditor::Refresh() {
     isRefreshing_ = false;
     ShowCurrentRow();
     add_->setEnabled(Grid()->CanAddRow());
+    insert_->setEnabled(Grid()->CanInsertRow());
     delete_->setEnabled(Grid()->CanDeleteRow());
     table_->setFocusPolicy(Grid()->IsUsable() ? ::Qt::StrongFocus : ::Qt::ClickFocus);
 }
@@ -486,7 +503,7 @@ bool GridEditor::Commit() {
 QString GridEditor::Prompt() const {
     QString prompt = ControlEditor::Prompt();
     if (!prompt.isEmpty() || !Grid() || !add_->isEnabled()) return prompt;
-    return "Ctrl++: aggiungi riga; Ctrl+-: elimina riga; F4 su un codice: elenco";
+    return "Ctrl++: aggiungi riga; Ctrl+Ins: inserisci riga; Ctrl+-: elimina riga; F4 su un codice: elenco";
 }
 
 bool GridEditor::OpenHelper() {

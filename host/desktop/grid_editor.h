@@ -31,8 +31,8 @@ private:
     int rows_ = 0;
 };
 
-// A grid, with buttons to add and delete rows. The clerk types into a cell as into a field; Enter moves to
-// the next cell.
+// A grid, with buttons to add, insert and delete rows. The clerk types into a cell as into a field; Enter
+// moves to the next cell.
 class GridEditor : public ControlEditor {
 public:
     GridEditor(CBodyEdit& grid, EditorPage& page, QWidget* parent);
@@ -67,6 +67,7 @@ private:
     QTableView* table_;
     GridModel* model_;
     QToolButton* add_;
+    QToolButton* insert_;
     QToolButton* delete_;
     bool isRefreshing_ = false;
     bool isTyping_ = false;

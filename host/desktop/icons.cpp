@@ -94,6 +94,17 @@ QIcon Copies() {
     });
 }
 
+// A row going in between two others.
+QIcon RowBetween() {
+    return Drawn([](QPainter& painter) {
+        painter.drawRect(QRectF(4, 4, 24, 6));
+        painter.drawRect(QRectF(4, 22, 24, 6));
+        painter.drawLine(QPointF(10, 16), QPointF(28, 16));
+        painter.drawLine(QPointF(4, 12), QPointF(10, 16));
+        painter.drawLine(QPointF(4, 20), QPointF(10, 16));
+    });
+}
+
 QIcon Truck() {
     return Drawn([](QPainter& painter) {
         painter.drawRect(QRectF(3, 8, 16, 13));
@@ -172,6 +183,8 @@ QIcon IconOf(Icon icon) {
             return Copies();
         case Icon::Remove:
             return Standard(QStyle::SP_DialogDiscardButton);
+        case Icon::InsertRow:
+            return RowBetween();
         case Icon::Up:
             return Standard(QStyle::SP_ArrowUp);
         case Icon::Down:

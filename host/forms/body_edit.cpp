@@ -61,7 +61,7 @@ void CBodyEdit::AddRow() {
 }
 
 void CBodyEdit::InsertRow(int row) {
-    if (CanInsertRow() && IsRow(row)) ChangeRows([&] { rows_.InsertRow(row); });
+    if (CanInsertRow() && row >= 0 && row <= rows_.RowCount()) ChangeRows([&] { rows_.InsertRow(row); });
 }
 
 void CBodyEdit::DeleteRow(int row) {

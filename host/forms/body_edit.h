@@ -83,9 +83,11 @@ public:
     bool CanInsertRow() const { return IsUsable() && rows_.CanInsertRows(); }
     bool CanDeleteRow() const { return IsUsable() && rows_.CanDeleteRows() && rows_.RowCount() > 0; }
 
-    // What the clerk does. Adding and deleting notify the grid's own id as changed.
+    // What the clerk does. Adding, inserting and deleting notify the grid's own id as changed.
     void SelectRow(int row);
     void AddRow();
+    // An empty row goes in before that one, which moves down with the rows below it, and becomes the
+    // current row. Given the place past the last row, as on an empty grid, it is appended.
     void InsertRow(int row);
     void DeleteRow(int row);
 

@@ -50,6 +50,7 @@ enum class Icon {
     Storage,
     Copy,
     Remove,
+    InsertRow,
     Up,
     Down,
     Done,

@@ -80,6 +80,10 @@ Clerk& Clerk::SetAuto(int control, bool automatic) {
 
 Clerk& Clerk::AddRow(int grid) { return Send(HostFormatText(R"({"add_row": %s})", grid)); }
 
+Clerk& Clerk::InsertRow(int grid, int row) {
+    return Send(HostFormatText(R"({"insert_row": %s, "row": %s})", grid, row));
+}
+
 Clerk& Clerk::DeleteRow(int grid, int row) {
     return Send(HostFormatText(R"({"delete_row": %s, "row": %s})", grid, row));
 }

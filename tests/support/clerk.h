@@ -65,6 +65,8 @@ public:
     Clerk& Set(int column, int row, const Entry& value);
     Clerk& SetAuto(int control, bool automatic);
     Clerk& AddRow(int grid);
+    // An empty row before that one, which moves down with those below; it becomes the current row.
+    Clerk& InsertRow(int grid, int row);
     Clerk& DeleteRow(int grid, int row);
     Clerk& SelectRow(int grid, int row);
 

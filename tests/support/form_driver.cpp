@@ -38,9 +38,11 @@ void Type(BoundControl& control, const Json& value) {
     if (const Refusal refusal = control.Type(*text)) throw Impossible(*refusal);
 }
 
-int RowOf(const CBodyEdit& grid, const Json& request) {
+// A row of the grid; with `orPastTheLast`, also the place after its last row.
+int RowOf(const CBodyEdit& grid, const Json& request, bool orPastTheLast = false) {
     const auto row = request.at("row").get<std::int64_t>();
-    Require(row >= 0 && row < grid.Binding().RowCount(), "no such row");
+    const int places = grid.Binding().RowCount() + (orPastTheLast ? 1 : 0);
+    Require(row >= 0 && row < places, "no such row");
     return static_cast<int>(row);
 }
 
@@ -245,6 +247,9 @@ void FormDriver::ChangeGrid(const Json& request) {
     if (CBodyEdit* growing = gridOf("add_row")) {
         Require(growing->CanAddRow(), "the grid takes no row");
         growing->AddRow();
+    } else if (CBodyEdit* widening = gridOf("insert_row")) {
+        Require(widening->CanInsertRow(), "the grid takes no row");
+        widening->InsertRow(RowOf(*widening, request, true));
     } else if (CBodyEdit* shrinking = gridOf("delete_row")) {
         Require(shrinking->CanDeleteRow(), "the grid gives up no row");
         shrinking->DeleteRow(RowOf(*shrinking, request));

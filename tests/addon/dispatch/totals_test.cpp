@@ -57,5 +57,27 @@ TEST_F(Totals, RemovingAStopRenumbersTheOthersAndTakesItOffTheTotals) {
     EXPECT_EQ(clerk.Number(TotControvalore), 120);
 }
 
+// The stop put in goes out in its place, and the list counts it as soon as it names its waybill.
+TEST_F(Totals, AStopPutInBetweenTwoOthersTakesItsPlaceAndJoinsTheTotals) {
+    for (const char* code : {"0200512", "0200514"}) Scan(code);
+    clerk.InsertRow(Rows, 1);
+    EXPECT_EQ(Column(Posizione), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(clerk.Number(TotPeso), 10.5 + 7);
+    clerk.Set(IdBolletta, 1, 13);
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_EQ(Column(IdBolletta), (std::vector<double>{12, 13, 14}));
+    EXPECT_EQ(clerk.Number(TotPeso), 10.5 + 4.5 + 7);
+    EXPECT_EQ(clerk.Number(TotNumeroColli), 3 + 2 + 1);
+
+    clerk.Save().Set(ids::confirm_operations::Stampa, false).Ok();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    const int list = static_cast<int>(clerk.Number(IdDistinta));
+    auto stored = DetailsOf<TOrbDistinteRighe>(WithKey<TOrbDistinte>(2005, list));
+    std::ranges::sort(stored, {}, [](const TOrbDistinteRighe& row) { return row.Posizione.Get(); });
+    ASSERT_EQ(stored.size(), 3U);
+    EXPECT_EQ(stored[1].IdBolletta, 13);
+    EXPECT_EQ(ListOf(2005, 13), std::pair(2005, list));
+}
+
 }  // namespace
 }  // namespace velonte

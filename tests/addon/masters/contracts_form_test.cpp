@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "addon/resources/contracts_dialog.h"
+#include "addon/resources/waybill_dialog.h"
 #include "addon/waybills/pricing.h"
 #include "host/forms/host_application.h"
 #include "tests/support/office.h"
@@ -35,7 +36,16 @@ protected:
 
     // Appends a band and types its zone, its upper bound and its price.
     Clerk& AddBand(const char* zone, double upTo, double price) {
-        const int row = clerk.AddRow(band::Grid).RowCount(band::Grid) - 1;
+        return TypeBand(clerk.AddRow(band::Grid).RowCount(band::Grid) - 1, zone, upTo, price);
+    }
+
+    // The same for a band put in before that row.
+    Clerk& InsertBand(int row, const char* zone, double upTo, double price) {
+        clerk.InsertRow(band::Grid, row);
+        return TypeBand(row, zone, upTo, price);
+    }
+
+    Clerk& TypeBand(int row, const char* zone, double upTo, double price) {
         clerk.Set(band::CodiceZona, row, zone);
         if (!clerk.IsLocked(band::AQta)) clerk.Set(band::AQta, row, upTo);
         return clerk.Set(band::Prezzo, row, price);
@@ -153,6 +163,83 @@ TEST_F(ContractsForm, EachBandOfAZoneStartsWhereTheOneAboveEnds) {
     EXPECT_EQ(stored[1].Riga, 2);
     EXPECT_EQ(stored[1].DaQta, 150);
     EXPECT_EQ(stored[1].AQta, 300);
+}
+
+// Figures by hand: 800 kg to Milano go 100 kg at 1, 100 at 0,80, 300 at 0,60 and the last 300 at 0,50,
+// that is 100 + 80 + 180 + 150 = 510,00. Bands appended below Torino would start from 0, and the same
+// delivery would cost 100 + 80 + 500 at 0,60 + 100 at 0,50 = 530,00.
+TEST_F(ContractsForm, ABandPutInBetweenTwoZonesContinuesTheOneAboveAndPricesInItsPlace) {
+    NewContract("C005", Type::ProgressiveByTaxableWeight);
+    AddBand("MI", 100, 1.0);
+    AddBand("MI", 200, 0.8);
+    AddBand("TO", 1000, 2.0);
+    InsertBand(2, "MI", 500, 0.6);
+    EXPECT_EQ(Document().BandBinding.CurrentIndex(), 2);
+    InsertBand(3, "MI", 1000, 0.5);
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_THAT(Bands(), ElementsAre("MI 0-100 1", "MI 100-200 0.8", "MI 200-500 0.6", "MI 500-1000 0.5",
+                                     "TO 0-1000 2"));
+    clerk.Save();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    const auto stored = StoredBands("C005", Type::ProgressiveByTaxableWeight);
+    ASSERT_THAT(stored, SizeIs(5));
+    for (int index = 0; index < 5; ++index) EXPECT_EQ(stored[index].Riga, index + 1);
+    EXPECT_EQ(stored[2].DaQta, 200);
+    EXPECT_EQ(stored[3].DaQta, 500);
+    EXPECT_EQ(stored[4].CodiceZona.Get(), "TO");
+
+    namespace waybill = ids::waybill;
+    clerk.Open("RunFormBolletteConsegna").New().Set(waybill::Peso, 800.0).Set(waybill::Porto, "FRANCO");
+    clerk.Set(waybill::CodiceCliente, "C005").Set(waybill::Zona, "MI");
+    EXPECT_EQ(clerk.Number(waybill::PesoTassato), 800);
+    EXPECT_EQ(clerk.Number(waybill::Nolo), 510);
+}
+
+// A band put in starts where the band above ends only while neither has a zone; at the top, or below a
+// band of another zone, it starts from 0. Rows go in before any row or after the last, and nowhere else.
+TEST_F(ContractsForm, ABandPutInStartsFromTheBandAboveOnlyWhenBothAreOfOneZone) {
+    NewContract("C005", Type::BracketByTaxableWeight).InsertRow(charge::Grid, 0);
+    EXPECT_EQ(clerk.RowCount(charge::Grid), 1);
+    AddBand("MI", 100, 10);
+    clerk.InsertRow(band::Grid, 0);
+    clerk.InsertRow(band::Grid, 2).Set(band::AQta, 2, 50.0);
+    EXPECT_EQ(Document().BandBinding.CurrentIndex(), 2);
+    clerk.InsertRow(band::Grid, 3);
+    EXPECT_THAT(Bands(), ElementsAre(" 0-0 0", "MI 0-100 10", " 0-50 0", " 50-0 0"));
+    EXPECT_EQ(Document().BandBinding.Rows()[3].Riga, 4);
+    EXPECT_THROW(clerk.InsertRow(band::Grid, 5), Refused);
+
+    clerk.Cancel();
+    EXPECT_THROW(clerk.InsertRow(band::Grid, 0), Refused);
+}
+
+// A charge put in at the top is stored first and the others under the next line numbers. Put in and taken
+// out again, or put in and cancelled, it leaves the contract as it was.
+TEST_F(ContractsForm, AChargePutInAtTheTopIsStoredFirstAndTheWayBackLeavesTheContractAsItWas) {
+    const auto stored = [] {
+        auto charges =
+            DetailsOf<TOrbContrattiSpese>(WithKey<TOrbContratti>("C001", Type::BracketByTaxableWeight));
+        std::ranges::sort(charges, {}, [](const TOrbContrattiSpese& charge) { return charge.Riga.Get(); });
+        std::vector<std::string> texts;
+        for (const auto& charge : charges)
+            texts.push_back(charge.Riga.FormatText() + " " + charge.CodiceSpesa.Get());
+        return texts;
+    };
+    const std::vector<std::string> before = stored();
+    ASSERT_THAT(before, ElementsAre("1 CARB", "2 SPONDA"));
+
+    EditContract("C001", Type::BracketByTaxableWeight).InsertRow(charge::Grid, 0).DeleteRow(charge::Grid, 0);
+    clerk.Save();
+    EXPECT_EQ(stored(), before);
+    EditContract("C001", Type::BracketByTaxableWeight).InsertRow(charge::Grid, 0);
+    clerk.Set(charge::CodiceSpesa, 0, "PREAVV").Cancel();
+    EXPECT_EQ(clerk.RowCount(charge::Grid), 2);
+    EXPECT_EQ(stored(), before);
+
+    EditContract("C001", Type::BracketByTaxableWeight).InsertRow(charge::Grid, 0);
+    clerk.Set(charge::CodiceSpesa, 0, "PREAVV").Save();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_THAT(stored(), ElementsAre("1 PREAVV", "2 CARB", "3 SPONDA"));
 }
 
 TEST_F(ContractsForm, ABoundOrAMinimumOutsideTheBandIsRefusedAndCleared) {

@@ -192,6 +192,23 @@ TEST_F(VehiclesForm, DeletingTheFirstOfThreeNotesRenumbersTheOthers) {
     EXPECT_THAT(StoredNotes("FD456EF"), ElementsAre("1 Gomme 0", "2 Revisione 0"));
 }
 
+// Stored notes move down under new line numbers; a note put in and left unsaved leaves them as they were.
+TEST_F(VehiclesForm, ANoteInsertedBetweenTwoOthersIsStoredInItsPlace) {
+    clerk.Open("RunFormAutomezzi").Find({{Targa, "FD456EF"}}).Edit();
+    for (const char* text : {"Tagliando", "Revisione"}) {
+        clerk.AddRow(Notes);
+        clerk.Set(NoteAnnotazioni, clerk.RowCount(Notes) - 1, text);
+    }
+    clerk.Save().Edit().InsertRow(Notes, 1).Set(NoteAnnotazioni, 1, "Gomme").Save();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_THAT(StoredNotes("FD456EF"), ElementsAre("1 Tagliando 0", "2 Gomme 0", "3 Revisione 0"));
+
+    clerk.Edit().InsertRow(Notes, 0).Set(NoteAnnotazioni, 0, "Lavaggio").Cancel();
+    EXPECT_EQ(clerk.RowCount(Notes), 3);
+    EXPECT_EQ(clerk.Text(NoteAnnotazioni, 0), "Tagliando");
+    EXPECT_THAT(StoredNotes("FD456EF"), ElementsAre("1 Tagliando 0", "2 Gomme 0", "3 Revisione 0"));
+}
+
 TEST_F(VehiclesForm, TheNameShownFollowsThePartysKindAndCode) {
     CustomerSupplierRecord supplier;
     supplier.Kind = PartyKind::Supplier;

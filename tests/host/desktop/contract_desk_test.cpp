@@ -1,6 +1,8 @@
 #include <QStatusBar>
 #include <QTableView>
 
+#include <tuple>
+
 #include "addon/resources/contracts_dialog.h"
 #include "tests/host/desktop/desk.h"
 
@@ -20,7 +22,69 @@ protected:
 
     QTableView* Bands() const { return Control<QTableView>(band::Grid); }
     QString Cell(int row, int column) const { return Bands()->model()->index(row, column).data().toString(); }
+
+    void GoToCell(int row, int column) {
+        Bands()->setFocus();
+        Bands()->setCurrentIndex(Bands()->model()->index(row, column));
+    }
+
+    // The zone, the upper bound and the price, from the first cell of the current row.
+    void TypeBand(const QString& zone, const QString& upTo, const QString& price) {
+        Type(zone);
+        Keys(Qt::Key_Tab);
+        Type(upTo);
+        Keys(Qt::Key_Tab);
+        Type(price);
+        Keys(Qt::Key_Return);
+    }
 };
+
+// Columns of the band grid.
+constexpr int Zone = 0;
+constexpr int From = 2;
+constexpr int UpTo = 3;
+
+// Ctrl+Ins puts an empty band in before the one that the clerk stands on. It goes in also from inside a
+// cell, whose figure is kept, and Ctrl+- takes it out again.
+TEST_F(ContractAtTheDesk, CtrlInsPutsABandInBetweenThatContinuesTheOneAbove) {
+    Bands()->setFocus();
+    EXPECT_THAT(window.statusBar()->currentMessage().toStdString(), HasSubstr("Ctrl+Ins: inserisci riga"));
+    for (const auto& [zone, upTo, price] :
+         {std::tuple{"MI", "100", "1"}, {"MI", "200", "0,8"}, {"TO", "1000", "2"}}) {
+        Keys(Qt::CTRL | Qt::Key_Plus);
+        GoToCell(Bands()->model()->rowCount() - 1, Zone);
+        TypeBand(zone, upTo, price);
+    }
+    GoToCell(2, Zone);
+    Keys(Qt::CTRL | Qt::Key_Insert);
+    ASSERT_EQ(Bands()->model()->rowCount(), 4);
+    EXPECT_EQ(Bands()->currentIndex(), Bands()->model()->index(2, Zone));
+    EXPECT_EQ(Cell(2, Zone), "");
+    TypeBand("MI", "500", "0,6");
+    GoToCell(3, Zone);
+    Keys(Qt::CTRL | Qt::Key_Insert);
+    TypeBand("MI", "1000", "0,5");
+    EXPECT_EQ(Cell(2, From), "200,00");
+    EXPECT_EQ(Cell(3, From), "500,00");
+    EXPECT_EQ(Cell(4, Zone), "TO");
+
+    GoToCell(4, UpTo);
+    Type("1200");
+    Keys(Qt::CTRL | Qt::Key_Insert);
+    ASSERT_EQ(Bands()->model()->rowCount(), 6);
+    EXPECT_EQ(Cell(4, Zone), "");
+    EXPECT_EQ(Cell(5, UpTo), "1.200,00");
+    Keys(Qt::CTRL | Qt::Key_Minus);
+    ASSERT_EQ(Bands()->model()->rowCount(), 5);
+    Keys(Qt::CTRL | Qt::Key_S);
+    QCoreApplication::processEvents();
+
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
+    EXPECT_EQ(FormMode(), Mode::Browse);
+    EXPECT_EQ(Cell(3, Zone), "MI");
+    EXPECT_EQ(Cell(3, From), "500,00");
+    EXPECT_EQ(Cell(4, UpTo), "1.200,00");
+}
 
 // The list takes the keyboard from the cell, whose editor is handed over and closed meanwhile.
 TEST_F(ContractAtTheDesk, F4InACodeCellPicksTheZoneAndTheClerkTypesOn) {
