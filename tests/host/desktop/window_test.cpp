@@ -63,9 +63,10 @@ TEST_F(ZonesAtTheDesk, FindTellsHowATextMatchesAndFindsWhatBeginsWithIt) {
     ASSERT_EQ(FormMode(), Mode::Find);
     Control(Descrizione)->setFocus();
     QCoreApplication::processEvents();
-    EXPECT_EQ(window.statusBar()->currentMessage(),
-              "Ricerca: un testo trova i valori che iniziano così, maiuscole o minuscole; * vale per qualsiasi "
-              "testo. Ctrl+F cerca");
+    EXPECT_EQ(
+        window.statusBar()->currentMessage(),
+        "Ricerca: un testo trova i valori che iniziano così, maiuscole o minuscole; * vale per qualsiasi "
+        "testo. Ctrl+F cerca");
     Type("reggio");
     Keys(Qt::CTRL | Qt::Key_F);
     EXPECT_THAT(boxes.Texts(), IsEmpty());
