@@ -12,7 +12,10 @@
 #include "host/erp/document_records.h"
 #include "host/erp/fiscal_counters.h"
 #include "host/erp/invoice_records.h"
+#include "host/forms/toolbar.h"
+#include "host/values/format.h"
 #include "host/values/numbers.h"
+#include "tests/addon/masters/printed_words.h"
 #include "tests/addon/waybills/save_dialog.h"
 #include "tests/support/all_rows.h"
 #include "tests/support/office.h"
@@ -166,6 +169,38 @@ TEST_F(SampleWaybills, TheWaitingWaybillsGoOutOnTheFirstDispatchList) {
     EXPECT_EQ(Find<TOrbBollette>(Year, 9, false)->IdDistinta, 1);
     EXPECT_EQ(Find<TOrbBollette>(Year, 13, false)->IdDistinta, 1);
     EXPECT_EQ(Find<TOrbBollette>(Year, 5, true)->IdDistinta, 1);
+}
+
+// The print of a delivery asks the driver for what the dispatch list asks him for it. Delivery 9, from a
+// receipt book, is paid by its sender later: the driver collects only its cash on delivery, 600,00, though
+// it comes to 658,50 in all. Delivery 3 is carriage forward, an invoice in itself: he collects all of it.
+TEST_F(SampleWaybills, EachDeliveryPrintsWhatTheDispatchListAsksTheDriverToCollect) {
+    namespace trip = ids::dispatch;
+    clerk.Open("RunFormBolletteConsegna");
+    std::map<long, std::string> printed;
+    for (const TOrbBollette& waybill : Kind(false)) {
+        const std::string words = WordsOf(
+            clerk.Find({{id::IdBolletta, waybill.IdBolletta.Get()}}).Press(commands::Print).Printed());
+        std::smatch amount;
+        ASSERT_TRUE(
+            std::regex_search(words, amount, std::regex("Totale da incassare alla consegna ([0-9.,]+)")))
+            << WaybillNumber(waybill);
+        printed[waybill.IdBolletta.Get()] = amount[1];
+    }
+    EXPECT_EQ(printed[9], "600,00");
+    EXPECT_EQ(Find<TOrbBollette>(Year, 9, false)->TotaleDaPagare, 658.50);
+    EXPECT_EQ(printed[3], FormatNumber(Find<TOrbBollette>(Year, 3, false)->TotaleDaPagare));
+    clerk.Close();
+
+    clerk.Open("RunFormDistinte").New();
+    for (const TOrbBollette& waybill : Kind(false))
+        clerk.Set(trip::BarCode, HostFormatText("0%s%s", Year, waybill.IdBolletta.Get()))
+            .Press(trip::ReadBarcode);
+    ASSERT_EQ(clerk.RowCount(trip::Rows), 13);
+    for (int row = 0; row < 13; ++row) {
+        const long number = static_cast<long>(clerk.Number(trip::IdBolletta, row));
+        EXPECT_EQ(FormatNumber(clerk.Number(trip::TotInc, row)), printed[number]) << number;
+    }
 }
 
 // C001's two deliveries billed later, issued from receipt book B1, make one invoice: 27,55 and 47,95
