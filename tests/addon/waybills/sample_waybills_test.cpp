@@ -2,8 +2,11 @@
 #include "addon/resources/dispatch_dialog.h"
 #include "addon/resources/invoicing_dialog.h"
 #include "addon/resources/waybill_dialog.h"
+#include "addon/tables/driver.h"
+#include "addon/tables/line.h"
 #include "addon/tables/numbering.h"
 #include "addon/tables/registration.h"
+#include "addon/tables/vehicle.h"
 #include "addon/tables/waybill.h"
 #include "addon/tables/waybill_charge.h"
 #include "addon/tables/waybill_parcel.h"
@@ -201,6 +204,32 @@ TEST_F(SampleWaybills, EachDeliveryPrintsWhatTheDispatchListAsksTheDriverToColle
         const long number = static_cast<long>(clerk.Number(trip::IdBolletta, row));
         EXPECT_EQ(FormatNumber(clerk.Number(trip::TotInc, row)), printed[number]) << number;
     }
+}
+
+// The sample's waybills go out on the lines of their areas: Dario Belmonti's van takes Milan's line, and
+// "Carica linea" brings its three deliveries and two pickups.
+TEST_F(SampleWaybills, ALineLoadsTheWaybillsOfItsArea) {
+    namespace trip = ids::dispatch;
+    for (const TOrbBollette& waybill : All<TOrbBollette>()) {
+        EXPECT_FALSE(waybill.CodiceLinea.IsBlank()) << WaybillNumber(waybill);
+        EXPECT_TRUE(Find<TOrbLinee>(waybill.CodiceLinea.Get())) << WaybillNumber(waybill);
+        if (waybill.TargaAutomezzo.IsBlank()) continue;
+        // The van's driver works that line.
+        const auto van = Find<TOrbAutomezzi>(waybill.TargaAutomezzo.Get());
+        ASSERT_TRUE(van) << WaybillNumber(waybill);
+        EXPECT_EQ(Find<TOrbAutisti>(van->CodiceAutista.Get())->CodiceLinea, waybill.CodiceLinea)
+            << WaybillNumber(waybill);
+    }
+    clerk.Open("RunFormDistinte").New().Set(trip::TargaAutomezzo, "FA123BC");
+    EXPECT_EQ(clerk.Text(trip::CodiceLinea), "L01");
+    clerk.Press(dispatch_commands::CaricaLinea.id);
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    std::vector<std::string> loaded;
+    for (int row = 0; row < clerk.RowCount(trip::Rows); ++row) {
+        loaded.push_back(HostFormatText("%s%s", clerk.Flag(trip::Ritiro, row) ? "R" : "C",
+                                        static_cast<int>(clerk.Number(trip::IdBolletta, row))));
+    }
+    EXPECT_EQ(loaded, (std::vector<std::string>{"C1", "R1", "C4", "R5", "C9"}));
 }
 
 // C001's two deliveries billed later, issued from receipt book B1, make one invoice: 27,55 and 47,95
