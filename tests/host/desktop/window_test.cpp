@@ -72,6 +72,7 @@ TEST_F(ZonesAtTheDesk, FindTellsHowATextMatchesAndFindsWhatBeginsWithIt) {
     EXPECT_THAT(boxes.Texts(), IsEmpty());
     EXPECT_EQ(FormMode(), Mode::Browse);
     EXPECT_EQ(Text(Codice), "RC");
+    EXPECT_FALSE(window.statusBar()->currentMessage().startsWith("Ricerca")) << "the search is over";
     Keys(Qt::CTRL | Qt::Key_PageDown);
     EXPECT_EQ(Text(Codice), "RE");
 }
