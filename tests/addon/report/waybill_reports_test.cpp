@@ -149,7 +149,8 @@ TEST_F(WaybillReports, ADeliveryShowsItsPartiesParcelsAndWhatTheDriverCollects) 
              "Nolo 40,00 Addizionale di gestione 2,00 Diritto fisso 1,50 Provvigione di contrassegno 3,50 "
              "Consegna al piano 8,00 Preavviso telefonico 1,50 Imponibile 56,50 IVA 22% 12,43 "
              "Totale documento 68,93",
-             "Totale documento 68,93 Contrassegno 350,00 Bollo 2,00 Totale da incassare alla consegna 420,93",
+             "Da incassare alla consegna EUR Totale documento 68,93 Contrassegno 350,00 Bollo 2,00 Totale "
+             "incasso 420,93",
              "Note Scaricare dal retro, rampa 2",
          }) {
         EXPECT_THAT(carriageForward, HasSubstr(words));
@@ -158,7 +159,7 @@ TEST_F(WaybillReports, ADeliveryShowsItsPartiesParcelsAndWhatTheDriverCollects) 
     const std::string carriagePaid = TextOf("BollettaConsegna", 38);
     EXPECT_THAT(
         carriagePaid,
-        AllOf(HasSubstr("Contrassegno 120,00 Per conto terzi 30,00 Totale da incassare alla consegna 150,00"),
+        AllOf(HasSubstr("Contrassegno 120,00 Per conto terzi 30,00 Totale incasso 150,00"),
               HasSubstr("1 2005380001 1 25"), Not(HasSubstr("Nolo")), Not(HasSubstr("Totale documento"))));
 }
 

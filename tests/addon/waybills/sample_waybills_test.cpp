@@ -185,8 +185,8 @@ TEST_F(SampleWaybills, EachDeliveryPrintsWhatTheDispatchListAsksTheDriverToColle
         const std::string words = WordsOf(
             clerk.Find({{id::IdBolletta, waybill.IdBolletta.Get()}}).Press(commands::Print).Printed());
         std::smatch amount;
-        ASSERT_TRUE(
-            std::regex_search(words, amount, std::regex("Totale da incassare alla consegna ([0-9.,]+)")))
+        ASSERT_TRUE(std::regex_search(
+            words, amount, std::regex("Da incassare alla consegna EUR .*Totale incasso ([0-9.,]+)")))
             << WaybillNumber(waybill);
         printed[waybill.IdBolletta.Get()] = amount[1];
     }
