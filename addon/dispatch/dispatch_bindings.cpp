@@ -1,7 +1,6 @@
 #include "addon/dispatch/dispatch_bindings.h"
 
 #include "addon/dispatch/dispatch_document.h"
-#include "addon/tables/freight_term.h"
 #include "addon/tables/waybill_international.h"
 #include "addon/waybills/cash_to_collect.h"
 #include "host/erp/core_application.h"
