@@ -68,8 +68,8 @@ public:
         if (request.id != DeliveryId && request.id != PickupId) return false;
         request.Argument(0) = year_;
         request.result = number_;
-        if (request.id == DeliveryId)
-            request.Argument(1) = AmountToCollect(*Find<TOrbBollette>(year_, number_, false));
+        const auto waybill = Find<TOrbBollette>(year_, number_, false);
+        if (request.id == DeliveryId && waybill) request.Argument(1) = AmountToCollect(*waybill);
         return true;
     }
 
