@@ -1,8 +1,8 @@
 #include "addon/dispatch/dispatch_bindings.h"
 
 #include "addon/dispatch/dispatch_document.h"
-#include "addon/tables/freight_term.h"
 #include "addon/tables/waybill_international.h"
+#include "addon/waybills/cash_to_collect.h"
 #include "host/erp/core_application.h"
 #include "host/forms/working_date.h"
 
@@ -68,12 +68,6 @@ void DBTOrbDistinteRighe::RenumberAfterInsert(int /*index*/) { document_.UpdateT
 
 void DBTOrbDistinteRighe::RenumberAfterDelete(int /*index*/) { document_.UpdateTotals(); }
 
-double AmountToCollect(const TOrbBollette& waybill, std::optional<TipoBolletta> freightTerm) {
-    if (!freightTerm || waybill.Ritiro) return 0;
-    if (*freightTerm == TipoBolletta::ReceiptBook) return waybill.Contrassegno + waybill.ImportoCTerzi;
-    return waybill.TotaleDaPagare;
-}
-
 void DBTOrbDistinteRighe::FillFromWaybill(TOrbDistinteRighe& row) {
     const auto waybill = Find<TOrbBollette>(row.AnnoBolletta, row.IdBolletta, row.Ritiro);
     if (!waybill) {
@@ -89,8 +83,7 @@ void DBTOrbDistinteRighe::FillFromWaybill(TOrbDistinteRighe& row) {
     row.Metri = waybill->Metri;
     row.NColli = waybill->NumeroColli;
     row.Divisa = waybill->Divisa;
-    const auto term = Find<TOrbPorti>(waybill->Porto);
-    row.TotInc = AmountToCollect(*waybill, term ? std::optional(term->TipoBolletta.Get()) : std::nullopt);
+    row.TotInc = AmountToCollect(*waybill);
     const TOrbDistinte& list = document_.MasterBinding.Record;
     row.Controvalore = row.TotInc == 0 ? 0.0
                                        : document_.Currency.Round(CoreApplication::ConvertAmount(

@@ -52,9 +52,4 @@ private:
     const bool isDeliveryOutcome_;
 };
 
-// What the driver collects on a delivery, in the waybill's currency: on a waybill of a receipt book the
-// cash on delivery and what is collected for others, on a fiscal one its whole total. Nothing on a
-// pickup, or where the freight term is unknown.
-double AmountToCollect(const TOrbBollette& waybill, std::optional<TipoBolletta> freightTerm);
-
 }  // namespace velonte

@@ -23,7 +23,9 @@ void COrbDistinteRigheBE::BuildColumns() {
     }
     AddColumn(Edit(title(0x16A1002C), IdBolletta), &Row::IdBolletta)
         .SetGuid("{1508C67B-A1C3-4cac-9AFE-84CE0D361D2F}")
-        .SetLink(&OwnerPage().Document<COrbDistinteDoc>().BollettaLink);
+        .SetLink(&OwnerPage().Document<COrbDistinteDoc>().BollettaLink)
+        // A waybill is taken onto the list by its own rules as it is typed, not by the list's save.
+        .KeepUnknownCodes();
     AddColumn(Edit(title(0x16A1002D), AnnoBolletta), &Row::AnnoBolletta)
         .SetGuid("{AE6D335A-75B3-48b3-AE6E-23689385A2D2}");
     AddColumn(Check(title(0x16A1002E), Ritiro), &Row::Ritiro)

@@ -199,6 +199,7 @@ void COrbDistinteDoc::OnCaricaLinea() {
         open.Where(waybill.TargaAutomezzo, list.TargaAutomezzo);
     }
     open.Where(waybill.IdDistinta, 0);
+    int added = 0;
     for (open.Run(); open.HasRow(); open.Next()) {
         TOrbDistinteRighe loaded;
         PointAt(loaded, waybill.Ritiro, waybill.Anno, waybill.IdBolletta);
@@ -207,8 +208,20 @@ void COrbDistinteDoc::OnCaricaLinea() {
         PointAt(row, waybill.Ritiro, waybill.Anno, waybill.IdBolletta);
         RowsBinding.FillFromWaybill(row);
         SetModifiedFlag();
+        ++added;
     }
     UpdateTotals();
+    // A load that adds nothing would otherwise look like a button that does not work.
+    if (added == 0) {
+        HostMessageBox(
+            list.CodiceLinea.IsBlank()
+                ? HostFormatText("Nessuna bolletta da caricare per l'automezzo %s: non ce ne sono, o "
+                                 "sono già tutte in una distinta.",
+                                 list.TargaAutomezzo)
+                : HostFormatText("Nessuna bolletta da caricare per la linea %s: non ce ne sono, o sono "
+                                 "già tutte in una distinta.",
+                                 list.CodiceLinea));
+    }
 }
 
 bool COrbDistinteDoc::CanMoveWaybill(int step) const {

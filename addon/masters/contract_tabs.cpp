@@ -212,7 +212,9 @@ void COrbContrattiSpeseBE::BuildColumns() {
     SetGuid("{42AD6784-2B62-455c-AC0B-01D13CA990C8}");
     AddColumn(Edit(HostLoadString(title::CodiceSpesa), CodiceSpesa), &TOrbContrattiSpese::CodiceSpesa)
         .SetGuid("{36B4D047-644E-4ca7-A87A-644D35629547}")
-        .SetLink(&document.ChargeLink);
+        .SetLink(&document.ChargeLink)
+        // The contract may name a charge before, or after, the table of charges does.
+        .KeepUnknownCodes();
     AddColumn(Static(HostLoadString(title::CodiceSpesaDescrizione), CodiceSpesaDescrizione).Width(25),
               &TOrbContrattiSpese::CodiceSpesaDescrizione)
         .SetGuid("{66909C18-7931-4d41-8CE8-43BFD51F4735}");

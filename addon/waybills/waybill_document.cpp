@@ -1,6 +1,7 @@
 #include "addon/waybills/waybill_document.h"
 
 #include "addon/resources/waybill_dialog.h"
+#include "addon/waybills/cash_to_collect.h"
 #include "host/values/text.h"
 
 namespace velonte {
@@ -73,6 +74,7 @@ bool COrbBolletteDoc::AnswerReportFunction(ReportRequest& request) {
     if (request.id != DeliveryKeyFunction && request.id != PickupKeyFunction) return false;
     request.Argument(0) = Waybill().Anno;
     request.result = Waybill().IdBolletta;
+    if (request.id == DeliveryKeyFunction) request.Argument(1) = AmountToCollect(Waybill());
     return true;
 }
 

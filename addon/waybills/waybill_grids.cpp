@@ -31,7 +31,8 @@ void COrbBolletteSpeseBE::BuildColumns() {
     BodyEditColumn& charge = AddColumn(Titled(Edit, title::Spesa, id::CodiceSpesa), &Charge::CodiceSpesa);
     charge.SetGuid(inPicker ? "{C16EA3DC-9B8B-45c8-B48B-A90ACD00F029}"
                             : "{C1DC7722-83EC-481c-9BDC-04E7F058D13E}");
-    charge.SetLink(&document.SpesaLink);
+    // A charge that the table of charges does not know is priced from what the waybill says of it.
+    charge.SetLink(&document.SpesaLink).KeepUnknownCodes();
     AddColumn(Titled(Static, title::SpesaDescrizione, id::CodiceSpesaDescrizione),
               &Charge::CodiceSpesaDescrizione)
         .SetGuid("{F26D7A2A-C85E-4f3c-928D-7520D3DC1EBA}");

@@ -280,6 +280,12 @@ bool LineEditor::OpenHelper() {
 }
 
 QString LineEditor::Prompt() const {
+    if (Model() && Model()->Page().IsFinding()) {
+        return Bound().Value().GetDataType() == DataType::String
+                   ? "Ricerca: un testo trova i valori che iniziano così, maiuscole o minuscole; * vale per "
+                     "qualsiasi testo. Ctrl+F cerca"
+                   : "Ricerca: trova il valore scritto. Ctrl+F cerca";
+    }
     QString prompt = ControlEditor::Prompt();
     if (!prompt.isEmpty() || !Model()) return prompt;
     if (Bound().Link()) {

@@ -10,6 +10,7 @@
 #include "host/desktop/command_line.h"
 #include "host/desktop/date_picker.h"
 #include "host/desktop/keyboard_return.h"
+#include "host/desktop/mnemonics.h"
 #include "host/desktop/model_dialog.h"
 #include "host/desktop/print_preview.h"
 #include "host/desktop/printing.h"
@@ -168,6 +169,7 @@ void MainWindow::BuildMenus() {
         action->setStatusTip("Apre la scheda " + Qt(command.title));
         connect(action, &QAction::triggered, this, [this, name = command.name] { RunMenuCommand(name); });
     }
+    for (const auto& [name, menu] : menus) GiveMnemonics(*menu);
 
     // Ctrl+Tab is left to the tabs inside a form.
     QMenu* windows = menuBar()->addMenu("F&inestra");
@@ -179,6 +181,8 @@ void MainWindow::BuildMenus() {
             if (tabs_->count() > 1)
                 tabs_->setCurrentIndex((tabs_->currentIndex() + tabs_->count() - 1) % tabs_->count());
         });
+    windows->addSeparator();
+    connect(windows, &QMenu::aboutToShow, this, [this, windows] { ListOpenForms(*windows); });
     QMenu* help = menuBar()->addMenu("&?");
     help->addAction("&Informazioni su Velonte", this, [this] {
         QString text = Qt(VersionText()).trimmed() + "\n\nModuli:";
@@ -188,6 +192,25 @@ void MainWindow::BuildMenus() {
         }
         QMessageBox::about(this, "Informazioni su Velonte", text);
     });
+}
+
+// The open forms follow the two commands, in the order of their tabs, the one in front ticked.
+void MainWindow::ListOpenForms(QMenu& windows) {
+    bool listed = false;
+    for (QAction* action : windows.actions()) {
+        if (listed) {
+            windows.removeAction(action);
+            action->deleteLater();
+        }
+        listed = listed || action->isSeparator();
+    }
+    for (int tab = 0; tab < tabs_->count(); ++tab) {
+        const QString number = tab < 9 ? QString("&%1 ").arg(tab + 1) : QString("%1 ").arg(tab + 1);
+        QAction* form = windows.addAction(number + QString(tabs_->tabText(tab)).replace('&', "&&"), this,
+                                          [this, tab] { tabs_->setCurrentIndex(tab); });
+        form->setCheckable(true);
+        form->setChecked(tab == tabs_->currentIndex());
+    }
 }
 
 void MainWindow::RunMenuCommand(const std::string& name) {

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -43,6 +44,7 @@ protected:
 private:
     void BuildMenus();
     void RunMenuCommand(const std::string& name);
+    void ListOpenForms(QMenu& windows);
     void ChangeWorkingDate();
     void ShowWorkingDate();
     void ShowMode();

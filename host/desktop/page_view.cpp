@@ -323,14 +323,14 @@ void PageView::Entered(ControlEditor& editor) {
 
 void PageView::Focused(ControlEditor& editor) {
     auto* window = dynamic_cast<QMainWindow*>(widget_->window());
-    if (window) window->statusBar()->showMessage(editor.Prompt());
+    shownPrompt_ = editor.Prompt();
+    if (window) window->statusBar()->showMessage(shownPrompt_);
 }
 
 // The prompt belongs to the field: a message that came since, such as where a print went, stays.
-void PageView::Left(ControlEditor& editor) {
+void PageView::Left(ControlEditor& /*editor*/) {
     auto* window = dynamic_cast<QMainWindow*>(widget_->window());
-    if (window && window->statusBar()->currentMessage() == editor.Prompt())
-        window->statusBar()->clearMessage();
+    if (window && window->statusBar()->currentMessage() == shownPrompt_) window->statusBar()->clearMessage();
 }
 
 void PageView::Press(int button) {

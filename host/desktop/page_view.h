@@ -68,6 +68,9 @@ private:
     FormPage* page_;
     QWidget* widget_;
     std::vector<std::unique_ptr<ControlEditor>> editors_;
+    // What the field under the keyboard put in the status bar; its prompt may have changed since, as when
+    // a search ends.
+    QString shownPrompt_;
 };
 
 }  // namespace velonte

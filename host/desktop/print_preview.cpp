@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -83,6 +84,15 @@ void PrintPreview::ShowPosition() {
 void PrintPreview::Print() {
     QPrinter printer(QPrinter::HighResolution);
     pages_.SetUp(printer);
+    const QString name = QString::fromStdString(PdfName(report_));
+    printer.setDocName(name);
+    // Without a printer the dialog can only write a file: it proposes the one that "Salva PDF" would, in
+    // the folder where the prints go.
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        const QString folder = QString::fromStdString(PdfFolder());
+        QDir().mkpath(folder);
+        printer.setOutputFileName(QDir(folder).filePath(name + ".pdf"));
+    }
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, pages_.PageCount());
     if (dialog.exec() == QDialog::Accepted) pages_.Print(printer);

@@ -70,10 +70,19 @@ std::string PdfFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString() + "/Velonte";
 }
 
+// "Distinta di consegna N. 1/2026" is filed as "Distinta di consegna 2026-1", next to the lists of that
+// year, as the waybills' "2026/1" are.
 std::string PdfName(const RenderedReport& report) {
+    static const QRegularExpression numberOfYear(R"(\b[Nn]\.\s*(\d+)/(\d{4})\b)");
+    static const QRegularExpression numberMark(R"(\b[Nn]\.\s*(?=\d))");
     static const QRegularExpression unsafe(R"([^\p{L}\p{N} ]+)");
-    const QString name =
-        QString::fromStdString(report.title).replace(unsafe, "-").left(LongestName).trimmed();
+    static const QRegularExpression edges(R"(^[- ]+|[- ]+$)");
+    const QString name = QString::fromStdString(report.title)
+                             .replace(numberOfYear, R"(\2/\1)")
+                             .remove(numberMark)
+                             .replace(unsafe, "-")
+                             .left(LongestName)
+                             .remove(edges);
     return name.isEmpty() ? "Stampa" : name.toStdString();
 }
 

@@ -5,6 +5,13 @@
 
 namespace velonte {
 
+std::string SearchPattern(std::string_view typed) {
+    std::string pattern = EscapeLike(typed);
+    std::ranges::replace(pattern, '*', '%');
+    if (!typed.ends_with('*')) pattern += '%';
+    return pattern;
+}
+
 void AbstractSlave::WriteDifferences(const std::vector<SqlRecord*>& rows,
                                      const std::vector<const SqlRecord*>& stored) const {
     std::map<std::vector<Cell>, const SqlRecord*> unmatched;
@@ -56,10 +63,8 @@ bool AbstractMaster::ApplySearch(TableCursor& query, SqlRecord& row) const {
         if (criterion.table != &row.Schema()) continue;
         applied = true;
         const DataValue& column = row.Value(*criterion.column);
-        std::string pattern = EscapeLike(criterion.sought->FormatText());
-        if (criterion.column->type == DataType::String && pattern.find('*') != std::string::npos) {
-            std::ranges::replace(pattern, '*', '%');
-            query.WhereLike(column, pattern);
+        if (criterion.column->type == DataType::String) {
+            query.WhereLike(column, SearchPattern(criterion.sought->FormatText()));
         } else {
             query.Where(column, *criterion.sought);
         }

@@ -19,6 +19,10 @@ struct RowError {
     const DataValue* field;
 };
 
+// What a text typed into a search field finds, as a pattern for TableCursor::WhereLike: the values that
+// begin with it, whatever the case; a * in it stands for any text.
+std::string SearchPattern(std::string_view typed);
+
 class AbstractSlave {
 public:
     virtual ~AbstractSlave() = default;
@@ -91,8 +95,8 @@ public:
     Checkpoint MakeCheckpoint();
 
     void BeginFind();
-    // From now on only the rows that hold what these fields hold now are browsed. A * in a text stands
-    // for any characters.
+    // From now on only the rows that hold what these fields hold now are browsed: a text finds those
+    // that begin with it, whatever the case, and a * in it stands for any text.
     void SetSearch(const std::vector<const DataValue*>& fields);
     bool HasSearch() const { return !search_.empty(); }
 

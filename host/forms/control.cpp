@@ -39,6 +39,11 @@ BoundControl& BoundControl::SetLink(HotKeyLink* link) {
     return *this;
 }
 
+BoundControl& BoundControl::KeepUnknownCodes() {
+    keepsUnknownCodes_ = true;
+    return *this;
+}
+
 BoundControl& BoundControl::AttachCurrencyContext(const AmountFormat& currency) {
     currency_ = &currency;
     return *this;
@@ -113,6 +118,8 @@ Refusal BoundControl::Type(std::string_view text) {
                               Expected(typed->GetDataType()));
     }
     if (Page().IsFinding()) {
+        // A document number is sought as it is stored, padded.
+        if (isDocumentNumber_ && !typed->IsBlank()) (void)BoundControl::Validate(*typed);
         Page().SetCriterion(Value(), *typed);
         return std::nullopt;
     }

@@ -88,6 +88,9 @@ public:
 
     // The code stays as typed, but names no row.
     virtual bool IsUnknownCode() const;
+    // A save refuses a code that names no row, unless the control keeps such codes.
+    BoundControl& KeepUnknownCodes();
+    bool KeepsUnknownCodes() const { return keepsUnknownCodes_; }
 
     // The clerk types a text and leaves the control: "1" or "0" for a yes/no, the item's number for an
     // enumeration. A refusal leaves the old value, and it is for the caller to show.
@@ -113,6 +116,7 @@ private:
     int defaultButton_ = 0;
     bool isUnitPrice_ = false;
     bool isDocumentNumber_ = false;
+    bool keepsUnknownCodes_ = false;
 };
 
 // Refuses a year that can only be a slip of the hand.

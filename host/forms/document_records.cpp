@@ -94,6 +94,10 @@ void CAbstractFormDoc::SaveRecord() {
         Messages.AddMessage(error->text);
         return GetMasterView().SetFieldFocus(*error->field);
     }
+    if (const auto unknown = GetMasterView().FindUnknownCode()) {
+        Messages.AddMessage(unknown->text);
+        return GetMasterView().SetFieldFocus(*unknown->field);
+    }
     // A lock that a lost connection dropped is taken again before the clerk answers any question of the
     // save, so that nobody starts on the record meanwhile; one that a colleague took is told at once.
     ConfirmLock();

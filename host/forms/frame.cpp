@@ -94,9 +94,11 @@ void CMasterFrame::AddBrowseCommands() {
         if (browsing()) return form->BeginFind();
         if (!form->RunFind()) HostMessageBox("Nessun record corrisponde alla ricerca.");
     };
-    AddCommand(
-        {commands::Find, "Cerca: compilare i campi (* vale per qualsiasi testo) e premere di nuovo\nCerca"},
-        Icon::Find, find, [form] { return !form->IsEditing(); });
+    AddCommand({commands::Find,
+                "Cerca: compilare i campi e premere di nuovo. Un testo trova i valori che iniziano così, "
+                "maiuscole o "
+                "minuscole; * vale per qualsiasi testo\nCerca"},
+               Icon::Find, find, [form] { return !form->IsEditing(); });
     AddCommand(
         {commands::First, "Va al primo record\nPrimo"}, Icon::First, [form] { form->GoToEnd(Ascending); },
         browsing);

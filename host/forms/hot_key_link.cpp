@@ -17,6 +17,16 @@ bool HotKeyLink::LookUpValue(const DataValue& code) {
     return found_;
 }
 
+bool HotKeyLink::Names(const DataValue& code) {
+    if (code.IsBlank()) return false;
+    const auto held = GetRecord().Clone();
+    TableCursor query(GetRecord());
+    DefineQuery(query.Where(GetLinkedValue(), code));
+    const bool found = query.ReadFirst();
+    GetRecord().CopyFrom(*held);
+    return found;
+}
+
 std::vector<HotKeyLink::Choice> HotKeyLink::Search(SearchBy searchBy, std::string_view text) {
     const DataValue& code = GetLinkedValue();
     const StringValue* description = GetDescription();

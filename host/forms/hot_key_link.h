@@ -22,6 +22,9 @@ public:
     // Afterwards the lookup's record holds the row found, or its initial values. A blank code finds nothing.
     bool LookUpValue(const DataValue& code);
     bool Found() const { return found_; }
+    // Whether some row has that code, as a look-up would find it. The record and the last look-up stay as
+    // they were. A blank code names none.
+    bool Names(const DataValue& code);
     // Whether the last look-up was of this very code.
     bool WasAskedFor(const DataValue& code) const { return code_.ToCell() == code.ToCell(); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "host/database/module_files.h"
 #include "host/reports/layout.h"
@@ -10,7 +11,6 @@ namespace velonte {
 namespace {
 
 constexpr int ChooserDialogId = 2576;
-constexpr int TitleControl = 2579;
 
 // A layout whose head cannot be read names no key, and is offered only when named after one.
 bool ServesKey(const std::string& moduleFolder, const std::string& name, std::string_view key) {
@@ -40,7 +40,7 @@ DialogResource ChooserDialog() {
     using namespace dialog;
     return Dialog(ChooserDialogId, "Scelta del fincato",  //
                   Row(Combo("Fincato", CLayoutChooserDlg::LayoutControl).Width(36)),
-                  Row(Static("Titolo", TitleControl).Width(36)),
+                  Row(Static("File", CLayoutChooserDlg::FileControl).Width(36)),
                   Row(Button("OK", CParsedDialog::Ok), Button("&Annulla", CParsedDialog::Cancel)));
 }
 
@@ -51,26 +51,51 @@ std::string GetDefaultLayout(std::string_view module, std::string_view key) {
     return layouts.empty() ? "" : layouts.front();
 }
 
+// A layout is offered under its title. Two of one title, or one whose head cannot be read, are told apart
+// by their files.
 CLayoutChooserDlg::CLayoutChooserDlg(std::string& layout, std::string_view module, std::string_view key)
-    : CParsedDialog(ChooserDialog()), layout_(layout), module_(module), key_(key), chosen_(layout) {}
+    : CParsedDialog(ChooserDialog()), layout_(layout), module_(module) {
+    const std::string moduleFolder = ModuleFolder(module_);
+    std::map<std::string, int> titles;
+    for (const std::string& file : LayoutsOf(module_, key)) {
+        std::string title;
+        try {
+            title = LayoutTitle(moduleFolder, file);
+        } catch (const Error&) {
+        }
+        offered_.push_back({title, file});
+        ++titles[title];
+    }
+    for (Offered& layoutOffered : offered_) {
+        const std::string plainFile = layoutOffered.file.substr(layoutOffered.file.find_last_of("\\/") + 1);
+        if (layoutOffered.name.empty()) {
+            layoutOffered.name = plainFile;
+        } else if (titles[layoutOffered.name] > 1) {
+            layoutOffered.name += " (" + plainFile + ")";
+        }
+    }
+    const auto current = std::ranges::find(offered_, layout, &Offered::file);
+    chosen_ = current == offered_.end() ? layout : current->name;
+}
 
 void CLayoutChooserDlg::OnInitDialog() {
-    AddControlLink<CStrCombo>(LayoutControl, chosen_).SetItems(LayoutsOf(module_, key_));
-    AddControlLink(TitleControl, title_);
-    OnChanged(LayoutControl, &CLayoutChooserDlg::ShowTitle);
-    ShowTitle();
+    std::vector<std::string> names;
+    for (const Offered& layout : offered_) names.push_back(layout.name);
+    AddControlLink<CStrCombo>(LayoutControl, chosen_).SetItems(std::move(names));
+    AddControlLink(FileControl, file_);
+    OnChanged(LayoutControl, &CLayoutChooserDlg::ShowFile);
+    ShowFile();
 }
 
-void CLayoutChooserDlg::ShowTitle() {
-    try {
-        title_ = chosen_.IsBlank() ? "" : LayoutTitle(ModuleFolder(module_), chosen_.Get());
-    } catch (const Error& error) {
-        title_ = error.what();
-    }
+std::string CLayoutChooserDlg::FileOf(const std::string& offered) const {
+    const auto layout = std::ranges::find(offered_, offered, &Offered::name);
+    return layout == offered_.end() ? offered : layout->file;
 }
+
+void CLayoutChooserDlg::ShowFile() { file_ = FileOf(chosen_.Get()); }
 
 void CLayoutChooserDlg::OnOK() {
-    layout_ = chosen_.Get();
+    layout_ = FileOf(chosen_.Get());
     CloseDialog(Answer::Ok);
 }
 

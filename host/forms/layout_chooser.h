@@ -9,23 +9,32 @@ namespace velonte {
 // Empty when the type has no layout.
 std::string GetDefaultLayout(std::string_view module, std::string_view key);
 
-// OK replaces the layout name it was given with the one chosen.
+// OK replaces the layout name it was given with the one chosen. The clerk chooses among the layouts'
+// titles, and sees the file of the one chosen.
 class CLayoutChooserDlg : public CParsedDialog {
 public:
     static constexpr int LayoutControl = 2578;
+    static constexpr int FileControl = 2579;
 
     CLayoutChooserDlg(std::string& layout, std::string_view module, std::string_view key);
 
 private:
     void OnInitDialog() override;
     void OnOK() override;
-    void ShowTitle();
+    void ShowFile();
+    // The file of the layout offered under that name; the name itself when none is.
+    std::string FileOf(const std::string& offered) const;
+
+    struct Offered {
+        std::string name;
+        std::string file;
+    };
 
     std::string& layout_;
     std::string module_;
-    std::string key_;
+    std::vector<Offered> offered_;
     StringValue chosen_;
-    StringValue title_;
+    StringValue file_;
 };
 
 }  // namespace velonte

@@ -3,8 +3,46 @@
 #include <algorithm>
 
 #include "host/forms/frame.h"
+#include "host/forms/strings.h"
 
 namespace velonte {
+namespace {
+
+// The label as the clerk reads it: without the mnemonic's mark and the colon.
+std::string ReadableLabel(std::string_view label) {
+    std::string text;
+    for (std::size_t at = 0; at < label.size(); ++at) {
+        if (label[at] == '&' && at + 1 < label.size() && label[at + 1] != '&') continue;
+        text += label[at];
+        if (label[at] == '&') ++at;
+    }
+    while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
+RowError UnknownCode(const BoundControl& control, const DataValue& code) {
+    return {
+        HostFormatText("%s: il codice \"%s\" non esiste. Correggilo, o aggiungilo con \"Apri la scheda\".",
+                       ReadableLabel(control.Label()), code.FormatText()),
+        &code};
+}
+
+// Each row is made the current one in turn, as a row's lookup may depend on the row's other columns.
+std::optional<RowError> FindUnknownCell(const BodyEditColumn& column) {
+    AbstractRows& rows = column.Grid().Binding();
+    const int current = rows.CurrentIndex();
+    std::optional<RowError> unknown;
+    for (int row = 0; row < rows.RowCount() && !unknown; ++row) {
+        rows.SelectRow(row);
+        const DataValue& code = column.ValueAt(row);
+        if (column.IsUsable() && !code.IsBlank() && !column.Link()->Names(code))
+            unknown = UnknownCode(column, code);
+    }
+    if (!unknown && current >= 0) rows.SelectRow(current);
+    return unknown;
+}
+
+}  // namespace
 
 void DocumentPage::Attach(CAbstractFormDoc& document) {
     document_ = &document;
@@ -73,6 +111,23 @@ void CMasterFormView::SetControlFocus(int id) {
                 tabs->SetActiveTab(index);
         }
     }
+}
+
+std::optional<RowError> CMasterFormView::FindUnknownCode() {
+    for (Control* control : AllControls()) {
+        auto* bound = dynamic_cast<BoundControl*>(control);
+        if (!bound || !bound->Link() || bound->KeepsUnknownCodes()) continue;
+        if (const auto* column = dynamic_cast<BodyEditColumn*>(bound)) {
+            if (auto unknown = FindUnknownCell(*column)) return unknown;
+            continue;
+        }
+        const DataValue& code = bound->Value();
+        if (!bound->IsUsable() || code.IsBlank()) continue;
+        HotKeyLink& link = *bound->Link();
+        if (!link.WasAskedFor(code)) link.LookUpValue(code);
+        if (!link.Found()) return UnknownCode(*bound, code);
+    }
+    return std::nullopt;
 }
 
 void CMasterFormView::SetFieldFocus(const DataValue& field) {

@@ -106,6 +106,9 @@ public:
     void SetControlFocus(int id);
     // The same for whichever control or grid cell shows the value.
     void SetFieldFocus(const DataValue& field);
+    // The first code that the clerk can correct and that names no row of its table, with the field to take
+    // the clerk to. A blank code, and one on a control that keeps unknown codes, is no error.
+    std::optional<RowError> FindUnknownCode();
     // The control last asked for, once.
     Control* TakeFocusRequest() { return std::exchange(focusRequest_, nullptr); }
 

@@ -115,10 +115,13 @@ TEST_F(SaveDialog, PrintingWantsALayoutAndTheChooserGivesOne) {
     EXPECT_FALSE(Find<TOrbDistinte>(2005, 1));
 
     // A chooser left with Annulla keeps the layout as it was.
-    clerk.Press(Fincati).Set(CLayoutChooserDlg::LayoutControl, "report\\Distinta.wrm").Cancel();
+    clerk.Press(Fincati).Set(CLayoutChooserDlg::LayoutControl, "Distinta di consegna").Cancel();
     clerk.Ok();
     EXPECT_THAT(clerk.Boxes(), ElementsAre("Per ottenere la stampa è necessario impostare un fincato"));
-    clerk.Press(Fincati).Set(CLayoutChooserDlg::LayoutControl, "report\\Distinta.wrm").Ok().Ok();
+    // The layouts are offered by their titles, and the one chosen shows its file.
+    clerk.Press(Fincati).Set(CLayoutChooserDlg::LayoutControl, "Distinta di consegna");
+    EXPECT_EQ(clerk.Text(CLayoutChooserDlg::FileControl), "report\\Distinta.wrm");
+    clerk.Ok().Ok();
     EXPECT_EQ(clerk.Window(), "Distinte");
     EXPECT_THAT(clerk.Printed(), testing::SizeIs(1));
 }

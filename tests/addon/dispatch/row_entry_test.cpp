@@ -98,9 +98,19 @@ TEST_F(RowEntry, ALineBringsItsOpenWaybillsOfEveryYearAndKindButThoseInTheListAl
     EXPECT_EQ(clerk.Flag(Ritiro, 2), true);
     EXPECT_EQ(clerk.Number(TotPeso), 10.5 + 1 + 2 + 4.5);
 
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    // Loaded twice, the line has nothing more to give, and the clerk is told so.
+    clerk.Press(dispatch_commands::CaricaLinea.id);
+    EXPECT_THAT(clerk.Boxes(),
+                ElementsAre("Nessuna bolletta da caricare per la linea L01: non ce ne sono, o sono "
+                            "già tutte in una distinta."));
+    EXPECT_EQ(Column(IdBolletta).size(), 4);
+
     clerk.Cancel().New().Set(TargaAutomezzo, "FA123BC").Set(CodiceLinea, "");
     clerk.Press(dispatch_commands::CaricaLinea.id);
     EXPECT_EQ(Column(IdBolletta), std::vector<double>{50});
+    clerk.Press(dispatch_commands::CaricaLinea.id);
+    EXPECT_THAT(clerk.Boxes(), ElementsAre(HasSubstr("per l'automezzo FA123BC")));
 
     SaveAsOffered();
     EXPECT_THAT(clerk.Printed(), testing::SizeIs(1));

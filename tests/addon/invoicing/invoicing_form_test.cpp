@@ -78,7 +78,7 @@ Anno | IdBolletta | Ritiro | Data       | CodiceCliente
 
 TEST_F(InvoicingForm, TheLayoutsAreThoseOfTheInvoicesAndCancellingTheChoiceKeepsTheOneInUse) {
     clerk.Press(Fincati);
-    EXPECT_EQ(clerk.Text(CLayoutChooserDlg::LayoutControl), "report\\Fattura.wrm");
+    EXPECT_EQ(clerk.Text(CLayoutChooserDlg::LayoutControl), "Fattura");
     clerk.Press(static_cast<int>(Answer::Cancel));
     clerk.Set(Stampate, false);
     EXPECT_TRUE(clerk.IsLocked(Fincati));

@@ -31,13 +31,16 @@ TEST_F(SettingsForm, EachCodeShowsWhatItNamesOnWhicheverPageItStands) {
     EXPECT_EQ(clerk.Text(CausaleConsegnaDescrizione), "Carico per ritiro");
     EXPECT_EQ(clerk.Text(ProvvPassDescrizione), "");
     clerk.Set(RotVerticale, true).Set(NoPropDati, true).Save();
+    EXPECT_THAT(clerk.Boxes(), ElementsAre(HasSubstr("Provv.Pass.: il codice \"NIENTE\" non esiste")));
+    EXPECT_EQ(ReadSettings().ProvvPass, "COMPENSO");
 
+    clerk.Set(ProvvPass, "").Save();
     EXPECT_THAT(clerk.Boxes(), IsEmpty());
     const TOrbParametri settings = ReadSettings();
     EXPECT_EQ(settings.CliOccas, "C002");
     EXPECT_EQ(settings.Nolo, "DIRFISSO");
     EXPECT_EQ(settings.CausaleConsegna, "RIT");
-    EXPECT_EQ(settings.ProvvPass, "NIENTE");
+    EXPECT_EQ(settings.ProvvPass, "");
     EXPECT_TRUE(settings.RotVerticale);
     EXPECT_FALSE(settings.RotOrizzontale);
     EXPECT_TRUE(settings.NoPropDati);

@@ -78,10 +78,10 @@ TEST_F(TownsForm, IsFoundByItsZonesAndShowsTheirNames) {
     EXPECT_EQ(clerk.Text(ZonaDiversaDescrizione), "Lodi");
     EXPECT_FALSE(clerk.Flag(Inoltro));
 
-    clerk.Edit().Set(Inoltro, true).Set(ZonaDiversa, "XX").Save();
+    clerk.Edit().Set(Inoltro, true).Set(ZonaDiversa, "").Save();
     EXPECT_EQ(clerk.Text(ZonaDiversaDescrizione), "");
     EXPECT_TRUE(Find<TOrbPaesi>("20078", "San Colombano al Lambro")->Inoltro);
-    EXPECT_EQ(Find<TOrbPaesi>("20078", "San Colombano al Lambro")->ZonaDiversa, "XX");
+    EXPECT_EQ(Find<TOrbPaesi>("20078", "San Colombano al Lambro")->ZonaDiversa, "");
 }
 
 }  // namespace

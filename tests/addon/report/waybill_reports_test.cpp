@@ -8,6 +8,7 @@
 #include "addon/tables/waybill.h"
 #include "addon/tables/waybill_charge.h"
 #include "addon/tables/waybill_parcel.h"
+#include "addon/waybills/cash_to_collect.h"
 #include "host/database/data_file.h"
 #include "host/database/database.h"
 #include "host/database/module_files.h"
@@ -52,7 +53,8 @@ Anno | IdBolletta | Ritiro | Riga | CodiceSpesa | Importo
 2005 | 37         | 0      | 2    | PREAVV      | 1.5
 )";
 
-// The waybill form, as far as a layout asks it: the year and number of the waybill on screen.
+// The waybill form, as far as a layout asks it: the year and number of the waybill on screen, and for a
+// delivery what the driver collects.
 class OpenWaybill : public ReportFunctions {
 public:
     OpenWaybill(int year, long number) : year_(year), number_(number) {}
@@ -66,6 +68,8 @@ public:
         if (request.id != DeliveryId && request.id != PickupId) return false;
         request.Argument(0) = year_;
         request.result = number_;
+        const auto waybill = Find<TOrbBollette>(year_, number_, false);
+        if (request.id == DeliveryId && waybill) request.Argument(1) = AmountToCollect(*waybill);
         return true;
     }
 
@@ -145,16 +149,18 @@ TEST_F(WaybillReports, ADeliveryShowsItsPartiesParcelsAndWhatTheDriverCollects) 
              "Nolo 40,00 Addizionale di gestione 2,00 Diritto fisso 1,50 Provvigione di contrassegno 3,50 "
              "Consegna al piano 8,00 Preavviso telefonico 1,50 Imponibile 56,50 IVA 22% 12,43 "
              "Totale documento 68,93",
-             "Totale documento 68,93 Contrassegno 350,00 Bollo 2,00 Totale 420,93",
+             "Da incassare alla consegna EUR Totale documento 68,93 Contrassegno 350,00 Bollo 2,00 Totale "
+             "incasso 420,93",
              "Note Scaricare dal retro, rampa 2",
          }) {
         EXPECT_THAT(carriageForward, HasSubstr(words));
     }
 
     const std::string carriagePaid = TextOf("BollettaConsegna", 38);
-    EXPECT_THAT(carriagePaid, AllOf(HasSubstr("Contrassegno 120,00 Per conto terzi 30,00 Totale 150,00"),
-                                    HasSubstr("1 2005380001 1 25"), Not(HasSubstr("Nolo")),
-                                    Not(HasSubstr("Totale documento"))));
+    EXPECT_THAT(
+        carriagePaid,
+        AllOf(HasSubstr("Contrassegno 120,00 Per conto terzi 30,00 Totale incasso 150,00"),
+              HasSubstr("1 2005380001 1 25"), Not(HasSubstr("Nolo")), Not(HasSubstr("Totale documento"))));
 }
 
 TEST_F(WaybillReports, APickupShowsWhereToCollectAndTheCashOnDeliveryToCome) {

@@ -405,7 +405,7 @@ TEST_F(Emission, PrintingWantsALayoutWhichTheChooserGives) {
     EXPECT_EQ(clerk.Window(), "Registrazione documento");
     EXPECT_FALSE(Find<TOrbBollette>(Year, 1, true));
 
-    clerk.Press(box::Fincati).Set(CLayoutChooserDlg::LayoutControl, "report\\BollettaRitiro.wrm").Ok().Ok();
+    clerk.Press(box::Fincati).Set(CLayoutChooserDlg::LayoutControl, "Bolletta di ritiro").Ok().Ok();
     EXPECT_EQ(clerk.Window(), "Bollette di Ritiro");
     const auto printed = clerk.Printed();
     ASSERT_EQ(printed.size(), 1u);

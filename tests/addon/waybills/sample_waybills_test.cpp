@@ -2,8 +2,11 @@
 #include "addon/resources/dispatch_dialog.h"
 #include "addon/resources/invoicing_dialog.h"
 #include "addon/resources/waybill_dialog.h"
+#include "addon/tables/driver.h"
+#include "addon/tables/line.h"
 #include "addon/tables/numbering.h"
 #include "addon/tables/registration.h"
+#include "addon/tables/vehicle.h"
 #include "addon/tables/waybill.h"
 #include "addon/tables/waybill_charge.h"
 #include "addon/tables/waybill_parcel.h"
@@ -12,7 +15,10 @@
 #include "host/erp/document_records.h"
 #include "host/erp/fiscal_counters.h"
 #include "host/erp/invoice_records.h"
+#include "host/forms/toolbar.h"
+#include "host/values/format.h"
 #include "host/values/numbers.h"
+#include "tests/addon/masters/printed_words.h"
 #include "tests/addon/waybills/save_dialog.h"
 #include "tests/support/all_rows.h"
 #include "tests/support/office.h"
@@ -166,6 +172,64 @@ TEST_F(SampleWaybills, TheWaitingWaybillsGoOutOnTheFirstDispatchList) {
     EXPECT_EQ(Find<TOrbBollette>(Year, 9, false)->IdDistinta, 1);
     EXPECT_EQ(Find<TOrbBollette>(Year, 13, false)->IdDistinta, 1);
     EXPECT_EQ(Find<TOrbBollette>(Year, 5, true)->IdDistinta, 1);
+}
+
+// The print of a delivery asks the driver for what the dispatch list asks him for it. Delivery 9, from a
+// receipt book, is paid by its sender later: the driver collects only its cash on delivery, 600,00, though
+// it comes to 658,50 in all. Delivery 3 is carriage forward, an invoice in itself: he collects all of it.
+TEST_F(SampleWaybills, EachDeliveryPrintsWhatTheDispatchListAsksTheDriverToCollect) {
+    namespace trip = ids::dispatch;
+    clerk.Open("RunFormBolletteConsegna");
+    std::map<long, std::string> printed;
+    for (const TOrbBollette& waybill : Kind(false)) {
+        const std::string words = WordsOf(
+            clerk.Find({{id::IdBolletta, waybill.IdBolletta.Get()}}).Press(commands::Print).Printed());
+        std::smatch amount;
+        ASSERT_TRUE(std::regex_search(
+            words, amount, std::regex("Da incassare alla consegna EUR .*Totale incasso ([0-9.,]+)")))
+            << WaybillNumber(waybill);
+        printed[waybill.IdBolletta.Get()] = amount[1];
+    }
+    EXPECT_EQ(printed[9], "600,00");
+    EXPECT_EQ(Find<TOrbBollette>(Year, 9, false)->TotaleDaPagare, 658.50);
+    EXPECT_EQ(printed[3], FormatNumber(Find<TOrbBollette>(Year, 3, false)->TotaleDaPagare));
+    clerk.Close();
+
+    clerk.Open("RunFormDistinte").New();
+    for (const TOrbBollette& waybill : Kind(false))
+        clerk.Set(trip::BarCode, HostFormatText("0%s%s", Year, waybill.IdBolletta.Get()))
+            .Press(trip::ReadBarcode);
+    ASSERT_EQ(clerk.RowCount(trip::Rows), 13);
+    for (int row = 0; row < 13; ++row) {
+        const long number = static_cast<long>(clerk.Number(trip::IdBolletta, row));
+        EXPECT_EQ(FormatNumber(clerk.Number(trip::TotInc, row)), printed[number]) << number;
+    }
+}
+
+// The sample's waybills go out on the lines of their areas: Dario Belmonti's van takes Milan's line, and
+// "Carica linea" brings its three deliveries and two pickups.
+TEST_F(SampleWaybills, ALineLoadsTheWaybillsOfItsArea) {
+    namespace trip = ids::dispatch;
+    for (const TOrbBollette& waybill : All<TOrbBollette>()) {
+        EXPECT_FALSE(waybill.CodiceLinea.IsBlank()) << WaybillNumber(waybill);
+        EXPECT_TRUE(Find<TOrbLinee>(waybill.CodiceLinea.Get())) << WaybillNumber(waybill);
+        if (waybill.TargaAutomezzo.IsBlank()) continue;
+        // The van's driver works that line.
+        const auto van = Find<TOrbAutomezzi>(waybill.TargaAutomezzo.Get());
+        ASSERT_TRUE(van) << WaybillNumber(waybill);
+        EXPECT_EQ(Find<TOrbAutisti>(van->CodiceAutista.Get())->CodiceLinea, waybill.CodiceLinea)
+            << WaybillNumber(waybill);
+    }
+    clerk.Open("RunFormDistinte").New().Set(trip::TargaAutomezzo, "FA123BC");
+    EXPECT_EQ(clerk.Text(trip::CodiceLinea), "L01");
+    clerk.Press(dispatch_commands::CaricaLinea.id);
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    std::vector<std::string> loaded;
+    for (int row = 0; row < clerk.RowCount(trip::Rows); ++row) {
+        loaded.push_back(HostFormatText("%s%s", clerk.Flag(trip::Ritiro, row) ? "R" : "C",
+                                        static_cast<int>(clerk.Number(trip::IdBolletta, row))));
+    }
+    EXPECT_EQ(loaded, (std::vector<std::string>{"C1", "R1", "C4", "R5", "C9"}));
 }
 
 // C001's two deliveries billed later, issued from receipt book B1, make one invoice: 27,55 and 47,95

@@ -213,6 +213,35 @@ TEST_F(WaybillForm, ADeliveryIsEnteredAndStoredWithItsParcelsAndCharges) {
     EXPECT_EQ(Find<TOrbIdentificatori>(Year, TipoId::SeriesDeliveryWaybill)->UltimoNumero, 1);
 }
 
+// A delivery to a customer who does not exist could never be invoiced. A charge that the table of charges
+// does not know is priced from the waybill alone, so it is kept.
+TEST_F(WaybillForm, ACodeThatNamesNothingStopsTheSaveAndTakesTheClerkToIt) {
+    clerk.Open("RunFormBolletteConsegna").New().Set(id::Porto, "FRANCO").Set(id::CodiceCliente, "ZZZ");
+    EXPECT_TRUE(clerk.IsUnknownCode(id::CodiceCliente));
+    clerk.Boxes();
+    clerk.Save();
+    EXPECT_THAT(clerk.Boxes(), ElementsAre(HasSubstr("Cliente: il codice \"ZZZ\" non esiste")));
+    EXPECT_EQ(clerk.FormMode(), Mode::New);
+    EXPECT_FALSE(Find<TOrbBollette>(Year, 1, false));
+
+    clerk.Set(id::CodiceCliente, "C001").Set(id::NumeroColli, 2);
+    clerk.Set(id::Segnacollo, 0, "A-1").Set(id::Segnacollo, 1, "A-2").Set(id::Articolo, 1, "NOART").No();
+    clerk.SelectRow(id::ParcelsGrid, 0).AddRow(id::ChargesGrid);
+    clerk.Set(id::CodiceSpesa, clerk.RowCount(id::ChargesGrid) - 1, "NOSPESA");
+    clerk.Boxes();
+    clerk.Save();
+    EXPECT_THAT(clerk.Boxes(), ElementsAre(HasSubstr("Articolo: il codice \"NOART\" non esiste")));
+    EXPECT_TRUE(clerk.IsUnknownCode(id::Articolo)) << "the keyboard goes to the parcel that names it";
+
+    clerk.Set(id::Articolo, 1, "").No();
+    StoreOnly();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    const auto waybill = Find<TOrbBollette>(Year, 1, false);
+    ASSERT_TRUE(waybill);
+    EXPECT_EQ(waybill->CodiceCliente, "C001");
+    EXPECT_EQ(DetailsOf<TOrbBolletteSpese>(*waybill).back().CodiceSpesa, "NOSPESA");
+}
+
 TEST_F(WaybillForm, TheSaveTakesTheNumberThatIsFreeThenAndPickupsAreCountedApart) {
     clerk.Open("RunFormBolletteConsegna").New().Set(id::Porto, "FRANCO");
     EXPECT_EQ(clerk.Number(id::IdBolletta), 1);

@@ -3,9 +3,15 @@
 #include <gmock/gmock.h>
 
 #include <QAction>
+#include <QDir>
 #include <QPainter>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 
 #include "host/desktop/page_breaks.h"
 #include "host/desktop/print_preview.h"
@@ -116,6 +122,43 @@ TEST_F(Printing, ANewPdfStaysInItsFolderAndOverwritesNothing) {
     EXPECT_EQ(WriteNewPdf(report, folder.Path("out")), folder.Path("out/Fattura 2005-1.pdf"));
     EXPECT_EQ(WriteNewPdf(report, folder.Path("out")), folder.Path("out/Fattura 2005-1 (2).pdf"));
     EXPECT_THROW(WriteNewPdf(report, folder.Write("a file", "")), Error);
+}
+
+// A PDF's name is one that any file system takes, and the number of a year's document follows its year.
+TEST_F(Printing, APdfIsNamedAfterThePrintInWordsThatAnyFolderTakes) {
+    const std::pair<std::string, std::string> names[] = {
+        {"Distinta di consegna N. 1/2026", "Distinta di consegna 2026-1"},
+        {"Esito delle consegne N. 12/2026", "Esito delle consegne 2026-12"},
+        {"Bolletta di consegna 2026/9", "Bolletta di consegna 2026-9"},
+        {"Fattura n. 000004 del 15/03/2026", "Fattura 000004 del 15-03-2026"},
+        {R"(Zone C:\dati "prova")", "Zone C-dati -prova"},
+        {"///", "Stampa"},
+    };
+    for (const auto& [title, name] : names) EXPECT_EQ(PdfName({.title = title}), name) << title;
+}
+
+// With no printer, the preview's print can only write a file: it proposes the one that "Salva PDF" would,
+// in the folder where the prints go.
+TEST_F(Printing, ThePreviewsPrintWithoutAPrinterProposesTheFileOfThePrintsFolder) {
+    QStandardPaths::setTestModeEnabled(true);
+    ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull());
+    const QPointer preview =
+        new PrintPreview({.title = "Distinta di consegna N. 1/2026", .html = "<p>-</p>"});
+    preview->show();
+    QString proposed;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        proposed = dialog->printer()->outputFileName();
+        dialog->reject();
+    });
+    for (QAction* action : preview->findChildren<QAction*>()) {
+        if (action->text() == "Stampa...") action->trigger();
+    }
+    EXPECT_EQ(proposed.toStdString(), PdfFolder() + "/Distinta di consegna 2026-1.pdf");
+    EXPECT_TRUE(QDir(QString::fromStdString(PdfFolder())).exists());
+    preview->close();
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 TEST_F(Printing, ThePreviewTurnsPagesAndCloses) {

@@ -138,6 +138,28 @@ TEST_F(WaybillAtTheDesk, TheKeyboardGoesOnFromTheFieldAfterAQuestionIsAnswered) 
     EXPECT_THAT(boxes.Texts(), IsEmpty());
 }
 
+// A customer that does not exist is kept as typed, marked, and stops the save with a box that names it;
+// the keyboard is taken back to it, and once corrected the same key saves.
+TEST_F(WaybillAtTheDesk, ASaveStopsAtACodeThatNamesNothingAndTheKeyboardGoesThere) {
+    Control(CodiceCliente)->setFocus();
+    Type("zzz");
+    Keys(Qt::Key_Tab);
+    EXPECT_EQ(Text(CodiceCliente), "ZZZ");
+    EXPECT_TRUE(Control(CodiceCliente)->property("unknownCode").toBool());
+    Control(Merce)->setFocus();
+    Type("Bulloni");
+    boxes.Texts();
+
+    Keys(Qt::CTRL | Qt::Key_S);
+    EXPECT_THAT(boxes.Texts(),
+                ElementsAre("Cliente: il codice \"ZZZ\" non esiste. Correggilo, o aggiungilo con "
+                            "\"Apri la scheda\"."));
+    EXPECT_EQ(FormMode(), Mode::New);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Focus(), Control(CodiceCliente));
+    EXPECT_EQ(Text(Merce), "Bulloni");
+}
+
 // The delivery's own buttons, on its second toolbar, are counted from Alt+1, past the host's buttons of
 // the first one, which have keys of their own: Alt+1 loads a pickup.
 TEST_F(WaybillAtTheDesk, AltAndANumberPressTheFormsOwnButtons) {

@@ -1,3 +1,4 @@
+#include <QStatusBar>
 #include <QTreeWidget>
 
 #include "addon/resources/zones_dialog.h"
@@ -27,7 +28,7 @@ TEST_F(ZonesAtTheDesk, AZoneTypedWithTheKeyboardIsSavedWithItsShortcut) {
     Keys(Qt::Key_Tab);
     EXPECT_EQ(Text(ZonaAppartenenza), "LOM");
     EXPECT_EQ(Text(ZonaAppartenenzaDescrizione), "Lombardia");
-    Type("L1");
+    Type("L01");
     // Saved from inside the field, before the clerk has left it.
     Keys(Qt::CTRL | Qt::Key_S);
 
@@ -37,7 +38,7 @@ TEST_F(ZonesAtTheDesk, AZoneTypedWithTheKeyboardIsSavedWithItsShortcut) {
     ASSERT_TRUE(zone);
     EXPECT_EQ(zone->Descrizione, "Zona di prova");
     EXPECT_EQ(zone->ZonaAppartenenza, "LOM");
-    EXPECT_EQ(zone->CodiceLinea, "L1");
+    EXPECT_EQ(zone->CodiceLinea, "L01");
     EXPECT_TRUE(Control(Descrizione)->isReadOnly());
 }
 
@@ -54,6 +55,26 @@ TEST_F(ZonesAtTheDesk, TheBrowsingKeysWorkWhereverTheKeyboardIs) {
     Keys(Qt::CTRL | Qt::Key_PageUp);
     EXPECT_EQ(Text(Codice), "ABR");
     EXPECT_NE(last, "ABR");
+}
+
+// In find mode the status bar says how a text is matched: "reggio" finds the two Reggios, whatever case.
+TEST_F(ZonesAtTheDesk, FindTellsHowATextMatchesAndFindsWhatBeginsWithIt) {
+    Keys(Qt::CTRL | Qt::Key_F);
+    ASSERT_EQ(FormMode(), Mode::Find);
+    Control(Descrizione)->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(
+        window.statusBar()->currentMessage(),
+        "Ricerca: un testo trova i valori che iniziano così, maiuscole o minuscole; * vale per qualsiasi "
+        "testo. Ctrl+F cerca");
+    Type("reggio");
+    Keys(Qt::CTRL | Qt::Key_F);
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
+    EXPECT_EQ(FormMode(), Mode::Browse);
+    EXPECT_EQ(Text(Codice), "RC");
+    EXPECT_FALSE(window.statusBar()->currentMessage().startsWith("Ricerca")) << "the search is over";
+    Keys(Qt::CTRL | Qt::Key_PageDown);
+    EXPECT_EQ(Text(Codice), "RE");
 }
 
 TEST_F(ZonesAtTheDesk, LeavingUnsavedChangesAsksFirst) {

@@ -83,7 +83,7 @@ TEST_F(CoreForms, ACustomerIsStoredWithHisBranchAndIsNoSupplier) {
     EXPECT_THROW(clerk.Find({{FieldIdOf<CustomerSupplierRecord>("Code"), "C900"}}), Refused);
 }
 
-TEST_F(CoreForms, ACodeOnACustomerShowsWhatItNamesAndAnUnknownOneIsKeptButMarked) {
+TEST_F(CoreForms, ACodeOnACustomerShowsWhatItNamesAndAnUnknownOneIsMarkedAndNotSaved) {
     const int vatCode = FieldIdOf<CustomerRecord>("VatCode");
     const int vatDescription = record_form_ids::Description(vatCode);
     const int account = FieldIdOf<CustomerRecord>("Account");
@@ -104,10 +104,13 @@ TEST_F(CoreForms, ACodeOnACustomerShowsWhatItNamesAndAnUnknownOneIsKeptButMarked
     EXPECT_TRUE(clerk.IsUnknownCode(vatCode));
 
     clerk.Save();
-    EXPECT_THAT(clerk.Boxes(), IsEmpty());
-    EXPECT_EQ(FindCustomer("C001")->VatCode, "99");
+    EXPECT_THAT(clerk.Boxes(),
+                ElementsAre("Codice IVA: il codice \"99\" non esiste. Correggilo, o aggiungilo con "
+                            "\"Apri la scheda\"."));
+    EXPECT_EQ(clerk.FormMode(), Mode::Edit);
+    EXPECT_EQ(FindCustomer("C001")->VatCode, "22");
     EXPECT_TRUE(clerk.IsUnknownCode(vatCode));
-    clerk.Next();
+    clerk.Cancel().Next();
     EXPECT_FALSE(clerk.IsUnknownCode(vatCode));
     EXPECT_EQ(clerk.Text(vatDescription), "IVA 22%");
 

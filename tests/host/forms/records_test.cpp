@@ -14,17 +14,29 @@ protected:
     RecordForm() : Office(Company::New) { clerk.Open("RunFormZone"); }
 };
 
-TEST_F(RecordForm, ANewRecordIsTypedLookedUpAndStored) {
+// A code that names nothing is kept on the form, marked, so that the clerk can go and add it, but it is
+// not saved. A blank one is.
+TEST_F(RecordForm, ANewRecordIsTypedLookedUpAndStoredOnlyWithCodesThatNameSomething) {
     clerk.New().Set(Codice, "navigli-sud").Set(Descrizione, "L'Alzaia 100%").Set(ZonaAppartenenza, "mi");
     EXPECT_EQ(clerk.Text(ZonaAppartenenzaDescrizione), "Milano");
     clerk.Set(CodiceLinea, "NESSUNA").Save();
 
+    EXPECT_THAT(clerk.Boxes(),
+                ElementsAre("Linea: il codice \"NESSUNA\" non esiste. Correggilo, o aggiungilo "
+                            "con \"Apri la scheda\"."));
+    EXPECT_EQ(clerk.FormMode(), Mode::New);
+    EXPECT_TRUE(clerk.IsUnknownCode(CodiceLinea));
+    EXPECT_EQ(clerk.Text(Descrizione), "L'Alzaia 100%");
+    EXPECT_FALSE(Find<TOrbZone>("NAVIGLI-"));
+
+    clerk.Set(CodiceLinea, "").Save();
     EXPECT_EQ(clerk.FormMode(), Mode::Browse);
     EXPECT_THAT(clerk.Boxes(), IsEmpty());
     const auto zone = Find<TOrbZone>("NAVIGLI-");
     ASSERT_TRUE(zone);
     EXPECT_EQ(zone->Descrizione, "L'Alzaia 100%");
-    EXPECT_EQ(zone->CodiceLinea, "NESSUNA");
+    EXPECT_EQ(zone->ZonaAppartenenza, "MI");
+    EXPECT_EQ(zone->CodiceLinea, "");
 }
 
 TEST_F(RecordForm, ADuplicateOrIncompleteKeyIsRefusedAndNothingTypedIsLost) {
@@ -62,13 +74,39 @@ TEST_F(RecordForm, ACodeWhoseLookupFailsIsNotKeptAndCanBeTypedAgain) {
 TEST_F(RecordForm, BrowsingFollowsTheKeyAndKeepsToASearchWithSeveralMatches) {
     EXPECT_EQ(clerk.First().Previous().Text(Codice), "ABR");
     EXPECT_EQ(clerk.Find({{Codice, "MI"}}).Next().Text(Codice), "MN");
-    EXPECT_EQ(clerk.Find({{Descrizione, "reggio*"}}).Text(Codice), "RC");
+    EXPECT_EQ(clerk.Find({{Descrizione, "reggio"}}).Text(Codice), "RC");
     EXPECT_EQ(clerk.Last().Text(Codice), "RE");
     EXPECT_EQ(clerk.Cancel().Next().Text(Codice), "RG");
 
-    EXPECT_THROW(clerk.Find({{Codice, "M"}}), Refused);
+    EXPECT_THROW(clerk.Find({{Codice, "MX"}}), Refused);
     EXPECT_THROW(clerk.Find({{ZonaAppartenenza, "LOM"}}), Refused);
     EXPECT_EQ(clerk.Text(Codice), "RG");
+}
+
+// A text finds the values that begin with it, whatever their case; a * stands for any text, anywhere.
+TEST_F(RecordForm, ATextSoughtFindsTheValuesThatBeginWithIt) {
+    struct Case {
+        std::string sought;
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        {"MONZA", {"MB"}},          {"reggio", {"RC", "RE"}},
+        {"*emilia", {"EMR", "RE"}}, {"m*a", {"MAR", "MB", "MC", "ME", "MI", "MN", "MO", "MS", "MT"}},
+        {"Emilia", {"EMR"}},        {"100%", {}},
+    };
+    for (const Case& search : cases) {
+        std::vector<std::string> found;
+        try {
+            found.push_back(clerk.Find({{Descrizione, search.sought}}).Text(Codice));
+            // Browsing keeps to the matches while there are several, and stops at the last.
+            if (search.found.size() > 1) {
+                while (clerk.Next().Text(Codice) != found.back()) found.push_back(clerk.Text(Codice));
+                clerk.Cancel();
+            }
+        } catch (const Refused&) {
+        }
+        EXPECT_EQ(found, search.found) << search.sought;
+    }
 }
 
 TEST_F(RecordForm, OnlyAnEditTakesInputAndCancelPutsTheRecordBack) {
@@ -106,8 +144,8 @@ TEST_F(RecordForm, ARecordInEditIsClosedToAColleagueUntilItIsSaved) {
 
 TEST_F(RecordForm, ASaveKeepsWhatOthersWroteMeanwhileAndSaysWhenTheRecordIsGone) {
     clerk.Find({{Codice, "MI"}}).Edit().Set(Descrizione, "Milano città");
-    Change(WithKey<TOrbZone>("MI"), [](TOrbZone& zone) { zone.CodiceLinea = "L9"; });
-    EXPECT_EQ(clerk.Save().Text(CodiceLinea), "L9");
+    Change(WithKey<TOrbZone>("MI"), [](TOrbZone& zone) { zone.ZonaAppartenenza = "EMR"; });
+    EXPECT_EQ(clerk.Save().Text(ZonaAppartenenza), "EMR");
 
     clerk.Edit().Set(Descrizione, "Tardi");
     Delete(WithKey<TOrbZone>("MI"));
