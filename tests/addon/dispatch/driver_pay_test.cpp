@@ -253,7 +253,7 @@ TEST_F(DriverPay, EachInvoiceIsPrintedAsItIsSaved) {
     clerk.Open(RunFormFattureAcquisto).Edit();
     EXPECT_TRUE(clerk.IsLocked(commands::Print));
     clerk.Cancel().Press(commands::ChooseLayout);
-    EXPECT_EQ(clerk.Text(CLayoutChooserDlg::LayoutControl), "report\\FatturaAcquisto.wrm");
+    EXPECT_EQ(clerk.Text(CLayoutChooserDlg::LayoutControl), "Fattura di acquisto");
     const auto again = clerk.Ok().Press(commands::Print).Printed();
     ASSERT_EQ(again.size(), 1);
     EXPECT_EQ(again[0].layout, "report\\FatturaAcquisto.wrm");

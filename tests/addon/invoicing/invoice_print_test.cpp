@@ -197,7 +197,7 @@ TEST_F(LongInvoice, IsPrintedAgainFromTheSalesInvoicesWithTheSameFigures) {
     clerk.Open(RunFormFattureVendita);
     EXPECT_TRUE(clerk.IsLocked(commands::Print)) << "no invoice to print yet";
     clerk.Press(commands::ChooseLayout);
-    EXPECT_EQ(clerk.Text(CLayoutChooserDlg::LayoutControl), "report\\Fattura.wrm");
+    EXPECT_EQ(clerk.Text(CLayoutChooserDlg::LayoutControl), "Fattura");
     clerk.Ok().Close();
 
     Invoicing().Run();
