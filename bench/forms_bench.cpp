@@ -127,15 +127,44 @@ void Reprice(benchmark::State& state) {
 }
 
 // Runs the floor that many times on one connection, putting back its writes after each; the first run
-// warms the connection and is not counted.
-void TimeFloor(const std::string& name, const std::string& location, const Footprint& footprint, int times) {
+// warms the connection and is not counted. With `once`, each time the same floor in one transaction
+// follows, so that the difference is what the work's commits cost.
+void TimeFloor(const std::string& name, const std::string& location, const Footprint& footprint, int times,
+               bool once = false) {
     auto connection = OpenConnection(location);
     for (int run = 0; run <= times; ++run) {
-        const auto start = Clock::now();
-        RunFloor(*connection, footprint);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        if (run > 0) runs[name + "_floor"].push_back(seconds);
-        UndoFloor(*connection, footprint);
+        for (const Commits commits : {Commits::AsTheWork, Commits::Once}) {
+            if (commits == Commits::Once && !once) continue;
+            const auto start = Clock::now();
+            RunFloor(*connection, footprint, commits);
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            if (run > 0)
+                runs[name + (commits == Commits::Once ? "_floor_once" : "_floor")].push_back(seconds);
+            UndoFloor(*connection, footprint);
+        }
+    }
+}
+
+// Where VELONTE_BENCH_TABLES names a folder, writes every row of every table there, one file for each
+// piece of work, so that two versions of the program can be shown to leave the same rows.
+void WriteTables(const std::string& name, const Snapshot& snapshot) {
+    const char* folder = std::getenv("VELONTE_BENCH_TABLES");
+    if (!folder) return;
+    std::ofstream out(std::string(folder) + "/" + name + ".txt");
+    for (const auto& [table, rows] : snapshot) {
+        for (const auto& [key, row] : rows) {
+            out << table->name;
+            for (const StoredCell& cell : row) {
+                out << '|';
+                std::visit(
+                    [&](const auto& value) {
+                        if constexpr (!std::is_same_v<std::decay_t<decltype(value)>, std::monostate>)
+                            out << value;
+                    },
+                    cell);
+            }
+            out << '\n';
+        }
     }
 }
 
@@ -188,9 +217,10 @@ void Save(benchmark::State& state) {
     const Snapshot before = TakeSnapshot(connection.Engine(), Tables());
     connection.StartRecording();
     SaveIssued(clerk);
-    auto reads = connection.StopRecording();
-    const Footprint footprint =
-        FootprintOf(reads, before, TakeSnapshot(connection.Engine(), Tables()), Tables());
+    const auto recording = connection.StopRecording();
+    const Snapshot after = TakeSnapshot(connection.Engine(), Tables());
+    WriteTables("save", after);
+    const Footprint footprint = FootprintOf(recording, before, after, Tables());
     ExpectNoBoxes(clerk);
     Expect(clerk.FormMode() == Mode::Browse, "saved");
     counts["save_reads"] = static_cast<double>(footprint.reads.size());
@@ -235,8 +265,10 @@ void Invoicing(benchmark::State& state, bool postgres, int waybills, const std::
                 const Snapshot before = TakeSnapshot(connection.Engine(), Tables());
                 connection.StartRecording();
                 clerk.Run();
-                auto reads = connection.StopRecording();
-                footprint = FootprintOf(reads, before, TakeSnapshot(connection.Engine(), Tables()), Tables());
+                const auto recording = connection.StopRecording();
+                const Snapshot after = TakeSnapshot(connection.Engine(), Tables());
+                WriteTables(name, after);
+                footprint = FootprintOf(recording, before, after, Tables());
                 recorded = true;
                 state.SetIterationTime(0);
                 continue;
@@ -263,18 +295,20 @@ void Invoicing(benchmark::State& state, bool postgres, int waybills, const std::
     }
     if (floor) {
         copies.Copy("generated", "floor");
-        TimeFloor(name, copies.Location("floor"), footprint, static_cast<int>(runs[name].size()));
+        TimeFloor(name, copies.Location("floor"), footprint, static_cast<int>(runs[name].size()), true);
         std::size_t lines = 0;
         for (const auto& row : footprint.inserts) lines += row.table->name == InvoiceLineRecord::TableName;
         counts[name + "_lines"] = static_cast<double>(lines);
         counts[name + "_reads"] = static_cast<double>(footprint.reads.size());
         counts[name + "_writes"] = static_cast<double>(footprint.Writes());
         counts[name + "_partial_reads"] = static_cast<double>(footprint.partialReads);
+        counts[name + "_commits"] = static_cast<double>(footprint.commits);
+        counts[name + "_unplaced_writes"] = static_cast<double>(footprint.unplacedWrites);
     }
 }
 
 // Each of the daily moves on the waybill form, that many times, among that many waybills; and the search
-// list of waybills, from the first and from the tenth last. The search is timed on the lookup itself.
+// list of waybills from the first, beside its floor. The search is timed on the lookup itself.
 void Daily(benchmark::State& state, int waybills) {
     const std::string suffix = "_" + std::to_string(waybills);
     Copies copies(false);
@@ -304,27 +338,23 @@ void Daily(benchmark::State& state, int waybills) {
         std::size_t listed = 0;
         moves += Measure("scan" + suffix, [&] { listed = lookup.Search(SearchBy::Code, "1").size(); });
         Expect(listed == 500, "a full list");
-        moves += Measure("scan_10" + suffix, [&] {
-            listed = lookup.Search(SearchBy::Code, std::to_string(waybills - 9)).size();
-        });
-        Expect(listed == 10, "a list of ten");
         state.SetIterationTime(moves);
     }
-    // Where a list's time goes: the same 500 rows read whole, as the lookup reads them, and read in the
-    // columns that the list shows.
-    const TableSchema& table = SchemaOf<TOrbBollette>();
-    const std::string rows = " FROM " + table.quotedName +
-                             " WHERE \"Anno\" = 2005 AND \"Ritiro\" = 0 ORDER BY \"IdBolletta\" LIMIT 500";
-    Connection& engine = RecordingConnection::Last()->Engine();
-    for (int time = 0; time < 20; ++time) {
-        Measure("scan_whole_rows" + suffix,
-                [&] { engine.Query("SELECT " + table.storedNames + rows, {}, [](Cells) {}); });
-        Measure("scan_listed_columns" + suffix, [&] {
-            engine.Query(
-                "SELECT \"IdBolletta\", \"Data\", \"MittRagSoc\", \"DestRagSoc\", \"DestCitta\"" + rows, {},
-                [](Cells) {});
-        });
+    // The floor of the 500-row list: the statements that the search ran, on the engine, their rows read
+    // and dropped, with nothing made of them.
+    RecordingConnection& connection = *RecordingConnection::Last();
+    connection.StartRecording();
+    lookup.Search(SearchBy::Code, "1");
+    const auto recording = connection.StopRecording();
+    for (int time = 0; time <= 20; ++time) {
+        const auto start = Clock::now();
+        for (const auto& query : recording.queries)
+            connection.Engine().Query(query.sql, AsCells(query.parameters), [](Cells) {});
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (time > 0) runs["scan_floor" + suffix].push_back(seconds);
     }
+    counts["scan_statements" + suffix] = static_cast<double>(recording.queries.size());
+    counts["scan_rows" + suffix] = static_cast<double>(recording.reads.size());
 }
 
 void Print(const std::string& name, double value) { std::cout << name << ' ' << value << std::endl; }
@@ -375,6 +405,11 @@ int main(int argc, char** argv) {
     if (has("invoicing")) Print("invoicing_vs_floor", Median("invoicing") / Median("invoicing_floor"));
     if (has("invoicing_pg"))
         Print("invoicing_pg_vs_floor", Median("invoicing_pg") / Median("invoicing_pg_floor"));
+    // What waiting on the commits takes of the run: the fair floor less the same floor committed once.
+    if (has("invoicing")) {
+        Print("invoicing_commits_share",
+              (Median("invoicing_floor") - Median("invoicing_floor_once")) / Median("invoicing"));
+    }
     if (has("invoicing") && has("invoicing_100k"))
         Print("invoicing_growth", (Median("invoicing_100k") / 100000) / (Median("invoicing") / 10000));
     if (counts.contains("invoicing_100k_peak_mib"))
@@ -389,7 +424,7 @@ int main(int argc, char** argv) {
         }
         Print("daily_growth", worst);
     }
-    if (has("scan_1000")) Print("scan_growth", Median("scan_1000") / Median("scan_10_1000"));
+    if (has("scan_1000")) Print("scan_vs_floor", Median("scan_1000") / Median("scan_floor_1000"));
     if (has("invoicing")) Print("invoicing_lines_per_s", counts["invoicing_lines"] / Median("invoicing"));
     if (has("save")) Print("save_ms", Median("save") * 1000);
     // What the figures rest on.
