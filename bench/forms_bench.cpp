@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "addon/lookups/document_lookups.h"
 #include "addon/resources/cancellation_dialogs.h"
@@ -42,13 +44,22 @@ double Median(const std::string& name) {
     return seconds[seconds.size() / 2];
 }
 
-// Times `work` once; returns the seconds.
+// The processor time of the whole process, which does not count the waits on the disk.
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Times `work` once; returns the seconds. Its processor time goes to `name` followed by "_cpu".
 template <class Work>
 double Measure(const std::string& name, Work&& work) {
+    const double processor = ProcessorSeconds();
     const auto start = Clock::now();
     work();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     runs[name].push_back(seconds);
+    runs[name + "_cpu"].push_back(ProcessorSeconds() - processor);
     return seconds;
 }
 
@@ -126,34 +137,63 @@ void Reprice(benchmark::State& state) {
     ExpectNoBoxes(clerk);
 }
 
-// Runs the floor that many times on one connection, putting back its writes after each; the first run
-// warms the connection and is not counted. With `once`, each time the same floor in one transaction
-// follows, so that the difference is what the work's commits cost.
-void TimeFloor(const std::string& name, const std::string& location, const Footprint& footprint, int times,
-               bool once = false) {
-    auto connection = OpenConnection(location);
-    for (int run = 0; run <= times; ++run) {
+// The floor of a piece of work on its own connection, on a copy of the database that the work started
+// from. Each time follows a run of the work, so that both meet the same load of the machine. With
+// `once`, the same floor in one transaction follows it, so that the difference is what the work's commits
+// cost. Its writes are put back after each run; a first run warms the connection.
+class Floor {
+public:
+    Floor(std::string name, const std::string& location, const Footprint& footprint, bool once)
+        : name_(std::move(name)), connection_(OpenConnection(location)), footprint_(footprint), once_(once) {
+        Run(false);
+    }
+    void Time() { Run(true); }
+
+private:
+    void Run(bool timed) {
         for (const Commits commits : {Commits::AsTheWork, Commits::Once}) {
-            if (commits == Commits::Once && !once) continue;
-            const auto start = Clock::now();
-            RunFloor(*connection, footprint, commits);
-            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-            if (run > 0)
-                runs[name + (commits == Commits::Once ? "_floor_once" : "_floor")].push_back(seconds);
-            UndoFloor(*connection, footprint);
+            if (commits == Commits::Once && !once_) continue;
+            const std::string name = name_ + (commits == Commits::Once ? "_floor_once" : "_floor");
+            if (timed) {
+                Measure(name, [&] { RunFloor(*connection_, footprint_, commits); });
+            } else {
+                RunFloor(*connection_, footprint_, commits);
+            }
+            UndoFloor(*connection_, footprint_);
         }
     }
-}
+
+    std::string name_;
+    std::unique_ptr<Connection> connection_;
+    const Footprint& footprint_;
+    bool once_;
+};
 
 // Where VELONTE_BENCH_TABLES names a folder, writes every row of every table there, one file for each
 // piece of work, so that two versions of the program can be shown to leave the same rows.
+// Beside them, how often the work ran each statement.
+void WriteStatements(const std::string& name, const RecordingConnection::Recording& recording) {
+    const char* folder = std::getenv("VELONTE_BENCH_TABLES");
+    if (!folder) return;
+    std::map<std::string, int> times;
+    for (const auto& query : recording.queries) ++times[query.sql];
+    for (const auto& write : recording.writes) ++times[write.sql];
+    std::vector<std::pair<int, std::string>> byTimes;
+    for (const auto& [sql, count] : times) byTimes.emplace_back(count, sql);
+    std::ranges::sort(byTimes, std::greater{});
+    std::ofstream out(std::string(folder) + "/" + name + "-statements.txt");
+    for (const auto& [count, sql] : byTimes) out << count << ' ' << sql << '\n';
+}
+
 void WriteTables(const std::string& name, const Snapshot& snapshot) {
     const char* folder = std::getenv("VELONTE_BENCH_TABLES");
     if (!folder) return;
+    std::map<std::string, const std::map<StoredRow, StoredRow>*> byName;
+    for (const auto& [table, rows] : snapshot) byName.emplace(table->name, &rows);
     std::ofstream out(std::string(folder) + "/" + name + ".txt");
-    for (const auto& [table, rows] : snapshot) {
-        for (const auto& [key, row] : rows) {
-            out << table->name;
+    for (const auto& [table, rows] : byName) {
+        for (const auto& [key, row] : *rows) {
+            out << table;
             for (const StoredCell& cell : row) {
                 out << '|';
                 std::visit(
@@ -220,20 +260,23 @@ void Save(benchmark::State& state) {
     const auto recording = connection.StopRecording();
     const Snapshot after = TakeSnapshot(connection.Engine(), Tables());
     WriteTables("save", after);
+    WriteStatements("save", recording);
     const Footprint footprint = FootprintOf(recording, before, after, Tables());
     ExpectNoBoxes(clerk);
     Expect(clerk.FormMode() == Mode::Browse, "saved");
+    counts["save_statements"] = static_cast<double>(recording.queries.size() + recording.writes.size());
     counts["save_reads"] = static_cast<double>(footprint.reads.size());
     counts["save_writes"] = static_cast<double>(footprint.Writes());
 
+    copies.Copy("base", "floor");
+    Floor floor("save", copies.Location("floor"), footprint, false);
     for (auto _ : state) {
         TypeFiscalDelivery(clerk);
         Time(state, "save", [&] { SaveIssued(clerk); });
         ExpectNoBoxes(clerk);
         Expect(clerk.FormMode() == Mode::Browse, "saved");
+        floor.Time();
     }
-    copies.Copy("base", "floor");
-    TimeFloor("save", copies.Location("floor"), footprint, static_cast<int>(runs["save"].size()));
 }
 
 void OpenInvoicing(Clerk& clerk) {
@@ -254,6 +297,7 @@ void Invoicing(benchmark::State& state, bool postgres, int waybills, const std::
         AddDueWaybills(waybills, 200);
     }
     Footprint footprint;
+    std::optional<Floor> floorRuns;
     bool recorded = !floor;
     for (auto _ : state) {
         copies.Copy("generated", "company");
@@ -268,8 +312,13 @@ void Invoicing(benchmark::State& state, bool postgres, int waybills, const std::
                 const auto recording = connection.StopRecording();
                 const Snapshot after = TakeSnapshot(connection.Engine(), Tables());
                 WriteTables(name, after);
+                WriteStatements(name, recording);
                 footprint = FootprintOf(recording, before, after, Tables());
+                counts[name + "_statements"] =
+                    static_cast<double>(recording.queries.size() + recording.writes.size());
                 recorded = true;
+                copies.Copy("generated", "floor");
+                floorRuns.emplace(name, copies.Location("floor"), footprint, true);
                 state.SetIterationTime(0);
                 continue;
             }
@@ -282,6 +331,7 @@ void Invoicing(benchmark::State& state, bool postgres, int waybills, const std::
             ExpectNoBoxes(clerk);
             Expect(clerk.Number(invoicing::TotaleFattureGenerate) == 200, "200 invoices");
             Expect(clerk.Number(invoicing::TotaleBolletteFatturate) == waybills, "every waybill billed");
+            if (floorRuns) floorRuns->Time();
             if (largest) {
                 clerk.Close().Open("RunFormAnnullaFattura");
                 clerk.Set(cancellation::DallaFattura, "1").Set(cancellation::AllaFattura, "200");
@@ -294,8 +344,6 @@ void Invoicing(benchmark::State& state, bool postgres, int waybills, const std::
         }
     }
     if (floor) {
-        copies.Copy("generated", "floor");
-        TimeFloor(name, copies.Location("floor"), footprint, static_cast<int>(runs[name].size()), true);
         std::size_t lines = 0;
         for (const auto& row : footprint.inserts) lines += row.table->name == InvoiceLineRecord::TableName;
         counts[name + "_lines"] = static_cast<double>(lines);
