@@ -91,6 +91,10 @@ public:
         Check(sqlite3_create_function(handle, "fold_case", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                       FoldCase, nullptr, nullptr));
         Execute("PRAGMA synchronous = FULL", {});
+        // A savepoint keeps the pages it changes in a journal of its own, and a sort or an index being
+        // built spills into temporary storage: neither outlives the transaction, and on disk every
+        // savepoint of a large document would open, write and remove a file.
+        Execute("PRAGMA temp_store = MEMORY", {});
     }
 
     ~SqliteConnection() override {
