@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -44,22 +43,13 @@ double Median(const std::string& name) {
     return seconds[seconds.size() / 2];
 }
 
-// The processor time of the whole process, which does not count the waits on the disk.
-double ProcessorSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-// Times `work` once; returns the seconds. Its processor time goes to `name` followed by "_cpu".
+// Times `work` once; returns the seconds.
 template <class Work>
 double Measure(const std::string& name, Work&& work) {
-    const double processor = ProcessorSeconds();
     const auto start = Clock::now();
     work();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     runs[name].push_back(seconds);
-    runs[name + "_cpu"].push_back(ProcessorSeconds() - processor);
     return seconds;
 }
 
