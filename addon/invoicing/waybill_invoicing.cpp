@@ -54,6 +54,7 @@ struct OpenInvoice {
     std::size_t waybillsToRead = 1;
     // Without detail: what the lines would have billed under each VAT code.
     std::map<std::string, double> summary;
+    // Without detail, for the job order and cost centre of the summary lines.
     TOrbBollette lastWaybill;
     int waybills = 0;
 };
@@ -169,12 +170,14 @@ void WaybillInvoicing::AddRow(SqlRecord& row) {
         totals.StampDuty += waybill.Bollo;
     }
 
+    // The stamp is the only change: writing it alone spares a copy of the whole waybill to compare.
     if (!IsTrial()) {
-        const TOrbBollette asRead = waybill;
+        if (TableCursor(waybill).WhereKeyOf(waybill).UpdateAll(
+                {{waybill.IdFattura, form_.IdFatturaCorrente}}) == 0)
+            throw MissingRow(waybill);
         waybill.IdFattura = form_.IdFatturaCorrente;
-        Update(waybill, asRead);
     }
-    invoice.lastWaybill = waybill;
+    if (!form_.DettaglioBollette) invoice.lastWaybill = waybill;
     ++invoice.waybills;
 }
 
