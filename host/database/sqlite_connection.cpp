@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <unordered_map>
@@ -200,13 +201,25 @@ private:
         if (result != SQLITE_OK && result != SQLITE_DONE) throw SqlException(Explain(result));
     }
 
+    // Most statements are texts of the schema, the same strings every time and a kilobyte or two long:
+    // the one last prepared from a string is found again by the string's address, and its text compared,
+    // before the whole text is hashed.
     sqlite3_stmt* Prepared(const std::string& sql) {
-        if (const auto known = statements_.find(sql); known != statements_.end()) return known->second.get();
-        if (statements_.size() >= MostCachedStatements) statements_.clear();
-        sqlite3_stmt* handle = nullptr;
-        Check(sqlite3_prepare_v3(database_.get(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &handle,
-                                 nullptr));
-        return statements_.emplace(sql, Statement(handle)).first->second.get();
+        Recent& recent = recent_[std::hash<const void*>{}(&sql) % recent_.size()];
+        if (recent.sql == &sql && recent.statement && recent.text == sql) return recent.statement;
+        auto known = statements_.find(sql);
+        if (known == statements_.end()) {
+            if (statements_.size() >= MostCachedStatements) {
+                statements_.clear();
+                recent_ = {};
+            }
+            sqlite3_stmt* handle = nullptr;
+            Check(sqlite3_prepare_v3(database_.get(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &handle,
+                                     nullptr));
+            known = statements_.emplace(sql, Statement(handle)).first;
+        }
+        recent = {&sql, known->first, known->second.get()};
+        return known->second.get();
     }
 
     void Run(sqlite3_stmt* statement, Cells parameters, const RowHandler& onRow) {
@@ -244,6 +257,12 @@ private:
     std::string path_;
     std::unique_ptr<sqlite3, Release> database_;
     std::unordered_map<std::string, Statement> statements_;
+    struct Recent {
+        const std::string* sql = nullptr;
+        std::string_view text;  // the key in statements_
+        sqlite3_stmt* statement = nullptr;
+    };
+    std::array<Recent, 64> recent_{};
     std::vector<Cell> row_;
     int lockFile_ = -1;
     bool inWalMode_ = false;
