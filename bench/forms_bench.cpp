@@ -43,6 +43,18 @@ double Median(const std::string& name) {
     return seconds[seconds.size() / 2];
 }
 
+// The median, over the runs, of each run's time against that of its floor, timed right after it: the
+// load of a shared machine moves both alike, and often by more than the difference between them.
+double MedianAgainstFloor(const std::string& name, const std::string& floor) {
+    const std::vector<double>& work = runs.at(name);
+    const std::vector<double>& floors = runs.at(floor);
+    std::vector<double> ratios;
+    for (std::size_t run = 0; run < std::min(work.size(), floors.size()); ++run)
+        ratios.push_back(work[run] / floors[run]);
+    std::ranges::sort(ratios);
+    return ratios[ratios.size() / 2];
+}
+
 // Times `work` once; returns the seconds.
 template <class Work>
 double Measure(const std::string& name, Work&& work) {
@@ -354,6 +366,14 @@ void Daily(benchmark::State& state, int waybills) {
     AddDueWaybills(waybills, 200);
     HKLOrbBollette lookup;
     lookup.SetYearFilter(2005);
+    // The floor of the 500-row list: the statements that the search ran, on the engine, their rows read
+    // and dropped, with nothing made of them.
+    RecordingConnection& connection = *RecordingConnection::Last();
+    connection.StartRecording();
+    lookup.Search(SearchBy::Code, "1");
+    const auto recording = connection.StopRecording();
+    counts["scan_statements" + suffix] = static_cast<double>(recording.queries.size());
+    counts["scan_rows" + suffix] = static_cast<double>(recording.reads.size());
     int move = 0;
     for (auto _ : state) {
         const int number = 1 + (move++ * 7919) % waybills;
@@ -376,23 +396,12 @@ void Daily(benchmark::State& state, int waybills) {
         std::size_t listed = 0;
         moves += Measure("scan" + suffix, [&] { listed = lookup.Search(SearchBy::Code, "1").size(); });
         Expect(listed == 500, "a full list");
+        Measure("scan_floor" + suffix, [&] {
+            for (const auto& query : recording.queries)
+                connection.Engine().Query(query.sql, AsCells(query.parameters), [](Cells) {});
+        });
         state.SetIterationTime(moves);
     }
-    // The floor of the 500-row list: the statements that the search ran, on the engine, their rows read
-    // and dropped, with nothing made of them.
-    RecordingConnection& connection = *RecordingConnection::Last();
-    connection.StartRecording();
-    lookup.Search(SearchBy::Code, "1");
-    const auto recording = connection.StopRecording();
-    for (int time = 0; time <= 20; ++time) {
-        const auto start = Clock::now();
-        for (const auto& query : recording.queries)
-            connection.Engine().Query(query.sql, AsCells(query.parameters), [](Cells) {});
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        if (time > 0) runs["scan_floor" + suffix].push_back(seconds);
-    }
-    counts["scan_statements" + suffix] = static_cast<double>(recording.queries.size());
-    counts["scan_rows" + suffix] = static_cast<double>(recording.reads.size());
 }
 
 void Print(const std::string& name, double value) { std::cout << name << ' ' << value << std::endl; }
@@ -411,7 +420,7 @@ int main(int argc, char** argv) {
         "invoicing_10000",
         [](benchmark::State& state) { Invoicing(state, false, 10000, "invoicing", true, false); })
         ->UseManualTime()
-        ->Iterations(3);
+        ->Iterations(6);
     if (postgres) {
         benchmark::RegisterBenchmark(
             "invoicing_pg_10000",
@@ -438,15 +447,17 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const auto has = [](const std::string& name) { return runs.contains(name) && !runs[name].empty(); };
-    if (has("reprice")) Print("reprice_vs_floor", Median("reprice") / Median("reprice_floor"));
-    if (has("save")) Print("save_vs_floor", Median("save") / Median("save_floor"));
-    if (has("invoicing")) Print("invoicing_vs_floor", Median("invoicing") / Median("invoicing_floor"));
+    if (has("reprice")) Print("reprice_vs_floor", MedianAgainstFloor("reprice", "reprice_floor"));
+    if (has("save")) Print("save_vs_floor", MedianAgainstFloor("save", "save_floor"));
+    if (has("invoicing")) Print("invoicing_vs_floor", MedianAgainstFloor("invoicing", "invoicing_floor"));
     if (has("invoicing_pg"))
-        Print("invoicing_pg_vs_floor", Median("invoicing_pg") / Median("invoicing_pg_floor"));
-    // What waiting on the commits takes of the run: the fair floor less the same floor committed once.
+        Print("invoicing_pg_vs_floor", MedianAgainstFloor("invoicing_pg", "invoicing_pg_floor"));
+    // What the commits take of the run: the fair floor less the same floor committed once, against the run.
     if (has("invoicing")) {
-        Print("invoicing_commits_share",
-              (Median("invoicing_floor") - Median("invoicing_floor_once")) / Median("invoicing"));
+        std::vector<double>& commits = runs["invoicing_commits"];
+        for (std::size_t run = 0; run < runs["invoicing"].size(); ++run)
+            commits.push_back(runs["invoicing_floor"][run] - runs["invoicing_floor_once"][run]);
+        Print("invoicing_commits_share", MedianAgainstFloor("invoicing_commits", "invoicing"));
     }
     if (has("invoicing") && has("invoicing_100k"))
         Print("invoicing_growth", (Median("invoicing_100k") / 100000) / (Median("invoicing") / 10000));
@@ -462,7 +473,7 @@ int main(int argc, char** argv) {
         }
         Print("daily_growth", worst);
     }
-    if (has("scan_1000")) Print("scan_vs_floor", Median("scan_1000") / Median("scan_floor_1000"));
+    if (has("scan_1000")) Print("scan_vs_floor", MedianAgainstFloor("scan_1000", "scan_floor_1000"));
     if (has("invoicing")) Print("invoicing_lines_per_s", counts["invoicing_lines"] / Median("invoicing"));
     if (has("save")) Print("save_ms", Median("save") * 1000);
     // What the figures rest on.
