@@ -92,10 +92,6 @@ public:
         Check(sqlite3_create_function(handle, "fold_case", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                       FoldCase, nullptr, nullptr));
         Execute("PRAGMA synchronous = FULL", {});
-        // A savepoint keeps the pages it changes in a journal of its own, and a sort or an index being
-        // built spills into temporary storage: neither outlives the transaction, and on disk every
-        // savepoint of a large document would open, write and remove a file.
-        Execute("PRAGMA temp_store = MEMORY", {});
     }
 
     ~SqliteConnection() override {
@@ -272,6 +268,12 @@ private:
 
 std::unique_ptr<Connection> OpenSqlite(const std::string& path) {
     if (path.empty()) throw SqlException("Manca il nome del database.");
+    // A savepoint keeps the first state of each page it changes in a journal of its own, which outlives
+    // no transaction. Past 64 KiB SQLite would move it into a temporary file, so that every savepoint of
+    // a large document opened, wrote and removed one. The setting holds for the process, and only
+    // before SQLite's first use: a later call changes nothing.
+    static const int journalsInMemory = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1);
+    std::ignore = journalsInMemory;
     return std::make_unique<SqliteConnection>(path);
 }
 
