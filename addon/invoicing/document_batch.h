@@ -13,6 +13,8 @@ public:
     // The kept columns are members of the record.
     SelectedRows(const SqlRecord& record, const std::vector<const DataValue*>& kept);
 
+    // Room for that many rows in all, so that a large selection is not copied as it grows.
+    void Reserve(std::size_t rows) { values_.reserve(rows * columns_.size()); }
     // Keeps the row that a record of the same table holds now.
     void Add(const SqlRecord& row);
     std::size_t size() const { return rows_; }

@@ -317,7 +317,7 @@ SelectedRows SelectWaybills(const COrbFatturazioneBolletteDoc& form) {
         &waybill.CodiceLinea,   &waybill.TargaAutomezzo, &waybill.CodiceIVA,   &waybill.Data};
     query.Select(kept);
     SelectedRows rows(waybill, kept);
-    while (query.Next()) rows.Add(waybill);
+    for (query.Run(), rows.Reserve(query.Size()); query.HasRow(); query.Next()) rows.Add(waybill);
     return rows;
 }
 
