@@ -1,5 +1,7 @@
 #include "host/database/database.h"
 
+#include <bit>
+
 #include "host/database/engine.h"
 
 namespace velonte {
@@ -20,8 +22,10 @@ std::string KeyText(Cells key) {
                     text += 'n';
                 } else if constexpr (std::is_same_v<Held, std::string_view>) {
                     text.append("s").append(std::to_string(value.size())).append(":").append(value);
+                } else if constexpr (std::is_same_v<Held, double>) {
+                    text.append("d").append(std::to_string(std::bit_cast<std::uint64_t>(value)));
                 } else {
-                    text.append(std::is_same_v<Held, double> ? "d" : "i").append(std::to_string(value));
+                    text.append("i").append(std::to_string(value));
                 }
                 text += ';';
             },
