@@ -1,5 +1,6 @@
 #include "bench/footprint.h"
 
+#include <optional>
 #include <set>
 
 namespace velonte::bench {
@@ -54,14 +55,16 @@ std::unique_ptr<Connection> RecordingConnection::Open(const std::string& locatio
 }
 
 void RecordingConnection::Query(const std::string& sql, Cells parameters, const RowHandler& onRow) {
-    if (!recording_) return engine_->Query(sql, parameters, onRow);
+    if (!isRecording_) return engine_->Query(sql, parameters, onRow);
+    recording_.queries.push_back({sql, Store(parameters), recording_.commits});
     engine_->Query(sql, parameters, [&](Cells row) {
-        reads_.push_back({sql, Store(row)});
+        recording_.reads.push_back({sql, Store(row), recording_.commits});
         onRow(row);
     });
 }
 
 std::int64_t RecordingConnection::Execute(const std::string& sql, Cells parameters) {
+    if (isRecording_) recording_.writes.push_back({sql, Store(parameters), recording_.commits});
     return engine_->Execute(sql, parameters);
 }
 
@@ -83,15 +86,52 @@ Snapshot TakeSnapshot(Connection& connection, const std::vector<const TableSchem
     return snapshot;
 }
 
-Footprint FootprintOf(const std::vector<RecordingConnection::Read>& reads, const Snapshot& before,
+namespace {
+
+using RowName = std::pair<const TableSchema*, StoredRow>;
+
+// The row that an insert, an update or a delete by key names, if it names one.
+std::optional<RowName> WrittenRow(const RecordingConnection::Statement& write,
+                                  const std::vector<const TableSchema*>& tables) {
+    for (const TableSchema* table : tables) {
+        const auto keyCount = static_cast<std::ptrdiff_t>(table->keyCount);
+        const auto& cells = write.parameters;
+        if (write.sql == table->insert && cells.size() == table->storedCount)
+            return RowName{table, StoredRow(cells.begin(), cells.begin() + keyCount)};
+        const std::string byKey = " WHERE " + table->keyCondition;
+        if (!write.sql.ends_with(byKey) || cells.size() < table->keyCount) continue;
+        if (write.sql.starts_with("UPDATE " + table->quotedName + " SET ") ||
+            write.sql == "DELETE FROM " + table->quotedName + byKey)
+            return RowName{table, StoredRow(cells.end() - keyCount, cells.end())};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Footprint FootprintOf(const RecordingConnection::Recording& recording, const Snapshot& before,
                       const Snapshot& after, const std::vector<const TableSchema*>& tables) {
     Footprint footprint;
+    footprint.commits = recording.commits;
+    std::map<RowName, std::size_t> lastWritten;
+    for (const auto& write : recording.writes) {
+        if (const auto row = WrittenRow(write, tables)) lastWritten[*row] = write.transaction;
+    }
+    const std::size_t lastTransaction = recording.commits > 0 ? recording.commits - 1 : 0;
+    const auto transactionOf = [&](const TableSchema* table, const StoredRow& row) {
+        const StoredRow key(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(table->keyCount));
+        const auto written = lastWritten.find({table, key});
+        if (written != lastWritten.end()) return written->second;
+        ++footprint.unplacedWrites;
+        return lastTransaction;
+    };
+
     std::map<std::string, const TableSchema*> fullSelects;
     for (const TableSchema* table : tables)
         fullSelects.emplace("SELECT " + table->storedNames + " FROM " + table->quotedName, table);
 
     std::set<std::pair<const TableSchema*, StoredRow>> seen;
-    for (const auto& read : reads) {
+    for (const auto& read : recording.reads) {
         const TableSchema* table = nullptr;
         for (const auto& [prefix, candidate] : fullSelects) {
             if (read.sql.starts_with(prefix) &&
@@ -105,7 +145,8 @@ Footprint FootprintOf(const std::vector<RecordingConnection::Read>& reads, const
             continue;
         }
         StoredRow key(read.row.begin(), read.row.begin() + static_cast<std::ptrdiff_t>(table->keyCount));
-        if (seen.emplace(table, key).second) footprint.reads.push_back({table, std::move(key)});
+        if (seen.emplace(table, key).second)
+            footprint.reads.push_back({table, std::move(key), read.transaction});
     }
 
     for (const TableSchema* table : tables) {
@@ -114,16 +155,18 @@ Footprint FootprintOf(const std::vector<RecordingConnection::Read>& reads, const
         for (const auto& [key, row] : is) {
             const auto old = was.find(key);
             if (old == was.end()) {
-                footprint.inserts.push_back({table, row});
+                footprint.inserts.push_back({table, row, transactionOf(table, row)});
             } else if (old->second != row) {
-                footprint.updates.push_back({table, row});
-                footprint.updated.push_back({table, old->second});
+                const std::size_t transaction = transactionOf(table, row);
+                footprint.updates.push_back({table, row, transaction});
+                footprint.updated.push_back({table, old->second, transaction});
             }
         }
         for (const auto& [key, row] : was) {
             if (!is.contains(key)) {
-                footprint.deletes.push_back({table, key});
-                footprint.deleted.push_back({table, row});
+                const std::size_t transaction = transactionOf(table, row);
+                footprint.deletes.push_back({table, key, transaction});
+                footprint.deleted.push_back({table, row, transaction});
             }
         }
     }
@@ -132,8 +175,9 @@ Footprint FootprintOf(const std::vector<RecordingConnection::Read>& reads, const
 
 namespace {
 
-void UpdateRows(Connection& connection, const std::vector<Footprint::Row>& rows) {
-    for (const auto& [table, row] : rows) {
+void UpdateRows(Connection& connection, const std::vector<const Footprint::Row*>& rows) {
+    for (const Footprint::Row* written : rows) {
+        const auto& [table, row, transaction] = *written;
         std::string assignments;
         for (std::size_t column = table->keyCount; column < table->storedCount; ++column) {
             if (!assignments.empty()) assignments += ", ";
@@ -148,33 +192,60 @@ void UpdateRows(Connection& connection, const std::vector<Footprint::Row>& rows)
     }
 }
 
-void DeleteRows(Connection& connection, const std::vector<Footprint::Row>& rows) {
-    for (const auto& [table, row] : rows) {
+void DeleteRows(Connection& connection, const std::vector<const Footprint::Row*>& rows) {
+    for (const Footprint::Row* written : rows) {
+        const auto& [table, row, transaction] = *written;
         const std::vector<Cell> cells = AsCells(row);
         connection.Execute("DELETE FROM " + table->quotedName + " WHERE " + table->keyCondition,
                            Cells(cells).first(table->keyCount));
     }
 }
 
+// The rows of one transaction of the floor.
+struct Part {
+    std::vector<const Footprint::Row*> reads, inserts, updates, deletes;
+    bool Writes() const { return !inserts.empty() || !updates.empty() || !deletes.empty(); }
+};
+
+std::vector<Part> PartsOf(const Footprint& footprint, Commits commits) {
+    std::vector<Part> parts(commits == Commits::Once ? 1 : footprint.commits + 1);
+    const auto add = [&](const std::vector<Footprint::Row>& rows, auto member) {
+        for (const Footprint::Row& row : rows)
+            (parts[commits == Commits::Once ? 0 : row.transaction].*member).push_back(&row);
+    };
+    add(footprint.reads, &Part::reads);
+    add(footprint.inserts, &Part::inserts);
+    add(footprint.updates, &Part::updates);
+    add(footprint.deletes, &Part::deletes);
+    return parts;
+}
+
 }  // namespace
 
-void RunFloor(Connection& connection, const Footprint& footprint) {
-    const bool writes = footprint.Writes() > 0;
-    if (writes) connection.BeginWrite();
-    for (const auto& [table, key] : footprint.reads)
-        connection.Query(table->selectByKey, AsCells(key), Ignore);
-    for (const auto& [table, row] : footprint.inserts) connection.Execute(table->insert, AsCells(row));
-    UpdateRows(connection, footprint.updates);
-    DeleteRows(connection, footprint.deletes);
-    if (writes) connection.Commit();
+void RunFloor(Connection& connection, const Footprint& footprint, Commits commits) {
+    for (const Part& part : PartsOf(footprint, commits)) {
+        const bool writes = part.Writes();
+        if (writes) connection.BeginWrite();
+        for (const Footprint::Row* read : part.reads)
+            connection.Query(read->table->selectByKey, AsCells(read->cells), Ignore);
+        for (const Footprint::Row* row : part.inserts)
+            connection.Execute(row->table->insert, AsCells(row->cells));
+        UpdateRows(connection, part.updates);
+        DeleteRows(connection, part.deletes);
+        if (writes) connection.Commit();
+    }
 }
 
 void UndoFloor(Connection& connection, const Footprint& footprint) {
     if (footprint.Writes() == 0) return;
+    const Part all = PartsOf(footprint, Commits::Once).front();
+    std::vector<const Footprint::Row*> updated;
+    for (const Footprint::Row& row : footprint.updated) updated.push_back(&row);
     connection.BeginWrite();
-    DeleteRows(connection, footprint.inserts);
-    UpdateRows(connection, footprint.updated);
-    for (const auto& [table, row] : footprint.deleted) connection.Execute(table->insert, AsCells(row));
+    DeleteRows(connection, all.inserts);
+    UpdateRows(connection, updated);
+    for (const Footprint::Row& row : footprint.deleted)
+        connection.Execute(row.table->insert, AsCells(row.cells));
     connection.Commit();
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "addon/lookups/document_lookups.h"
 #include "addon/resources/cancellation_dialogs.h"
@@ -40,6 +41,18 @@ double Median(const std::string& name) {
     std::vector<double> seconds = runs.at(name);
     std::ranges::sort(seconds);
     return seconds[seconds.size() / 2];
+}
+
+// The median, over the runs, of each run's time against that of its floor, timed right after it: the
+// load of a shared machine moves both alike, and often by more than the difference between them.
+double MedianAgainstFloor(const std::string& name, const std::string& floor) {
+    const std::vector<double>& work = runs.at(name);
+    const std::vector<double>& floors = runs.at(floor);
+    std::vector<double> ratios;
+    for (std::size_t run = 0; run < std::min(work.size(), floors.size()); ++run)
+        ratios.push_back(work[run] / floors[run]);
+    std::ranges::sort(ratios);
+    return ratios[ratios.size() / 2];
 }
 
 // Times `work` once; returns the seconds.
@@ -126,16 +139,74 @@ void Reprice(benchmark::State& state) {
     ExpectNoBoxes(clerk);
 }
 
-// Runs the floor that many times on one connection, putting back its writes after each; the first run
-// warms the connection and is not counted.
-void TimeFloor(const std::string& name, const std::string& location, const Footprint& footprint, int times) {
-    auto connection = OpenConnection(location);
-    for (int run = 0; run <= times; ++run) {
-        const auto start = Clock::now();
-        RunFloor(*connection, footprint);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        if (run > 0) runs[name + "_floor"].push_back(seconds);
-        UndoFloor(*connection, footprint);
+// The floor of a piece of work on its own connection, on a copy of the database that the work started
+// from. Each time follows a run of the work, so that both meet the same load of the machine. With
+// `once`, the same floor in one transaction follows it, so that the difference is what the work's commits
+// cost. Its writes are put back after each run; a first run warms the connection.
+class Floor {
+public:
+    Floor(std::string name, const std::string& location, const Footprint& footprint, bool once)
+        : name_(std::move(name)), connection_(OpenConnection(location)), footprint_(footprint), once_(once) {
+        Run(false);
+    }
+    void Time() { Run(true); }
+
+private:
+    void Run(bool timed) {
+        for (const Commits commits : {Commits::AsTheWork, Commits::Once}) {
+            if (commits == Commits::Once && !once_) continue;
+            const std::string name = name_ + (commits == Commits::Once ? "_floor_once" : "_floor");
+            if (timed) {
+                Measure(name, [&] { RunFloor(*connection_, footprint_, commits); });
+            } else {
+                RunFloor(*connection_, footprint_, commits);
+            }
+            UndoFloor(*connection_, footprint_);
+        }
+    }
+
+    std::string name_;
+    std::unique_ptr<Connection> connection_;
+    const Footprint& footprint_;
+    bool once_;
+};
+
+// Where VELONTE_BENCH_TABLES names a folder, writes every row of every table there, one file for each
+// piece of work, so that two versions of the program can be shown to leave the same rows.
+// Beside them, how often the work ran each statement.
+void WriteStatements(const std::string& name, const RecordingConnection::Recording& recording) {
+    const char* folder = std::getenv("VELONTE_BENCH_TABLES");
+    if (!folder) return;
+    std::map<std::string, int> times;
+    for (const auto& query : recording.queries) ++times[query.sql];
+    for (const auto& write : recording.writes) ++times[write.sql];
+    std::vector<std::pair<int, std::string>> byTimes;
+    for (const auto& [sql, count] : times) byTimes.emplace_back(count, sql);
+    std::ranges::sort(byTimes, std::greater{});
+    std::ofstream out(std::string(folder) + "/" + name + "-statements.txt");
+    for (const auto& [count, sql] : byTimes) out << count << ' ' << sql << '\n';
+}
+
+void WriteTables(const std::string& name, const Snapshot& snapshot) {
+    const char* folder = std::getenv("VELONTE_BENCH_TABLES");
+    if (!folder) return;
+    std::map<std::string, const std::map<StoredRow, StoredRow>*> byName;
+    for (const auto& [table, rows] : snapshot) byName.emplace(table->name, &rows);
+    std::ofstream out(std::string(folder) + "/" + name + ".txt");
+    for (const auto& [table, rows] : byName) {
+        for (const auto& [key, row] : *rows) {
+            out << table;
+            for (const StoredCell& cell : row) {
+                out << '|';
+                std::visit(
+                    [&](const auto& value) {
+                        if constexpr (!std::is_same_v<std::decay_t<decltype(value)>, std::monostate>)
+                            out << value;
+                    },
+                    cell);
+            }
+            out << '\n';
+        }
     }
 }
 
@@ -188,22 +259,26 @@ void Save(benchmark::State& state) {
     const Snapshot before = TakeSnapshot(connection.Engine(), Tables());
     connection.StartRecording();
     SaveIssued(clerk);
-    auto reads = connection.StopRecording();
-    const Footprint footprint =
-        FootprintOf(reads, before, TakeSnapshot(connection.Engine(), Tables()), Tables());
+    const auto recording = connection.StopRecording();
+    const Snapshot after = TakeSnapshot(connection.Engine(), Tables());
+    WriteTables("save", after);
+    WriteStatements("save", recording);
+    const Footprint footprint = FootprintOf(recording, before, after, Tables());
     ExpectNoBoxes(clerk);
     Expect(clerk.FormMode() == Mode::Browse, "saved");
+    counts["save_statements"] = static_cast<double>(recording.queries.size() + recording.writes.size());
     counts["save_reads"] = static_cast<double>(footprint.reads.size());
     counts["save_writes"] = static_cast<double>(footprint.Writes());
 
+    copies.Copy("base", "floor");
+    Floor floor("save", copies.Location("floor"), footprint, false);
     for (auto _ : state) {
         TypeFiscalDelivery(clerk);
         Time(state, "save", [&] { SaveIssued(clerk); });
         ExpectNoBoxes(clerk);
         Expect(clerk.FormMode() == Mode::Browse, "saved");
+        floor.Time();
     }
-    copies.Copy("base", "floor");
-    TimeFloor("save", copies.Location("floor"), footprint, static_cast<int>(runs["save"].size()));
 }
 
 void OpenInvoicing(Clerk& clerk) {
@@ -224,6 +299,7 @@ void Invoicing(benchmark::State& state, bool postgres, int waybills, const std::
         AddDueWaybills(waybills, 200);
     }
     Footprint footprint;
+    std::optional<Floor> floorRuns;
     bool recorded = !floor;
     for (auto _ : state) {
         copies.Copy("generated", "company");
@@ -235,9 +311,16 @@ void Invoicing(benchmark::State& state, bool postgres, int waybills, const std::
                 const Snapshot before = TakeSnapshot(connection.Engine(), Tables());
                 connection.StartRecording();
                 clerk.Run();
-                auto reads = connection.StopRecording();
-                footprint = FootprintOf(reads, before, TakeSnapshot(connection.Engine(), Tables()), Tables());
+                const auto recording = connection.StopRecording();
+                const Snapshot after = TakeSnapshot(connection.Engine(), Tables());
+                WriteTables(name, after);
+                WriteStatements(name, recording);
+                footprint = FootprintOf(recording, before, after, Tables());
+                counts[name + "_statements"] =
+                    static_cast<double>(recording.queries.size() + recording.writes.size());
                 recorded = true;
+                copies.Copy("generated", "floor");
+                floorRuns.emplace(name, copies.Location("floor"), footprint, true);
                 state.SetIterationTime(0);
                 continue;
             }
@@ -250,6 +333,7 @@ void Invoicing(benchmark::State& state, bool postgres, int waybills, const std::
             ExpectNoBoxes(clerk);
             Expect(clerk.Number(invoicing::TotaleFattureGenerate) == 200, "200 invoices");
             Expect(clerk.Number(invoicing::TotaleBolletteFatturate) == waybills, "every waybill billed");
+            if (floorRuns) floorRuns->Time();
             if (largest) {
                 clerk.Close().Open("RunFormAnnullaFattura");
                 clerk.Set(cancellation::DallaFattura, "1").Set(cancellation::AllaFattura, "200");
@@ -262,19 +346,19 @@ void Invoicing(benchmark::State& state, bool postgres, int waybills, const std::
         }
     }
     if (floor) {
-        copies.Copy("generated", "floor");
-        TimeFloor(name, copies.Location("floor"), footprint, static_cast<int>(runs[name].size()));
         std::size_t lines = 0;
         for (const auto& row : footprint.inserts) lines += row.table->name == InvoiceLineRecord::TableName;
         counts[name + "_lines"] = static_cast<double>(lines);
         counts[name + "_reads"] = static_cast<double>(footprint.reads.size());
         counts[name + "_writes"] = static_cast<double>(footprint.Writes());
         counts[name + "_partial_reads"] = static_cast<double>(footprint.partialReads);
+        counts[name + "_commits"] = static_cast<double>(footprint.commits);
+        counts[name + "_unplaced_writes"] = static_cast<double>(footprint.unplacedWrites);
     }
 }
 
 // Each of the daily moves on the waybill form, that many times, among that many waybills; and the search
-// list of waybills, from the first and from the tenth last. The search is timed on the lookup itself.
+// list of waybills from the first, beside its floor. The search is timed on the lookup itself.
 void Daily(benchmark::State& state, int waybills) {
     const std::string suffix = "_" + std::to_string(waybills);
     Copies copies(false);
@@ -282,6 +366,14 @@ void Daily(benchmark::State& state, int waybills) {
     AddDueWaybills(waybills, 200);
     HKLOrbBollette lookup;
     lookup.SetYearFilter(2005);
+    // The floor of the 500-row list: the statements that the search ran, on the engine, their rows read
+    // and dropped, with nothing made of them.
+    RecordingConnection& connection = *RecordingConnection::Last();
+    connection.StartRecording();
+    lookup.Search(SearchBy::Code, "1");
+    const auto recording = connection.StopRecording();
+    counts["scan_statements" + suffix] = static_cast<double>(recording.queries.size());
+    counts["scan_rows" + suffix] = static_cast<double>(recording.reads.size());
     int move = 0;
     for (auto _ : state) {
         const int number = 1 + (move++ * 7919) % waybills;
@@ -304,26 +396,11 @@ void Daily(benchmark::State& state, int waybills) {
         std::size_t listed = 0;
         moves += Measure("scan" + suffix, [&] { listed = lookup.Search(SearchBy::Code, "1").size(); });
         Expect(listed == 500, "a full list");
-        moves += Measure("scan_10" + suffix, [&] {
-            listed = lookup.Search(SearchBy::Code, std::to_string(waybills - 9)).size();
+        Measure("scan_floor" + suffix, [&] {
+            for (const auto& query : recording.queries)
+                connection.Engine().Query(query.sql, AsCells(query.parameters), [](Cells) {});
         });
-        Expect(listed == 10, "a list of ten");
         state.SetIterationTime(moves);
-    }
-    // Where a list's time goes: the same 500 rows read whole, as the lookup reads them, and read in the
-    // columns that the list shows.
-    const TableSchema& table = SchemaOf<TOrbBollette>();
-    const std::string rows = " FROM " + table.quotedName +
-                             " WHERE \"Anno\" = 2005 AND \"Ritiro\" = 0 ORDER BY \"IdBolletta\" LIMIT 500";
-    Connection& engine = RecordingConnection::Last()->Engine();
-    for (int time = 0; time < 20; ++time) {
-        Measure("scan_whole_rows" + suffix,
-                [&] { engine.Query("SELECT " + table.storedNames + rows, {}, [](Cells) {}); });
-        Measure("scan_listed_columns" + suffix, [&] {
-            engine.Query(
-                "SELECT \"IdBolletta\", \"Data\", \"MittRagSoc\", \"DestRagSoc\", \"DestCitta\"" + rows, {},
-                [](Cells) {});
-        });
     }
 }
 
@@ -343,7 +420,7 @@ int main(int argc, char** argv) {
         "invoicing_10000",
         [](benchmark::State& state) { Invoicing(state, false, 10000, "invoicing", true, false); })
         ->UseManualTime()
-        ->Iterations(3);
+        ->Iterations(6);
     if (postgres) {
         benchmark::RegisterBenchmark(
             "invoicing_pg_10000",
@@ -370,11 +447,18 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const auto has = [](const std::string& name) { return runs.contains(name) && !runs[name].empty(); };
-    if (has("reprice")) Print("reprice_vs_floor", Median("reprice") / Median("reprice_floor"));
-    if (has("save")) Print("save_vs_floor", Median("save") / Median("save_floor"));
-    if (has("invoicing")) Print("invoicing_vs_floor", Median("invoicing") / Median("invoicing_floor"));
+    if (has("reprice")) Print("reprice_vs_floor", MedianAgainstFloor("reprice", "reprice_floor"));
+    if (has("save")) Print("save_vs_floor", MedianAgainstFloor("save", "save_floor"));
+    if (has("invoicing")) Print("invoicing_vs_floor", MedianAgainstFloor("invoicing", "invoicing_floor"));
     if (has("invoicing_pg"))
-        Print("invoicing_pg_vs_floor", Median("invoicing_pg") / Median("invoicing_pg_floor"));
+        Print("invoicing_pg_vs_floor", MedianAgainstFloor("invoicing_pg", "invoicing_pg_floor"));
+    // What the commits take of the run: the fair floor less the same floor committed once, against the run.
+    if (has("invoicing")) {
+        std::vector<double>& commits = runs["invoicing_commits"];
+        for (std::size_t run = 0; run < runs["invoicing"].size(); ++run)
+            commits.push_back(runs["invoicing_floor"][run] - runs["invoicing_floor_once"][run]);
+        Print("invoicing_commits_share", MedianAgainstFloor("invoicing_commits", "invoicing"));
+    }
     if (has("invoicing") && has("invoicing_100k"))
         Print("invoicing_growth", (Median("invoicing_100k") / 100000) / (Median("invoicing") / 10000));
     if (counts.contains("invoicing_100k_peak_mib"))
@@ -389,7 +473,7 @@ int main(int argc, char** argv) {
         }
         Print("daily_growth", worst);
     }
-    if (has("scan_1000")) Print("scan_growth", Median("scan_1000") / Median("scan_10_1000"));
+    if (has("scan_1000")) Print("scan_vs_floor", MedianAgainstFloor("scan_1000", "scan_floor_1000"));
     if (has("invoicing")) Print("invoicing_lines_per_s", counts["invoicing_lines"] / Median("invoicing"));
     if (has("save")) Print("save_ms", Median("save") * 1000);
     // What the figures rest on.

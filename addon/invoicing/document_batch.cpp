@@ -7,7 +7,7 @@
 
 namespace velonte {
 
-SelectedRows::SelectedRows(const SqlRecord& record, std::initializer_list<const DataValue*> kept)
+SelectedRows::SelectedRows(const SqlRecord& record, const std::vector<const DataValue*>& kept)
     : schema_(&record.Schema()) {
     for (const Column& column : record.Schema().Key()) columns_.push_back(&column);
     for (const DataValue* value : kept) {
@@ -28,10 +28,19 @@ std::unique_ptr<SqlRecord> SelectedRows::Row(std::size_t index) const {
     return row;
 }
 
+std::vector<Cell> SelectedRows::KeyOf(std::size_t index) const {
+    const Operand* values = &values_[index * columns_.size()];
+    std::vector<Cell> key;
+    for (std::size_t i = 0; i < schema_->keyCount; ++i) key.push_back(values[i].ToCell());
+    return key;
+}
+
 void DocumentBatch::Run(const SelectedRows& rows) {
+    rows_ = &rows;
     std::size_t next = 0;
     while (next < rows.size() && MakeDocument(rows, next)) {
     }
+    rows_ = nullptr;
 }
 
 bool DocumentBatch::MayGoOn() const {
@@ -65,6 +74,7 @@ bool DocumentBatch::MakeDocument(const SelectedRows& rows, std::size_t& next) {
             if (!Read(row) || !IsDue(row) || DocumentKeyOf(row) != documentKey) continue;
             if (!started && !(started = StartDocument(row))) return false;
             form_.Progress.Advance();
+            current_ = next;
             AddRow(row);
         }
         if (!started) return goesOn;

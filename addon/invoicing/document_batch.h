@@ -11,8 +11,10 @@ namespace velonte {
 class SelectedRows {
 public:
     // The kept columns are members of the record.
-    SelectedRows(const SqlRecord& record, std::initializer_list<const DataValue*> kept);
+    SelectedRows(const SqlRecord& record, const std::vector<const DataValue*>& kept);
 
+    // Room for that many rows in all, so that a large selection is not copied as it grows.
+    void Reserve(std::size_t rows) { values_.reserve(rows * columns_.size()); }
     // Keeps the row that a record of the same table holds now.
     void Add(const SqlRecord& row);
     std::size_t size() const { return rows_; }
@@ -20,6 +22,8 @@ public:
 
     // A record of the table with nothing but the kept columns of that row.
     std::unique_ptr<SqlRecord> Row(std::size_t index) const;
+    // The row's key, as the cells of its key columns in their order.
+    std::vector<Cell> KeyOf(std::size_t index) const;
 
 private:
     const TableSchema* schema_;
@@ -51,6 +55,9 @@ protected:
     explicit DocumentBatch(CBatchDoc& form) : form_(form) {}
 
     CBatchDoc& Form() const { return form_; }
+    // While the batch runs: its rows, and the index of the one being added or last added.
+    const SelectedRows& Rows() const { return *rows_; }
+    std::size_t CurrentRow() const { return current_; }
 
     // Of the row as selected, and again as it is read.
     virtual std::vector<std::string> DocumentKeyOf(const SqlRecord& row) const = 0;
@@ -78,6 +85,8 @@ private:
     bool MayGoOn() const;
 
     CBatchDoc& form_;
+    const SelectedRows* rows_ = nullptr;
+    std::size_t current_ = 0;
 };
 
 }  // namespace velonte

@@ -1,4 +1,8 @@
 #include <array>
+#include <bit>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "addon/invoicing/document_batch.h"
 #include "addon/invoicing/invoicing_form.h"
@@ -25,6 +29,15 @@ std::string MonthOf(const DateValue& date) {
 
 const TOrbBollette& AsWaybill(const SqlRecord& row) { return static_cast<const TOrbBollette&>(row); }
 
+// A waybill's key: year, number and whether it is a pickup.
+using WaybillKey = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
+WaybillKey KeyOf(Cells key) {
+    return {std::get<std::int64_t>(key[0]), std::get<std::int64_t>(key[1]), std::get<std::int64_t>(key[2])};
+}
+
+// The most waybills whose charges are read together.
+constexpr std::size_t MostWaybillsRead = 512;
+
 // The invoice being filled, with what it has gathered so far.
 struct OpenInvoice {
     std::unique_ptr<ADMDocVenObj> object;
@@ -33,8 +46,15 @@ struct OpenInvoice {
     std::optional<PricedLines> pricedLines;
     std::optional<LineAllocation> allocation;
     bool hasContractFee = false;
+    // The invoice's waybills mostly share their contract and freight term: each is read once.
+    std::set<std::pair<std::string, TipoContratto>> contractsWithoutFee;
+    std::map<std::string, std::optional<TOrbPorti>> freightTerms;
+    // The charges of the waybills read so far, and how many waybills the next read takes.
+    std::map<WaybillKey, std::vector<TOrbBolletteSpese>> charges;
+    std::size_t waybillsToRead = 1;
     // Without detail: what the lines would have billed under each VAT code.
     std::map<std::string, double> summary;
+    // Without detail, for the job order and cost centre of the summary lines.
     TOrbBollette lastWaybill;
     int waybills = 0;
 };
@@ -63,6 +83,7 @@ private:
     std::string AddFreightTerm(const TOrbBollette& waybill);
     void Bill(const PricedLine& line, const TOrbBollette& waybill, std::string_view town);
     void AddSummaryLines();
+    const std::vector<TOrbBolletteSpese>& ChargesOf(const TOrbBollette& waybill);
     std::string VatCodeOf(const TOrbBollette& waybill) const;
 
     COrbFatturazioneBolletteDoc& form_;
@@ -140,7 +161,7 @@ void WaybillInvoicing::AddRow(SqlRecord& row) {
     invoice.object->AddDescriptionLine("B.C." + waybill.Anno.FormatText() + "/" + waybill.Numero.Get() +
                                        " del " + waybill.Data.FormatText());
     const std::string town = AddFreightTerm(waybill);
-    const auto charges = DetailsOf<TOrbBolletteSpese>(waybill);
+    const auto& charges = ChargesOf(waybill);
     for (const PricedLine& line : invoice.pricedLines->Of(waybill, charges, vatCode))
         Bill(line, waybill, town);
     if (!waybill.Bollo.IsBlank()) {
@@ -149,13 +170,51 @@ void WaybillInvoicing::AddRow(SqlRecord& row) {
         totals.StampDuty += waybill.Bollo;
     }
 
+    // The stamp is the only change: writing it alone spares a copy of the whole waybill to compare.
     if (!IsTrial()) {
-        const TOrbBollette asRead = waybill;
+        if (TableCursor(waybill).WhereKeyOf(waybill).UpdateAll(
+                {{waybill.IdFattura, form_.IdFatturaCorrente}}) == 0)
+            throw MissingRow(waybill);
         waybill.IdFattura = form_.IdFatturaCorrente;
-        Update(waybill, asRead);
     }
-    invoice.lastWaybill = waybill;
+    if (!form_.DettaglioBollette) invoice.lastWaybill = waybill;
     ++invoice.waybills;
+}
+
+// The charges of a waybill are read with those of the waybills selected after it, each read taking twice
+// as many as the one before: an invoice of many waybills reads its charges in a few queries, one of a
+// single waybill reads no others. Nobody else writes while the invoice's transaction is open, and what
+// was read ahead goes with the invoice.
+const std::vector<TOrbBolletteSpese>& WaybillInvoicing::ChargesOf(const TOrbBollette& waybill) {
+    OpenInvoice& invoice = *invoice_;
+    const WaybillKey key = KeyOf(waybill.KeyCells());
+    if (const auto read = invoice.charges.find(key); read != invoice.charges.end()) return read->second;
+
+    const SelectedRows& rows = Rows();
+    const std::size_t end = std::min(rows.size(), CurrentRow() + invoice.waybillsToRead);
+    invoice.waybillsToRead = std::min(2 * invoice.waybillsToRead, MostWaybillsRead);
+    std::set<WaybillKey> keys{key};
+    for (std::size_t row = CurrentRow() + 1; row < end; ++row) keys.insert(KeyOf(rows.KeyOf(row)));
+    std::set<std::int64_t> years;
+    std::vector<Operand> numbers;
+    for (const auto& [year, number, pickup] : keys) {
+        years.insert(year);
+        numbers.emplace_back(number);
+        invoice.charges.try_emplace({year, number, pickup});
+    }
+    // So that the statements differ only by the power of two that they read.
+    while (!std::has_single_bit(numbers.size())) numbers.push_back(numbers.back());
+
+    TOrbBolletteSpese charge;
+    TableCursor query(charge);
+    query.WhereIn(charge.Anno, std::vector<Operand>(years.begin(), years.end()))
+        .WhereIn(charge.IdBolletta, numbers)
+        .OrderByKey(Direction::Ascending);
+    while (query.Next()) {
+        const auto of = invoice.charges.find(KeyOf(charge.KeyCells()));
+        if (of != invoice.charges.end() && keys.contains(of->first)) of->second.push_back(charge);
+    }
+    return invoice.charges.at(key);
 }
 
 // Once for each invoice, from the first of its waybills whose contract has a fee. The fee is in the
@@ -163,8 +222,13 @@ void WaybillInvoicing::AddRow(SqlRecord& row) {
 void WaybillInvoicing::AddContractFee(const TOrbBollette& waybill, const std::string& vatCode) {
     OpenInvoice& invoice = *invoice_;
     const TOrbParametri& settings = invoice.pricedLines->Settings();
-    const auto contract = FindContract(ContractOf(waybill, settings));
-    if (!contract || contract->DirittoFissoFattura < Epsilon) return;
+    const ContractKey key = ContractOf(waybill, settings);
+    if (invoice.contractsWithoutFee.contains({key.customer, key.type})) return;
+    const auto contract = FindContract(key);
+    if (!contract || contract->DirittoFissoFattura < Epsilon) {
+        invoice.contractsWithoutFee.emplace(key.customer, key.type);
+        return;
+    }
     const double fee = CoreApplication::ConvertAmount(contract->Divisa, contract->DirittoFissoFattura,
                                                       waybill.Data, waybill.Divisa);
     Bill({.item = settings.DirFissoFattura.Get(), .unitPrice = fee, .vatCode = vatCode}, waybill, "");
@@ -172,7 +236,9 @@ void WaybillInvoicing::AddContractFee(const TOrbBollette& waybill, const std::st
 }
 
 std::string WaybillInvoicing::AddFreightTerm(const TOrbBollette& waybill) {
-    const auto term = Find<TOrbPorti>(waybill.Porto);
+    auto [known, unread] = invoice_->freightTerms.try_emplace(waybill.Porto.Get());
+    if (unread) known->second = Find<TOrbPorti>(waybill.Porto);
+    const std::optional<TOrbPorti>& term = known->second;
     if (!term) return "";
     const bool customerSends = term->AssegnaCliente == AssegnaCliente::Sender;
     const StringValue& name = customerSends ? waybill.DestRagSoc : waybill.MittRagSoc;
@@ -245,11 +311,13 @@ SelectedRows SelectWaybills(const COrbFatturazioneBolletteDoc& form) {
         if (!grouped) query.OrderBy(column);
     }
     query.OrderBy(waybill.Divisa).OrderBy(waybill.Data);
-    // The document key, and the date for a waybill that somebody else holds.
-    SelectedRows rows(waybill,
-                      {&waybill.CodiceCliente, &waybill.Divisa, &waybill.Bollettario, &waybill.Porto,
-                       &waybill.CodiceLinea, &waybill.TargaAutomezzo, &waybill.CodiceIVA, &waybill.Data});
-    while (query.Next()) rows.Add(waybill);
+    // The document key, and the date for a waybill that somebody else holds: all that is read of each.
+    const std::vector<const DataValue*> kept{
+        &waybill.CodiceCliente, &waybill.Divisa,         &waybill.Bollettario, &waybill.Porto,
+        &waybill.CodiceLinea,   &waybill.TargaAutomezzo, &waybill.CodiceIVA,   &waybill.Data};
+    query.Select(kept);
+    SelectedRows rows(waybill, kept);
+    for (query.Run(), rows.Reserve(query.Size()); query.HasRow(); query.Next()) rows.Add(waybill);
     return rows;
 }
 

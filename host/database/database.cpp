@@ -1,5 +1,7 @@
 #include "host/database/database.h"
 
+#include <bit>
+
 #include "host/database/engine.h"
 
 namespace velonte {
@@ -8,6 +10,39 @@ namespace {
 Database* current = nullptr;
 
 std::string Savepoint(int level) { return "SAVEPOINT level" + std::to_string(level); }
+
+// The cells of a key as one text that tells apart numbers, texts and their lengths.
+std::string KeyText(Cells key) {
+    std::string text;
+    for (const Cell& cell : key) {
+        std::visit(
+            [&](const auto& value) {
+                using Held = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<Held, std::monostate>) {
+                    text += 'n';
+                } else if constexpr (std::is_same_v<Held, std::string_view>) {
+                    text.append("s").append(std::to_string(value.size())).append(":").append(value);
+                } else if constexpr (std::is_same_v<Held, double>) {
+                    text.append("d").append(std::to_string(std::bit_cast<std::uint64_t>(value)));
+                } else {
+                    text.append("i").append(std::to_string(value));
+                }
+                text += ';';
+            },
+            cell);
+    }
+    return text;
+}
+
+// The quoted table that an insert, an update or a delete writes to; empty for any other statement.
+std::string WrittenTable(const std::string& sql) {
+    for (const std::string_view verb : {"INSERT INTO ", "UPDATE ", "DELETE FROM "}) {
+        if (!sql.starts_with(verb) || sql.size() <= verb.size() || sql[verb.size()] != '"') continue;
+        const auto end = sql.find('"', verb.size() + 1);
+        if (end != std::string::npos) return sql.substr(verb.size(), end + 1 - verb.size());
+    }
+    return "";
+}
 
 }  // namespace
 
@@ -36,6 +71,35 @@ void Database::Query(const std::string& sql, Cells parameters, const RowHandler&
     }
 }
 
+void Database::QueryByKey(const TableSchema& table, Cells key, const RowHandler& onRow) {
+    if (!IsWriting()) return Query(table.selectByKey, key, onRow);
+    RequireSoundTransaction();
+    auto [kept, unread] = keptRows_[table.quotedName].try_emplace(KeyText(key));
+    if (unread) {
+        try {
+            Query(table.selectByKey, key, [&](Cells row) {
+                kept->second.emplace(row.begin(), row.end());
+                onRow(row);
+            });
+        } catch (...) {
+            keptRows_[table.quotedName].erase(kept);
+            throw;
+        }
+        return;
+    }
+    if (kept->second) onRow(ToCells(*kept->second));
+}
+
+void Database::ForgetRowsWrittenBy(const std::string& sql) {
+    if (keptRows_.empty()) return;
+    const std::string table = WrittenTable(sql);
+    if (table.empty()) {
+        keptRows_.clear();
+    } else {
+        keptRows_.erase(table);
+    }
+}
+
 std::int64_t Database::Write(const std::string& sql, Cells parameters) {
     if (openLevels_ == 0) {
         Transaction alone;
@@ -48,6 +112,7 @@ std::int64_t Database::Write(const std::string& sql, Cells parameters) {
 }
 
 std::int64_t Database::Execute(const std::string& sql, Cells parameters) {
+    if (!sql.starts_with("SAVEPOINT ")) ForgetRowsWrittenBy(sql);
     try {
         return connection_->Execute(sql, parameters);
     } catch (const SqlException&) {
@@ -78,6 +143,7 @@ void Database::CommitLevel() {
     if (begunLevels_ > level) {
         RequireSoundTransaction();
         if (level == 0) {
+            keptRows_.clear();
             connection_->Commit();
         } else {
             connection_->Execute("RELEASE " + Savepoint(level), {});
@@ -92,6 +158,7 @@ void Database::RollBackLevel() noexcept {
     if (begunLevels_ <= level) return;
     begunLevels_ = level;
     transactionLost_ = false;
+    keptRows_.clear();
     if (level == 0) return connection_->Rollback();
     try {
         connection_->Execute("ROLLBACK TO " + Savepoint(level), {});

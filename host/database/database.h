@@ -2,8 +2,11 @@
 
 #include <memory>
 #include <set>
+#include <unordered_map>
 
 #include "host/database/connection.h"
+#include "host/database/operand.h"
+#include "host/database/schema.h"
 
 namespace velonte {
 
@@ -23,6 +26,11 @@ public:
 
     void Query(const std::string& sql, Cells parameters, const RowHandler& onRow);
 
+    // Reads the row of the table that has this key, if there is one. Inside a transaction that has begun,
+    // nobody else writes, so a row read once is kept and given again until this session writes to its
+    // table, a savepoint is rolled back or the transaction ends.
+    void QueryByKey(const TableSchema& table, Cells key, const RowHandler& onRow);
+
     // Returns the number of rows written. Outside a Transaction the statement commits alone.
     std::int64_t Write(const std::string& sql, Cells parameters = {});
 
@@ -41,8 +49,13 @@ private:
     void CommitLevel();
     void RollBackLevel() noexcept;
     void RequireSoundTransaction() const;
+    void ForgetRowsWrittenBy(const std::string& sql);
 
+    // A row read by key inside the transaction: its stored cells, or none when there was no such row.
+    using KeptRow = std::optional<std::vector<Operand>>;
     std::unique_ptr<Connection> connection_;
+    // By table, quoted as in statements, and by key.
+    std::unordered_map<std::string, std::unordered_map<std::string, KeptRow>> keptRows_;
     int openLevels_ = 0;
     int begunLevels_ = 0;
     bool transactionLost_ = false;

@@ -17,7 +17,7 @@ MissingRow::MissingRow(const SqlRecord& record)
 
 bool Read(SqlRecord& record) {
     bool found = false;
-    Database::Current().Query(record.Schema().selectByKey, record.KeyCells(), [&](Cells row) {
+    Database::Current().QueryByKey(record.Schema(), record.KeyCells(), [&](Cells row) {
         const auto columns = record.Schema().Stored();
         for (std::size_t i = record.Schema().keyCount; i < columns.size(); ++i) {
             record.Value(columns[i]).FromCell(row[i]);

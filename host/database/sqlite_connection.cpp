@@ -272,13 +272,25 @@ private:
         if (result != SQLITE_OK && result != SQLITE_DONE) throw SqlException(Explain(result));
     }
 
+    // Most statements are texts of the schema, the same strings every time and a kilobyte or two long:
+    // the one last prepared from a string is found again by the string's address, and its text compared,
+    // before the whole text is hashed.
     sqlite3_stmt* Prepared(const std::string& sql) {
-        if (const auto known = statements_.find(sql); known != statements_.end()) return known->second.get();
-        if (statements_.size() >= MostCachedStatements) statements_.clear();
-        sqlite3_stmt* handle = nullptr;
-        Check(sqlite3_prepare_v3(database_.get(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &handle,
-                                 nullptr));
-        return statements_.emplace(sql, Statement(handle)).first->second.get();
+        Recent& recent = recent_[std::hash<const void*>{}(&sql) % recent_.size()];
+        if (recent.sql == &sql && recent.statement && recent.text == sql) return recent.statement;
+        auto known = statements_.find(sql);
+        if (known == statements_.end()) {
+            if (statements_.size() >= MostCachedStatements) {
+                statements_.clear();
+                recent_ = {};
+            }
+            sqlite3_stmt* handle = nullptr;
+            Check(sqlite3_prepare_v3(database_.get(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &handle,
+                                     nullptr));
+            known = statements_.emplace(sql, Statement(handle)).first;
+        }
+        recent = {&sql, known->first, known->second.get()};
+        return known->second.get();
     }
 
     void Run(sqlite3_stmt* statement, Cells parameters, const RowHandler& onRow) {
@@ -326,6 +338,12 @@ private:
     std::string path_;
     std::unique_ptr<sqlite3, Release> database_;
     std::unordered_map<std::string, Statement> statements_;
+    struct Recent {
+        const std::string* sql = nullptr;
+        std::string_view text;  // the key in statements_
+        sqlite3_stmt* statement = nullptr;
+    };
+    std::array<Recent, 64> recent_{};
     std::vector<Cell> row_;
     int lockFile_ = -1;
     bool inWalMode_ = false;
@@ -337,6 +355,12 @@ private:
 
 std::unique_ptr<Connection> OpenSqlite(const std::string& path) {
     if (path.empty()) throw SqlException("Manca il nome del database.");
+    // A savepoint keeps the first state of each page it changes in a journal of its own, which outlives
+    // no transaction. Past 64 KiB SQLite would move it into a temporary file, so that every savepoint of
+    // a large document opened, wrote and removed one. The setting holds for the process, and only
+    // before SQLite's first use: a later call changes nothing.
+    static const int journalsInMemory = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1);
+    std::ignore = journalsInMemory;
     return std::make_unique<SqliteConnection>(path);
 }
 

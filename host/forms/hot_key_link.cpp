@@ -1,8 +1,16 @@
 #include "host/forms/hot_key_link.h"
 
+#include <utility>
+
 #include "host/values/text.h"
 
 namespace velonte {
+namespace {
+
+// Enough for most lines of a list, which are made by the hundred.
+constexpr std::size_t SummaryLength = 96;
+
+}  // namespace
 
 bool HotKeyLink::LookUpValue(const DataValue& code) {
     found_ = false;
@@ -46,17 +54,22 @@ std::vector<HotKeyLink::Choice> HotKeyLink::Search(SearchBy searchBy, std::strin
 
     const auto held = GetRecord().Clone();
     std::vector<Choice> choices;
-    while (query.Next()) choices.push_back({code.FormatText(), Summary()});
+    for (query.Run(), choices.reserve(query.Size()); query.HasRow(); query.Next())
+        choices.push_back({code.FormatText(), Summary()});
     GetRecord().CopyFrom(*held);
     return choices;
 }
 
 std::string HotKeyLink::Summary() {
-    std::vector<std::string> texts;
+    std::string summary;
+    summary.reserve(SummaryLength);
+    bool first = true;
     for (const DataValue* value : SummaryColumns()) {
-        if (!value->IsBlank()) texts.push_back(value->FormatText());
+        if (value->IsBlank()) continue;
+        if (!std::exchange(first, false)) summary += " - ";
+        summary += value->FormatText();
     }
-    return Join(texts, " - ");
+    return summary;
 }
 
 std::vector<const DataValue*> HotKeyLink::SummaryColumns() {

@@ -53,7 +53,25 @@ int DaysBetween(Date from, Date to) {
     return static_cast<int>((std::chrono::sys_days(to) - std::chrono::sys_days(from)).count());
 }
 
+namespace {
+
+// Writes the number over the placeholder's digits, with leading zeros. False when it does not fit.
+bool PutDigits(std::string& text, std::size_t at, std::size_t width, int number) {
+    if (number < 0) return false;
+    for (std::size_t digit = width; digit-- > 0; number /= 10)
+        text[at + digit] = static_cast<char>('0' + number % 10);
+    return number == 0;
+}
+
+}  // namespace
+
+// Lists and reports show thousands of dates, so the usual ones are written digit by digit.
 std::string FormatDate(Date date) {
+    const auto day = static_cast<int>(unsigned(date.day()));
+    const auto month = static_cast<int>(unsigned(date.month()));
+    std::string text = "00/00/0000";
+    if (PutDigits(text, 0, 2, day) && PutDigits(text, 3, 2, month) && PutDigits(text, 6, 4, YearOf(date)))
+        return text;
     return fmt::format("{:02}/{:02}/{:04}", unsigned(date.day()), unsigned(date.month()), YearOf(date));
 }
 
@@ -68,6 +86,11 @@ std::optional<Date> ParseDate(std::string_view text) {
 }
 
 std::string FormatIsoDate(Date date) {
+    const auto day = static_cast<int>(unsigned(date.day()));
+    const auto month = static_cast<int>(unsigned(date.month()));
+    std::string text = "0000-00-00";
+    if (PutDigits(text, 0, 4, YearOf(date)) && PutDigits(text, 5, 2, month) && PutDigits(text, 8, 2, day))
+        return text;
     return fmt::format("{:04}-{:02}-{:02}", YearOf(date), unsigned(date.month()), unsigned(date.day()));
 }
 

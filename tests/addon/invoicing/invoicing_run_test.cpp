@@ -78,6 +78,33 @@ TEST_F(InvoicingRun, DetailAndSummaryBillTheSameAmountsWithALineForEachVatCodeIn
     EXPECT_EQ(summed.Totals.Total, 217.64);
 }
 
+// The charges of an invoice's waybills are read several waybills at a time: each charge still goes to its
+// own waybill, in the order of its rows, and none comes from a pickup or another year of the same number.
+TEST_F(InvoicingOffice, ChargesReadTogetherGoEachToItsOwnWaybill) {
+    Load(R"(
+[VlnBollette]
+Anno | IdBolletta | Data       | Numero | Porto  | Bollettario | SegueFattura | Emessa | CodiceCliente | CodiceIVA | Divisa | DestRagSoc | DestCitta | Nolo
+2005 | 1          | 2005-03-02 | 000001 | FRANCO | B1          | 1            | 1      | C001          | 22        | EUR    | Rossi      | Monza     | 10
+2005 | 2          | 2005-03-03 | 000002 | FRANCO | B1          | 1            | 1      | C001          | 22        | EUR    | Bassi      | Lecco     | 10
+2005 | 3          | 2005-03-04 | 000003 | FRANCO | B1          | 1            | 1      | C001          | 22        | EUR    | Conti      | Como      | 10
+
+[VlnBolletteSpese]
+Anno | IdBolletta | Ritiro | Riga | CodiceSpesa | Importo
+2005 | 2          | 0      | 1    | PIANO       | 8
+2005 | 3          | 0      | 2    | PIANO       | 6
+2005 | 3          | 0      | 1    | PIANO       | 4
+2005 | 3          | 1      | 1    | PIANO       | 99
+2004 | 3          | 0      | 1    | PIANO       | 77
+)");
+    Invoicing().Set(Stampate, false).Run();
+    ASSERT_EQ(Invoices().size(), 1);
+    EXPECT_THAT(Described(Invoices()[0]),
+                ElementsAre("B.C.2005/000001 del 02/03/2005", "FRANCO: Rossi", "Nolo 10,00 22",
+                            "B.C.2005/000002 del 03/03/2005", "FRANCO: Bassi", "Nolo 10,00 22",
+                            "Spese diverse 8,00 22", "B.C.2005/000003 del 04/03/2005", "FRANCO: Conti",
+                            "Nolo 10,00 22", "Spese diverse 4,00 22", "Spese diverse 6,00 22"));
+}
+
 TEST_F(InvoicingRun, TheFreightLineCarriesTheShipmentTheTownOfTheOtherPartyAndTheJobOrderOfTheLine) {
     Change(WithKey<TOrbParametri>(0), [](TOrbParametri& settings) { settings.Com_Linea = 5; });
     Change(WithKey<TOrbBollette>(2005, 1, false), [](TOrbBollette& waybill) {

@@ -56,6 +56,36 @@ TEST_F(Transactions, ALockGivenUpAfterAFailureIsFree) {
     EXPECT_TRUE(AsColleague([&] { return RecordLock::TryAcquire(parcel).has_value(); }));
 }
 
+// Inside a transaction a row read again may come from what was read before: it must still show every
+// change that the session made to it since, and none that a savepoint undid.
+TEST_F(Transactions, ARowReadAgainShowsWhatTheSessionWroteAndNotWhatASavepointUndid) {
+    AddParcel(1, "first");
+    const auto label = [](int id) {
+        auto parcel = WithKey<Parcel>(id);
+        return Read(parcel) ? parcel.Label.Get() : "(none)";
+    };
+    Transaction transaction;
+    transaction.Begin();
+    EXPECT_EQ(label(1), "first");
+    EXPECT_EQ(label(2), "(none)");
+    Change(WithKey<Parcel>(1), [](Parcel& parcel) { parcel.Label = "changed"; });
+    AddParcel(2, "added");
+    EXPECT_EQ(label(1), "changed");
+    EXPECT_EQ(label(2), "added");
+    {
+        Transaction undone;
+        Parcel parcel;
+        TableCursor(parcel).Where(parcel.Id, 1).UpdateAll({{parcel.Label, "undone"}});
+        EXPECT_EQ(label(1), "undone");
+        Delete(WithKey<Parcel>(2));
+        EXPECT_EQ(label(2), "(none)");
+    }
+    EXPECT_EQ(label(1), "changed");
+    EXPECT_EQ(label(2), "added");
+    transaction.Commit();
+    EXPECT_EQ(AsColleague([&] { return label(1) + " " + label(2); }), "changed added");
+}
+
 TEST_F(Transactions, WhicheverStatementFailsNothingIsLeftAndARetrySucceeds) {
     auto connection = std::make_unique<FailingConnection>(OpenConnection(scratch.Location()));
     FailingConnection& faults = *connection;

@@ -67,6 +67,21 @@ TEST(Dates, AreTypedInSeveralWaysAndMustExist) {
     EXPECT_LT(DateValue(), DateValue(MakeDate(1900, 1, 1)));
 }
 
+TEST(Dates, AreWrittenWithLeadingZerosWhateverTheirYear) {
+    const struct {
+        Date date;
+        const char* shown;
+        const char* stored;
+    } cases[] = {{MakeDate(2005, 3, 5), "05/03/2005", "2005-03-05"},
+                 {MakeDate(1999, 12, 31), "31/12/1999", "1999-12-31"},
+                 {MakeDate(7, 1, 1), "01/01/0007", "0007-01-01"},
+                 {MakeDate(12345, 6, 7), "07/06/12345", "12345-06-07"}};
+    for (const auto& [date, shown, stored] : cases) {
+        EXPECT_EQ(FormatDate(date), shown);
+        EXPECT_EQ(FormatIsoDate(date), stored);
+    }
+}
+
 TEST(Texts, AreCutAtACharacterAndKeepTheirOwnLengthWhenAssigned) {
     StringValue town;
     town.SetLength(5);
