@@ -101,8 +101,8 @@ Anno | IdBolletta | Ritiro | Riga | CodiceSpesa | Importo
     EXPECT_THAT(Described(Invoices()[0]),
                 ElementsAre("B.C.2005/000001 del 02/03/2005", "FRANCO: Rossi", "Nolo 10,00 22",
                             "B.C.2005/000002 del 03/03/2005", "FRANCO: Bassi", "Nolo 10,00 22",
-                            "Spese diverse 8,00 22", "B.C.2005/000003 del 04/03/2005", "FRANCO: Conti",
-                            "Nolo 10,00 22", "Spese diverse 4,00 22", "Spese diverse 6,00 22"));
+                            "Consegna al piano 8,00 22", "B.C.2005/000003 del 04/03/2005", "FRANCO: Conti",
+                            "Nolo 10,00 22", "Consegna al piano 4,00 22", "Consegna al piano 6,00 22"));
 }
 
 TEST_F(InvoicingRun, TheFreightLineCarriesTheShipmentTheTownOfTheOtherPartyAndTheJobOrderOfTheLine) {
