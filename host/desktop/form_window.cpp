@@ -30,6 +30,8 @@ QWidget* ScrolledPage(const PageView& page, QWidget* parent) {
     scroll->setWidget(inner);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from the last field to the first, not to the frame around them.
+    scroll->setFocusPolicy(Qt::NoFocus);
     return scroll;
 }
 
@@ -74,7 +76,9 @@ FormWindow::FormWindow(CMasterFrame& frame, QWidget* parent)
       extraToolbar_(new QToolBar(this)),
       page_(frame.GetView(), nullptr),
       progress_(new QProgressBar(this)) {
-    setFocusPolicy(Qt::StrongFocus);
+    // The form takes the keyboard when it has no field that does, so that its keys work, but Tab never
+    // stops at it.
+    setFocusPolicy(Qt::ClickFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

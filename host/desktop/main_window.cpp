@@ -329,7 +329,12 @@ void MainWindow::RemoveForm(CMasterFrame& form) {
     FormWindow* window = WindowOf(form);
     if (!window) return;
     windows_.erase(&form);
+    // The form in front before this one comes back, as a table opened from a field goes back to the field:
+    // the tab that the bar would pick is only the one beside it.
+    CMasterFrame* previous = window == FrontWindow() ? application_->FrontForm() : nullptr;
+    FormWindow* back = previous ? WindowOf(*previous) : nullptr;
     window->Detach();
+    if (back) tabs_->setCurrentWidget(back);
     tabs_->removeTab(tabs_->indexOf(window));
     // Qt may be inside one of its widgets just now.
     window->hide();

@@ -46,6 +46,8 @@ protected:
     void GoRound() {
         std::set<QString> shown;
         std::set<QString> reached;
+        // Stops where Tab leaves the keyboard on nothing the clerk can see, such as the form's own frame.
+        std::set<QString> blind;
         std::map<const QTabBar*, std::set<int>> pagesSeen;
         const auto allPagesSeen = [&] {
             for (const QTabBar* bar : window.FrontWindow()->findChildren<QTabBar*>()) {
@@ -57,6 +59,11 @@ protected:
             shown.merge(ShownControls());
             reached.insert(Reached());
             auto* bar = qobject_cast<QTabBar*>(Focus());
+            // The form itself may hold the keyboard as it opens, where no field takes it; Tab never goes
+            // back.
+            const bool formHolds = Focus() == window.FrontWindow() && key == 0;
+            if (Reached().isEmpty() && !bar && Focus() && !formHolds)
+                blind.insert(Focus()->metaObject()->className());
             if (bar) pagesSeen[bar].insert(bar->currentIndex());
             if (allPagesSeen() && std::ranges::includes(reached, shown)) break;
             const bool isRoundDone = bar && std::ranges::includes(reached, ShownControls());
@@ -70,6 +77,7 @@ protected:
         std::vector<QString> missed;
         std::ranges::set_difference(shown, reached, std::back_inserter(missed));
         EXPECT_THAT(missed, IsEmpty());
+        EXPECT_THAT(blind, IsEmpty());
         EXPECT_TRUE(allPagesSeen());
     }
 
@@ -82,7 +90,8 @@ protected:
 };
 
 // The clerk starts a new record, and edits the last one with its rows; a batch he sets as it opens. Every
-// control that takes input has the keyboard on the way round, however many rows its grids have.
+// control that takes input has the keyboard on the way round, however many rows its grids have, and Tab
+// stops at nothing else but the rows of tabs.
 TEST_F(EveryForm, EveryControlIsReachedByTabAndTheArrowsOfTheTabs) {
     for (const MenuCommand& command : window.Application().Commands()) {
         SCOPED_TRACE(command.name);

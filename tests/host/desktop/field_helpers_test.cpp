@@ -91,6 +91,28 @@ TEST_F(ZoneFieldsAtTheDesk, TheSearchListOpensTheFormOfWhatItLists) {
     EXPECT_EQ(Focus(), Control(CodiceLinea));
 }
 
+// With another form open after it, the table's tab lies beside that one in the bar: closing the table still
+// brings the clerk back to the form and the field they came from, and not to the tab beside it.
+TEST_F(ZoneFieldsAtTheDesk, ClosingTheTableGoesBackToTheFormItWasOpenedFromAmongOthers) {
+    using namespace ids::zone;
+    Open("RunFormPaesi");
+    Keys(Qt::CTRL | Qt::Key_F6);
+    ASSERT_EQ(window.Application().FrontForm()->GetDocument().Title(), "Zone");
+    Keys(Qt::CTRL | Qt::Key_N);
+    Control(CodiceLinea)->setFocus();
+    Type("L9");
+    WhenDialogOpens([&](QWidget& /*list*/) { Keys(Qt::ALT | Qt::Key_S); });
+    Keys(Qt::Key_F4);
+    ASSERT_EQ(window.Application().FrontForm()->GetDocument().Title(), "Linee");
+
+    Keys(Qt::CTRL | Qt::Key_W);
+    EXPECT_EQ(window.Application().FrontForm()->GetDocument().Title(), "Zone");
+    EXPECT_EQ(window.FrontWindow()->Frame(), window.Application().FrontForm());
+    EXPECT_EQ(Focus(), Control(CodiceLinea));
+    EXPECT_EQ(Text(CodiceLinea), "L9");
+    EXPECT_EQ(FormMode(), Mode::New);
+}
+
 // The prompt is the field's: it shows while the field has the keyboard, and goes with it.
 TEST_F(ZoneFieldsAtTheDesk, TheStatusBarPromptsForTheFieldThatHasTheKeyboard) {
     using namespace ids::zone;

@@ -103,6 +103,21 @@ TEST_F(WaybillAtTheDesk, APickupsRowsLineUpWithoutTheFieldsOfADelivery) {
     EXPECT_EQ(left("Val.Merce"), left("Nota"));
 }
 
+// The first steps of a waybill as the README tells them: a new waybill puts the keyboard on the freight
+// term, and two Tabs, past the standard-contract box, take it to the customer.
+TEST_F(WaybillAtTheDesk, TwoTabsTakeTheKeyboardFromTheFreightTermToTheCustomer) {
+    ASSERT_EQ(Focus(), Control(Porto));
+    Type("FRANCO");
+    Keys(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), Control<QCheckBox>(ContrattoStandard));
+    Keys(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), Control(CodiceCliente));
+    Type("C001");
+    Keys(Qt::Key_Tab);
+    EXPECT_EQ(Text(MittCodice), "C001");
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
+}
+
 // C001's contract puts the tail lift on a delivery only when asked: the question comes as the zone is typed,
 // and once the clerk has answered it with Enter, Tab takes him on from the zone as if no box had been.
 TEST_F(WaybillAtTheDesk, TheKeyboardGoesOnFromTheFieldAfterAQuestionIsAnswered) {
