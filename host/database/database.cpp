@@ -108,6 +108,7 @@ std::int64_t Database::Write(const std::string& sql, Cells parameters) {
         return written;
     }
     BeginWriting();
+    ++place_;
     return Execute(sql, parameters);
 }
 
@@ -121,14 +122,31 @@ std::int64_t Database::Execute(const std::string& sql, Cells parameters) {
     }
 }
 
+void Database::OpenLevel() {
+    if (openLevels_++ > 0) marks_.push_back(0);
+}
+
 void Database::BeginWriting() {
     RequireSoundTransaction();
-    for (; begunLevels_ < openLevels_; ++begunLevels_) {
-        if (begunLevels_ == 0) {
-            connection_->BeginWrite();
-        } else {
-            Execute(Savepoint(begunLevels_), {});
+    if (openLevels_ == 0) return;
+    if (!begun_) {
+        connection_->BeginWrite();
+        begun_ = true;
+        place_ = 0;
+    }
+    MarkOpenLevels();
+}
+
+// A level that begins needs a savepoint to go back to where it began. The last one made serves, when
+// nothing was written since.
+void Database::MarkOpenLevels() {
+    for (int& mark : marks_) {
+        if (mark != 0) continue;
+        if (savepoints_.empty() || savepoints_.back() != place_) {
+            Execute(Savepoint(static_cast<int>(savepoints_.size()) + 1), {});
+            savepoints_.push_back(place_);
         }
+        mark = static_cast<int>(savepoints_.size());
     }
 }
 
@@ -140,35 +158,53 @@ void Database::RequireSoundTransaction() const {
 
 void Database::CommitLevel() {
     const int level = openLevels_ - 1;
-    if (begunLevels_ > level) {
-        RequireSoundTransaction();
-        if (level == 0) {
+    if (level == 0) {
+        if (begun_) {
+            RequireSoundTransaction();
             keptRows_.clear();
             connection_->Commit();
-        } else {
-            connection_->Execute("RELEASE " + Savepoint(level), {});
+            begun_ = false;
+            savepoints_.clear();
         }
-        begunLevels_ = level;
+    } else if (const int mark = marks_.back(); mark != 0) {
+        RequireSoundTransaction();
+        // A savepoint shared with the level outside goes with that level.
+        if (marks_.size() == 1 || marks_[marks_.size() - 2] != mark) {
+            connection_->Execute("RELEASE " + Savepoint(mark), {});
+            savepoints_.resize(static_cast<std::size_t>(mark) - 1);
+        }
     }
+    if (level > 0) marks_.pop_back();
     openLevels_ = level;
 }
 
 void Database::RollBackLevel() noexcept {
     const int level = --openLevels_;
-    if (begunLevels_ <= level) return;
-    begunLevels_ = level;
+    if (level == 0) {
+        if (!begun_) return;
+        begun_ = false;
+        transactionLost_ = false;
+        keptRows_.clear();
+        savepoints_.clear();
+        return connection_->Rollback();
+    }
+    const int mark = marks_.back();
+    marks_.pop_back();
+    if (mark == 0) return;
     transactionLost_ = false;
     keptRows_.clear();
-    if (level == 0) return connection_->Rollback();
+    const bool shared = !marks_.empty() && marks_.back() == mark;
+    place_ = savepoints_[static_cast<std::size_t>(mark) - 1];
+    if (!shared) savepoints_.resize(static_cast<std::size_t>(mark) - 1);
     try {
-        connection_->Execute("ROLLBACK TO " + Savepoint(level), {});
-        connection_->Execute("RELEASE " + Savepoint(level), {});
+        connection_->Execute("ROLLBACK TO " + Savepoint(mark), {});
+        if (!shared) connection_->Execute("RELEASE " + Savepoint(mark), {});
     } catch (const std::exception&) {
         transactionLost_ = true;
     }
 }
 
-Transaction::Transaction() : database_(Database::Current()) { ++database_.openLevels_; }
+Transaction::Transaction() : database_(Database::Current()) { database_.OpenLevel(); }
 
 Transaction::~Transaction() {
     if (!committed_) database_.RollBackLevel();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "host/database/connection.h"
 #include "host/database/operand.h"
@@ -39,13 +40,15 @@ public:
     void BeginWriting();
 
     // True while other users have to wait for this one.
-    bool IsWriting() const { return begunLevels_ > 0; }
+    bool IsWriting() const { return begun_; }
 
 private:
     friend class Transaction;
     friend class RecordLock;
 
     std::int64_t Execute(const std::string& sql, Cells parameters);
+    void OpenLevel();
+    void MarkOpenLevels();
     void CommitLevel();
     void RollBackLevel() noexcept;
     void RequireSoundTransaction() const;
@@ -57,7 +60,16 @@ private:
     // By table, quoted as in statements, and by key.
     std::unordered_map<std::string, std::unordered_map<std::string, KeptRow>> keptRows_;
     int openLevels_ = 0;
-    int begunLevels_ = 0;
+    bool begun_ = false;
+    // For each open level inside the outermost, from the lowest: the number of the engine's savepoint that
+    // takes it back to where it began, or 0 while it has begun nothing. Levels opened one inside the other
+    // with nothing written between them begin at the same place, and share one savepoint.
+    std::vector<int> marks_;
+    // The engine's savepoints, from the first: the place that each marks.
+    std::vector<std::uint64_t> savepoints_;
+    // Where the transaction stands: it moves on with every write, and goes back with a rollback to a
+    // savepoint.
+    std::uint64_t place_ = 0;
     bool transactionLost_ = false;
     std::set<std::int64_t> heldLocks_;
 };
