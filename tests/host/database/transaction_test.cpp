@@ -33,6 +33,43 @@ TEST_F(Transactions, AnInnerOneRollsBackAloneAndCommitsOnlyWithTheOuter) {
     EXPECT_THAT(AsColleague([] { return Ids(); }), ElementsAre(1, 3));
 }
 
+// A piece and the piece inside it begin at the same place. Whatever the inner one did, and whether it
+// rolled back or not, the outer one still goes back to where both began, and the transaction goes on.
+TEST_F(Transactions, APieceAbandonedAfterThePieceInsideItStillGoesBackToWhereItBegan) {
+    const std::function<void()> insides[] = {
+        [] {
+            Transaction inner;
+            AddParcel(2);
+            inner.Commit();
+        },
+        [&] {
+            Transaction inner;
+            AddParcel(2);
+            EXPECT_THROW(database.Write(BadWrite), SqlException);
+        },
+        [] {
+            Transaction inner;
+            inner.Begin();
+            EXPECT_EQ(Ids(), std::vector<int>{1});
+            inner.Commit();
+        },
+    };
+    for (const auto& inside : insides) {
+        Transaction transaction;
+        AddParcel(1);
+        {
+            Transaction piece;
+            inside();
+            AddParcel(3);
+        }
+        AddParcel(4);
+        transaction.Commit();
+        EXPECT_THAT(Ids(), ElementsAre(1, 4));
+        Parcel parcel;
+        TableCursor(parcel).DeleteAll();
+    }
+}
+
 TEST_F(Transactions, ASwallowedFailureStillPreventsTheCommit) {
     const std::function<void()> failures[] = {[&] { database.Write(BadWrite); },
                                               [&] { database.Query(BadRead, {}, [](Cells) {}); }};
