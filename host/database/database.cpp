@@ -1,6 +1,8 @@
 #include "host/database/database.h"
 
+#include <algorithm>
 #include <bit>
+#include <ranges>
 
 #include "host/database/engine.h"
 
@@ -32,6 +34,23 @@ std::string KeyText(Cells key) {
             cell);
     }
     return text;
+}
+
+// A cell that the engine gives back in the very form it was given.
+bool ReadsBackAsGiven(const Column& column, const Cell& cell) {
+    if (std::holds_alternative<std::monostate>(cell)) return true;
+    switch (column.type) {
+        case DataType::String:
+        case DataType::Date:
+            return false;
+        case DataType::Integer:
+        case DataType::Long:
+        case DataType::Bool:
+        case DataType::Enum:
+            return std::holds_alternative<std::int64_t>(cell);
+        default:
+            return std::holds_alternative<double>(cell);
+    }
 }
 
 // The quoted table that an insert, an update or a delete writes to; empty for any other statement.
@@ -110,6 +129,40 @@ std::int64_t Database::Write(const std::string& sql, Cells parameters) {
     BeginWriting();
     ++place_;
     return Execute(sql, parameters);
+}
+
+std::int64_t Database::WriteRow(const TableSchema& table, const std::string& sql, Cells parameters) {
+    const std::int64_t written = Write(sql, parameters);
+    const auto columns = table.Stored();
+    const bool keeps = written == 1 && IsWriting() && parameters.size() == columns.size() &&
+                       std::ranges::equal(columns, parameters, ReadsBackAsGiven);
+    if (keeps) {
+        keptRows_[table.quotedName].insert_or_assign(
+            KeyText(parameters.first(table.keyCount)),
+            std::vector<Operand>(parameters.begin(), parameters.end()));
+    }
+    return written;
+}
+
+std::int64_t Database::WriteRow(const TableSchema& table, const std::string& sql, Cells parameters,
+                                std::span<const std::size_t> columns) {
+    // A row given another key is no longer the one kept under the old.
+    const auto keeps = [&](std::size_t i) {
+        return columns[i] >= table.keyCount && ReadsBackAsGiven(table.columns[columns[i]], parameters[i]);
+    };
+    KeptRow asKept;
+    std::string key;
+    const auto rows = keptRows_.find(table.quotedName);
+    if (rows != keptRows_.end() &&
+        std::ranges::all_of(std::views::iota(std::size_t{0}, columns.size()), keeps)) {
+        key = KeyText(parameters.last(table.keyCount));
+        if (const auto kept = rows->second.find(key); kept != rows->second.end()) asKept = kept->second;
+    }
+    const std::int64_t written = Write(sql, parameters);
+    if (written != 1 || !IsWriting() || !asKept) return written;
+    for (std::size_t i = 0; i < columns.size(); ++i) (*asKept)[columns[i]] = Operand(parameters[i]);
+    keptRows_[table.quotedName].insert_or_assign(key, std::move(asKept));
+    return written;
 }
 
 std::int64_t Database::Execute(const std::string& sql, Cells parameters) {

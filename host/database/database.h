@@ -29,11 +29,19 @@ public:
 
     // Reads the row of the table that has this key, if there is one. Inside a transaction that has begun,
     // nobody else writes, so a row read once is kept and given again until this session writes to its
-    // table, a savepoint is rolled back or the transaction ends.
+    // table, a savepoint is rolled back or the transaction ends. A row written by WriteRow may stay kept.
     void QueryByKey(const TableSchema& table, Cells key, const RowHandler& onRow);
 
     // Returns the number of rows written. Outside a Transaction the statement commits alone.
     std::int64_t Write(const std::string& sql, Cells parameters = {});
+
+    // The same for a statement that inserts the row with these stored cells, or that sets these of its
+    // stored columns (by their place among them) and ends with the row's key. A row so written is kept as
+    // written, like one read by key, when every cell is a number that the engine gives back as it was
+    // given, or nothing: a text may reach the engine otherwise than it was given.
+    std::int64_t WriteRow(const TableSchema& table, const std::string& sql, Cells parameters);
+    std::int64_t WriteRow(const TableSchema& table, const std::string& sql, Cells parameters,
+                          std::span<const std::size_t> columns);
 
     // Really begins the open Transactions, so that what is read from now on stays as read until they
     // end. Does nothing outside one.
