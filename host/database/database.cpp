@@ -1,6 +1,8 @@
 #include "host/database/database.h"
 
+#include <algorithm>
 #include <bit>
+#include <ranges>
 
 #include "host/database/engine.h"
 
@@ -32,6 +34,23 @@ std::string KeyText(Cells key) {
             cell);
     }
     return text;
+}
+
+// A cell that the engine gives back in the very form it was given.
+bool ReadsBackAsGiven(const Column& column, const Cell& cell) {
+    if (std::holds_alternative<std::monostate>(cell)) return true;
+    switch (column.type) {
+        case DataType::String:
+        case DataType::Date:
+            return false;
+        case DataType::Integer:
+        case DataType::Long:
+        case DataType::Bool:
+        case DataType::Enum:
+            return std::holds_alternative<std::int64_t>(cell);
+        default:
+            return std::holds_alternative<double>(cell);
+    }
 }
 
 // The quoted table that an insert, an update or a delete writes to; empty for any other statement.
@@ -108,7 +127,42 @@ std::int64_t Database::Write(const std::string& sql, Cells parameters) {
         return written;
     }
     BeginWriting();
+    ++place_;
     return Execute(sql, parameters);
+}
+
+std::int64_t Database::WriteRow(const TableSchema& table, const std::string& sql, Cells parameters) {
+    const std::int64_t written = Write(sql, parameters);
+    const auto columns = table.Stored();
+    const bool keeps = written == 1 && IsWriting() && parameters.size() == columns.size() &&
+                       std::ranges::equal(columns, parameters, ReadsBackAsGiven);
+    if (keeps) {
+        keptRows_[table.quotedName].insert_or_assign(
+            KeyText(parameters.first(table.keyCount)),
+            std::vector<Operand>(parameters.begin(), parameters.end()));
+    }
+    return written;
+}
+
+std::int64_t Database::WriteRow(const TableSchema& table, const std::string& sql, Cells parameters,
+                                std::span<const std::size_t> columns) {
+    // A row given another key is no longer the one kept under the old.
+    const auto keeps = [&](std::size_t i) {
+        return columns[i] >= table.keyCount && ReadsBackAsGiven(table.columns[columns[i]], parameters[i]);
+    };
+    KeptRow asKept;
+    std::string key;
+    const auto rows = keptRows_.find(table.quotedName);
+    if (rows != keptRows_.end() &&
+        std::ranges::all_of(std::views::iota(std::size_t{0}, columns.size()), keeps)) {
+        key = KeyText(parameters.last(table.keyCount));
+        if (const auto kept = rows->second.find(key); kept != rows->second.end()) asKept = kept->second;
+    }
+    const std::int64_t written = Write(sql, parameters);
+    if (written != 1 || !IsWriting() || !asKept) return written;
+    for (std::size_t i = 0; i < columns.size(); ++i) (*asKept)[columns[i]] = Operand(parameters[i]);
+    keptRows_[table.quotedName].insert_or_assign(key, std::move(asKept));
+    return written;
 }
 
 std::int64_t Database::Execute(const std::string& sql, Cells parameters) {
@@ -121,14 +175,31 @@ std::int64_t Database::Execute(const std::string& sql, Cells parameters) {
     }
 }
 
+void Database::OpenLevel() {
+    if (openLevels_++ > 0) marks_.push_back(0);
+}
+
 void Database::BeginWriting() {
     RequireSoundTransaction();
-    for (; begunLevels_ < openLevels_; ++begunLevels_) {
-        if (begunLevels_ == 0) {
-            connection_->BeginWrite();
-        } else {
-            Execute(Savepoint(begunLevels_), {});
+    if (openLevels_ == 0) return;
+    if (!begun_) {
+        connection_->BeginWrite();
+        begun_ = true;
+        place_ = 0;
+    }
+    MarkOpenLevels();
+}
+
+// A level that begins needs a savepoint to go back to where it began. The last one made serves, when
+// nothing was written since.
+void Database::MarkOpenLevels() {
+    for (int& mark : marks_) {
+        if (mark != 0) continue;
+        if (savepoints_.empty() || savepoints_.back() != place_) {
+            Execute(Savepoint(static_cast<int>(savepoints_.size()) + 1), {});
+            savepoints_.push_back(place_);
         }
+        mark = static_cast<int>(savepoints_.size());
     }
 }
 
@@ -140,35 +211,53 @@ void Database::RequireSoundTransaction() const {
 
 void Database::CommitLevel() {
     const int level = openLevels_ - 1;
-    if (begunLevels_ > level) {
-        RequireSoundTransaction();
-        if (level == 0) {
+    if (level == 0) {
+        if (begun_) {
+            RequireSoundTransaction();
             keptRows_.clear();
             connection_->Commit();
-        } else {
-            connection_->Execute("RELEASE " + Savepoint(level), {});
+            begun_ = false;
+            savepoints_.clear();
         }
-        begunLevels_ = level;
+    } else if (const int mark = marks_.back(); mark != 0) {
+        RequireSoundTransaction();
+        // A savepoint shared with the level outside goes with that level.
+        if (marks_.size() == 1 || marks_[marks_.size() - 2] != mark) {
+            connection_->Execute("RELEASE " + Savepoint(mark), {});
+            savepoints_.resize(static_cast<std::size_t>(mark) - 1);
+        }
     }
+    if (level > 0) marks_.pop_back();
     openLevels_ = level;
 }
 
 void Database::RollBackLevel() noexcept {
     const int level = --openLevels_;
-    if (begunLevels_ <= level) return;
-    begunLevels_ = level;
+    if (level == 0) {
+        if (!begun_) return;
+        begun_ = false;
+        transactionLost_ = false;
+        keptRows_.clear();
+        savepoints_.clear();
+        return connection_->Rollback();
+    }
+    const int mark = marks_.back();
+    marks_.pop_back();
+    if (mark == 0) return;
     transactionLost_ = false;
     keptRows_.clear();
-    if (level == 0) return connection_->Rollback();
+    const bool shared = !marks_.empty() && marks_.back() == mark;
+    place_ = savepoints_[static_cast<std::size_t>(mark) - 1];
+    if (!shared) savepoints_.resize(static_cast<std::size_t>(mark) - 1);
     try {
-        connection_->Execute("ROLLBACK TO " + Savepoint(level), {});
-        connection_->Execute("RELEASE " + Savepoint(level), {});
+        connection_->Execute("ROLLBACK TO " + Savepoint(mark), {});
+        if (!shared) connection_->Execute("RELEASE " + Savepoint(mark), {});
     } catch (const std::exception&) {
         transactionLost_ = true;
     }
 }
 
-Transaction::Transaction() : database_(Database::Current()) { ++database_.openLevels_; }
+Transaction::Transaction() : database_(Database::Current()) { database_.OpenLevel(); }
 
 Transaction::~Transaction() {
     if (!committed_) database_.RollBackLevel();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "host/database/connection.h"
 #include "host/database/operand.h"
@@ -28,24 +29,34 @@ public:
 
     // Reads the row of the table that has this key, if there is one. Inside a transaction that has begun,
     // nobody else writes, so a row read once is kept and given again until this session writes to its
-    // table, a savepoint is rolled back or the transaction ends.
+    // table, a savepoint is rolled back or the transaction ends. A row written by WriteRow may stay kept.
     void QueryByKey(const TableSchema& table, Cells key, const RowHandler& onRow);
 
     // Returns the number of rows written. Outside a Transaction the statement commits alone.
     std::int64_t Write(const std::string& sql, Cells parameters = {});
+
+    // The same for a statement that inserts the row with these stored cells, or that sets these of its
+    // stored columns (by their place among them) and ends with the row's key. A row so written is kept as
+    // written, like one read by key, when every cell is a number that the engine gives back as it was
+    // given, or nothing: a text may reach the engine otherwise than it was given.
+    std::int64_t WriteRow(const TableSchema& table, const std::string& sql, Cells parameters);
+    std::int64_t WriteRow(const TableSchema& table, const std::string& sql, Cells parameters,
+                          std::span<const std::size_t> columns);
 
     // Really begins the open Transactions, so that what is read from now on stays as read until they
     // end. Does nothing outside one.
     void BeginWriting();
 
     // True while other users have to wait for this one.
-    bool IsWriting() const { return begunLevels_ > 0; }
+    bool IsWriting() const { return begun_; }
 
 private:
     friend class Transaction;
     friend class RecordLock;
 
     std::int64_t Execute(const std::string& sql, Cells parameters);
+    void OpenLevel();
+    void MarkOpenLevels();
     void CommitLevel();
     void RollBackLevel() noexcept;
     void RequireSoundTransaction() const;
@@ -57,7 +68,16 @@ private:
     // By table, quoted as in statements, and by key.
     std::unordered_map<std::string, std::unordered_map<std::string, KeptRow>> keptRows_;
     int openLevels_ = 0;
-    int begunLevels_ = 0;
+    bool begun_ = false;
+    // For each open level inside the outermost, from the lowest: the number of the engine's savepoint that
+    // takes it back to where it began, or 0 while it has begun nothing. Levels opened one inside the other
+    // with nothing written between them begin at the same place, and share one savepoint.
+    std::vector<int> marks_;
+    // The engine's savepoints, from the first: the place that each marks.
+    std::vector<std::uint64_t> savepoints_;
+    // Where the transaction stands: it moves on with every write, and goes back with a rollback to a
+    // savepoint.
+    std::uint64_t place_ = 0;
     bool transactionLost_ = false;
     std::set<std::int64_t> heldLocks_;
 };

@@ -32,7 +32,7 @@ void Insert(const SqlRecord& record) {
     std::vector<Cell> cells;
     cells.reserve(table.storedCount);
     for (const Column& column : table.Stored()) cells.push_back(record.Value(column).ToCell());
-    if (Database::Current().Write(table.insert, cells) == 0) throw DuplicateKey(record);
+    if (Database::Current().WriteRow(table, table.insert, cells) == 0) throw DuplicateKey(record);
 }
 
 void Update(const SqlRecord& record, const SqlRecord& asRead) {
@@ -45,10 +45,12 @@ void Update(const SqlRecord& record, const SqlRecord& asRead) {
 
     std::string assignments;
     std::vector<Cell> cells;
+    std::vector<std::size_t> columns;
     for (const Column& column : table.Stored()) {
         if (record.Value(column).Holds(asRead.Value(column))) continue;
         assignments.append(cells.empty() ? "" : ", ").append(column.quotedName).append(" = ?");
         cells.push_back(record.Value(column).ToCell());
+        columns.push_back(static_cast<std::size_t>(&column - table.columns.data()));
     }
     if (cells.empty()) {
         if (!Exists(asRead)) throw MissingRow(asRead);
@@ -57,7 +59,7 @@ void Update(const SqlRecord& record, const SqlRecord& asRead) {
     cells.insert(cells.end(), key.begin(), key.end());
     const std::string sql =
         "UPDATE " + table.quotedName + " SET " + assignments + " WHERE " + table.keyCondition;
-    if (Database::Current().Write(sql, cells) == 0) throw MissingRow(asRead);
+    if (Database::Current().WriteRow(table, sql, cells, columns) == 0) throw MissingRow(asRead);
 }
 
 void Delete(const SqlRecord& record) {

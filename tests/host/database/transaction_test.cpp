@@ -1,4 +1,5 @@
 #include "host/database/record_lock.h"
+#include "host/values/format.h"
 #include "tests/host/database/depot.h"
 #include "tests/support/failing_connection.h"
 
@@ -31,6 +32,43 @@ TEST_F(Transactions, AnInnerOneRollsBackAloneAndCommitsOnlyWithTheOuter) {
     EXPECT_THAT(AsColleague([] { return Ids(); }), IsEmpty());
     outer.Commit();
     EXPECT_THAT(AsColleague([] { return Ids(); }), ElementsAre(1, 3));
+}
+
+// A piece and the piece inside it begin at the same place. Whatever the inner one did, and whether it
+// rolled back or not, the outer one still goes back to where both began, and the transaction goes on.
+TEST_F(Transactions, APieceAbandonedAfterThePieceInsideItStillGoesBackToWhereItBegan) {
+    const std::function<void()> insides[] = {
+        [] {
+            Transaction inner;
+            AddParcel(2);
+            inner.Commit();
+        },
+        [&] {
+            Transaction inner;
+            AddParcel(2);
+            EXPECT_THROW(database.Write(BadWrite), SqlException);
+        },
+        [] {
+            Transaction inner;
+            inner.Begin();
+            EXPECT_EQ(Ids(), std::vector<int>{1});
+            inner.Commit();
+        },
+    };
+    for (const auto& inside : insides) {
+        Transaction transaction;
+        AddParcel(1);
+        {
+            Transaction piece;
+            inside();
+            AddParcel(3);
+        }
+        AddParcel(4);
+        transaction.Commit();
+        EXPECT_THAT(Ids(), ElementsAre(1, 4));
+        Parcel parcel;
+        TableCursor(parcel).DeleteAll();
+    }
 }
 
 TEST_F(Transactions, ASwallowedFailureStillPreventsTheCommit) {
@@ -84,6 +122,36 @@ TEST_F(Transactions, ARowReadAgainShowsWhatTheSessionWroteAndNotWhatASavepointUn
     EXPECT_EQ(label(2), "added");
     transaction.Commit();
     EXPECT_EQ(AsColleague([&] { return label(1) + " " + label(2); }), "changed added");
+}
+
+// Numbers written to a row, or a row inserted, are given again as written; a row whose key changed is
+// found under its new key only.
+TEST_F(Transactions, ARowReadAgainShowsTheNumbersWrittenToItAndMovesWithItsKey) {
+    AddParcel(1);
+    const auto shown = [](int id) {
+        auto parcel = WithKey<Parcel>(id);
+        if (!Read(parcel)) return std::string("(none)");
+        return HostFormatText("%s %s %s", parcel.Weight, parcel.Paid ? "paid" : "due",
+                              static_cast<int>(parcel.Speed.Get()));
+    };
+    Transaction transaction;
+    transaction.Begin();
+    EXPECT_EQ(shown(1), "0,00 due 0");
+    Change(WithKey<Parcel>(1), [](Parcel& parcel) {
+        parcel.Weight = 12.5;
+        parcel.Paid = true;
+        parcel.Speed = Service::Express;
+    });
+    EXPECT_EQ(shown(1), "12,50 paid 1");
+    auto added = WithKey<Parcel>(2);
+    added.Weight = 3.0;
+    Insert(added);
+    EXPECT_EQ(shown(2), "3,00 due 0");
+    Change(WithKey<Parcel>(2), [](Parcel& parcel) { parcel.Id = 3; });
+    EXPECT_EQ(shown(2), "(none)");
+    EXPECT_EQ(shown(3), "3,00 due 0");
+    transaction.Commit();
+    EXPECT_EQ(AsColleague([&] { return shown(1) + " / " + shown(3); }), "12,50 paid 1 / 3,00 due 0");
 }
 
 TEST_F(Transactions, WhicheverStatementFailsNothingIsLeftAndARetrySucceeds) {
