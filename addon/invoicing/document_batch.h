@@ -22,6 +22,8 @@ public:
 
     // A record of the table with nothing but the kept columns of that row.
     std::unique_ptr<SqlRecord> Row(std::size_t index) const;
+    // The same in a record of the table made before, which is cleared first.
+    void Fill(std::size_t index, SqlRecord& row) const;
     // The row's key, as the cells of its key columns in their order.
     std::vector<Cell> KeyOf(std::size_t index) const;
 

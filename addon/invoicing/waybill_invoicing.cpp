@@ -35,6 +35,13 @@ WaybillKey KeyOf(Cells key) {
     return {std::get<std::int64_t>(key[0]), std::get<std::int64_t>(key[1]), std::get<std::int64_t>(key[2])};
 }
 
+std::string StampStatement() {
+    const TOrbBollette waybill;
+    const TableSchema& table = waybill.Schema();
+    return "UPDATE " + table.quotedName + " SET " + waybill.ColumnOf(waybill.IdFattura).quotedName +
+           " = ? WHERE " + table.keyCondition;
+}
+
 // The most waybills whose charges are read together.
 constexpr std::size_t MostWaybillsRead = 512;
 
@@ -88,6 +95,8 @@ private:
 
     COrbFatturazioneBolletteDoc& form_;
     const std::string month_;
+    // Written for each waybill: its invoice, by its key.
+    const std::string stamp_ = StampStatement();
     std::optional<OpenInvoice> invoice_;
     int invoicesDone_ = 0;
     int waybillsDone_ = 0;
@@ -172,9 +181,9 @@ void WaybillInvoicing::AddRow(SqlRecord& row) {
 
     // The stamp is the only change: writing it alone spares a copy of the whole waybill to compare.
     if (!IsTrial()) {
-        if (TableCursor(waybill).WhereKeyOf(waybill).UpdateAll(
-                {{waybill.IdFattura, form_.IdFatturaCorrente}}) == 0)
-            throw MissingRow(waybill);
+        std::vector<Cell> cells{std::int64_t{form_.IdFatturaCorrente}};
+        for (const Column& column : waybill.Schema().Key()) cells.push_back(waybill.Value(column).ToCell());
+        if (Database::Current().Write(stamp_, cells) == 0) throw MissingRow(waybill);
         waybill.IdFattura = form_.IdFatturaCorrente;
     }
     if (!form_.DettaglioBollette) invoice.lastWaybill = waybill;
