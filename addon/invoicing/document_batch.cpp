@@ -52,6 +52,20 @@ bool DocumentBatch::MayGoOn() const {
     return !form_.Messages.HasErrors() && !form_.Progress.IsStopRequested();
 }
 
+bool DocumentBatch::ReadAgain(SqlRecord& row) {
+    const TableSchema& table = row.Schema();
+    bool found = false;
+    Database::Current().QueryByKey(table, row.KeyCells(), [&](Cells cells) {
+        asRead_.resize(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            asRead_[i] = Operand(cells[i]);
+            if (i >= table.keyCount) row.Value(table.columns[i]).FromCell(cells[i]);
+        }
+        found = true;
+    });
+    return found;
+}
+
 bool DocumentBatch::MakeDocument(const SelectedRows& rows, std::size_t& next) {
     // One record for all the rows of the document: a whole record costs more to make than to clear.
     const std::unique_ptr<SqlRecord> selected = rows.Row(next);
@@ -76,7 +90,7 @@ bool DocumentBatch::MakeDocument(const SelectedRows& rows, std::size_t& next) {
                 break;
             }
             transaction.Begin();
-            if (!Read(row) || !IsDue(row) || DocumentKeyOf(row) != documentKey) continue;
+            if (!ReadAgain(row) || !IsDue(row) || DocumentKeyOf(row) != documentKey) continue;
             if (!started && !(started = StartDocument(row))) return false;
             form_.Progress.Advance();
             current_ = next;

@@ -60,6 +60,8 @@ protected:
     // While the batch runs: its rows, and the index of the one being added or last added.
     const SelectedRows& Rows() const { return *rows_; }
     std::size_t CurrentRow() const { return current_; }
+    // The stored cells of the row being added, exactly as they were read again in its transaction.
+    const std::vector<Operand>& RowAsRead() const { return asRead_; }
 
     // Of the row as selected, and again as it is read.
     virtual std::vector<std::string> DocumentKeyOf(const SqlRecord& row) const = 0;
@@ -85,10 +87,13 @@ private:
     // False when the batch is to end.
     bool MakeDocument(const SelectedRows& rows, std::size_t& next);
     bool MayGoOn() const;
+    // As Read, keeping the cells too.
+    bool ReadAgain(SqlRecord& row);
 
     CBatchDoc& form_;
     const SelectedRows* rows_ = nullptr;
     std::size_t current_ = 0;
+    std::vector<Operand> asRead_;
 };
 
 }  // namespace velonte

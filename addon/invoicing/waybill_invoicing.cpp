@@ -14,6 +14,7 @@
 #include "host/erp/core_application.h"
 #include "host/forms/host_application.h"
 #include "host/values/numbers.h"
+#include "host/values/text.h"
 
 namespace velonte {
 namespace {
@@ -35,11 +36,19 @@ WaybillKey KeyOf(Cells key) {
     return {std::get<std::int64_t>(key[0]), std::get<std::int64_t>(key[1]), std::get<std::int64_t>(key[2])};
 }
 
+// The stamp rewrites the whole row: SQLite makes every column of a row anew for any update, and given them
+// all it reads none of the stored ones.
 std::string StampStatement() {
+    const TableSchema& table = SchemaOf<TOrbBollette>();
+    std::vector<std::string> assignments;
+    for (const Column& column : table.Stored().subspan(table.keyCount))
+        assignments.push_back(column.quotedName + " = ?");
+    return "UPDATE " + table.quotedName + " SET " + Join(assignments, ", ") + " WHERE " + table.keyCondition;
+}
+
+std::size_t StampColumn() {
     const TOrbBollette waybill;
-    const TableSchema& table = waybill.Schema();
-    return "UPDATE " + table.quotedName + " SET " + waybill.ColumnOf(waybill.IdFattura).quotedName +
-           " = ? WHERE " + table.keyCondition;
+    return static_cast<std::size_t>(&waybill.ColumnOf(waybill.IdFattura) - waybill.Schema().columns.data());
 }
 
 // The most waybills whose charges are read together.
@@ -97,6 +106,8 @@ private:
     const std::string month_;
     // Written for each waybill: its invoice, by its key.
     const std::string stamp_ = StampStatement();
+    const std::size_t stampColumn_ = StampColumn();
+    std::vector<Cell> stampCells_;
     std::optional<OpenInvoice> invoice_;
     int invoicesDone_ = 0;
     int waybillsDone_ = 0;
@@ -179,10 +190,17 @@ void WaybillInvoicing::AddRow(SqlRecord& row) {
         totals.StampDuty += waybill.Bollo;
     }
 
-    // The stamp is the only change: writing it alone spares a copy of the whole waybill to compare.
+    // The stamp is the only change: the other columns go back as they were read in this transaction, in
+    // which nobody else writes.
     if (!IsTrial()) {
-        std::vector<Cell> cells{std::int64_t{form_.IdFatturaCorrente}};
-        for (const Column& column : waybill.Schema().Key()) cells.push_back(waybill.Value(column).ToCell());
+        const std::vector<Operand>& stored = RowAsRead();
+        const std::size_t keyCount = waybill.Schema().keyCount;
+        std::vector<Cell>& cells = stampCells_;
+        cells.clear();
+        for (std::size_t i = keyCount; i < stored.size(); ++i)
+            cells.push_back(i == stampColumn_ ? Cell(std::int64_t{form_.IdFatturaCorrente})
+                                              : stored[i].ToCell());
+        for (std::size_t i = 0; i < keyCount; ++i) cells.push_back(stored[i].ToCell());
         if (Database::Current().Write(stamp_, cells) == 0) throw MissingRow(waybill);
         waybill.IdFattura = form_.IdFatturaCorrente;
     }
