@@ -55,7 +55,9 @@ bool DocumentBatch::MayGoOn() const {
 bool DocumentBatch::ReadAgain(SqlRecord& row) {
     const TableSchema& table = row.Schema();
     bool found = false;
-    Database::Current().QueryByKey(table, row.KeyCells(), [&](Cells cells) {
+    // Straight from the table: the row is read once in its document, and the transaction's copy of it
+    // would only be dropped at its stamp.
+    Database::Current().Query(table.selectByKey, row.KeyCells(), [&](Cells cells) {
         asRead_.resize(cells.size());
         for (std::size_t i = 0; i < cells.size(); ++i) {
             asRead_[i] = Operand(cells[i]);

@@ -87,7 +87,7 @@ private:
     // False when the batch is to end.
     bool MakeDocument(const SelectedRows& rows, std::size_t& next);
     bool MayGoOn() const;
-    // As Read, keeping the cells too.
+    // As Read, keeping the cells too, and leaving no copy of the row with the transaction.
     bool ReadAgain(SqlRecord& row);
 
     CBatchDoc& form_;
