@@ -67,6 +67,7 @@ public:
     void Rollback() noexcept override { engine_->Rollback(); }
     bool TryLock(std::int64_t lock) override { return engine_->TryLock(lock); }
     void Unlock(std::int64_t lock) noexcept override { engine_->Unlock(lock); }
+    void UnlockEach(std::span<const std::int64_t> locks) noexcept override { engine_->UnlockEach(locks); }
     std::vector<std::string> TableNames() override { return engine_->TableNames(); }
     std::vector<std::string> ColumnNames(const std::string& table) override {
         return engine_->ColumnNames(table);

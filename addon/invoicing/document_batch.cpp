@@ -23,9 +23,14 @@ void SelectedRows::Add(const SqlRecord& row) {
 
 std::unique_ptr<SqlRecord> SelectedRows::Row(std::size_t index) const {
     auto row = schema_->create();
-    const Operand* values = &values_[index * columns_.size()];
-    for (std::size_t i = 0; i < columns_.size(); ++i) row->Value(*columns_[i]).FromCell(values[i].ToCell());
+    Fill(index, *row);
     return row;
+}
+
+void SelectedRows::Fill(std::size_t index, SqlRecord& row) const {
+    row.Clear();
+    const Operand* values = &values_[index * columns_.size()];
+    for (std::size_t i = 0; i < columns_.size(); ++i) row.Value(*columns_[i]).FromCell(values[i].ToCell());
 }
 
 std::vector<Cell> SelectedRows::KeyOf(std::size_t index) const {
@@ -47,31 +52,47 @@ bool DocumentBatch::MayGoOn() const {
     return !form_.Messages.HasErrors() && !form_.Progress.IsStopRequested();
 }
 
+bool DocumentBatch::ReadAgain(SqlRecord& row) {
+    const TableSchema& table = row.Schema();
+    bool found = false;
+    // Straight from the table: the row is read once in its document, and the transaction's copy of it
+    // would only be dropped at its stamp.
+    Database::Current().Query(table.selectByKey, row.KeyCells(), [&](Cells cells) {
+        asRead_.resize(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            asRead_[i] = Operand(cells[i]);
+            if (i >= table.keyCount) row.Value(table.columns[i]).FromCell(cells[i]);
+        }
+        found = true;
+    });
+    return found;
+}
+
 bool DocumentBatch::MakeDocument(const SelectedRows& rows, std::size_t& next) {
-    const std::vector<std::string> documentKey = DocumentKeyOf(*rows.Row(next));
-    std::vector<RecordLock> locks;
+    // One record for all the rows of the document: a whole record costs more to make than to clear.
+    const std::unique_ptr<SqlRecord> selected = rows.Row(next);
+    const std::vector<std::string> documentKey = DocumentKeyOf(*selected);
+    RecordLocks locks;
     Transaction transaction;
     bool started = false;
     bool goesOn = true;
     try {
         for (; next < rows.size(); ++next) {
-            const std::unique_ptr<SqlRecord> selected = rows.Row(next);
-            if (DocumentKeyOf(*selected) != documentKey) break;
             SqlRecord& row = *selected;
+            rows.Fill(next, row);
+            if (DocumentKeyOf(row) != documentKey) break;
             if (!MayGoOn()) {
                 goesOn = false;
                 break;
             }
-            auto lock = RecordLock::TryAcquire(row);
-            if (!lock) {
+            if (!locks.TryAdd(row)) {
                 form_.Messages.AddMessage(RecordLock::GetLockMessage());
                 ReportLocked(row);
                 goesOn = false;
                 break;
             }
-            locks.push_back(std::move(*lock));
             transaction.Begin();
-            if (!Read(row) || !IsDue(row) || DocumentKeyOf(row) != documentKey) continue;
+            if (!ReadAgain(row) || !IsDue(row) || DocumentKeyOf(row) != documentKey) continue;
             if (!started && !(started = StartDocument(row))) return false;
             form_.Progress.Advance();
             current_ = next;

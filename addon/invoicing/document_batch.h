@@ -22,6 +22,8 @@ public:
 
     // A record of the table with nothing but the kept columns of that row.
     std::unique_ptr<SqlRecord> Row(std::size_t index) const;
+    // The same in a record of the table made before, which is cleared first.
+    void Fill(std::size_t index, SqlRecord& row) const;
     // The row's key, as the cells of its key columns in their order.
     std::vector<Cell> KeyOf(std::size_t index) const;
 
@@ -58,6 +60,8 @@ protected:
     // While the batch runs: its rows, and the index of the one being added or last added.
     const SelectedRows& Rows() const { return *rows_; }
     std::size_t CurrentRow() const { return current_; }
+    // The stored cells of the row being added, exactly as they were read again in its transaction.
+    const std::vector<Operand>& RowAsRead() const { return asRead_; }
 
     // Of the row as selected, and again as it is read.
     virtual std::vector<std::string> DocumentKeyOf(const SqlRecord& row) const = 0;
@@ -83,10 +87,13 @@ private:
     // False when the batch is to end.
     bool MakeDocument(const SelectedRows& rows, std::size_t& next);
     bool MayGoOn() const;
+    // As Read, keeping the cells too, and leaving no copy of the row with the transaction.
+    bool ReadAgain(SqlRecord& row);
 
     CBatchDoc& form_;
     const SelectedRows* rows_ = nullptr;
     std::size_t current_ = 0;
+    std::vector<Operand> asRead_;
 };
 
 }  // namespace velonte

@@ -14,6 +14,7 @@
 #include "host/erp/core_application.h"
 #include "host/forms/host_application.h"
 #include "host/values/numbers.h"
+#include "host/values/text.h"
 
 namespace velonte {
 namespace {
@@ -33,6 +34,21 @@ const TOrbBollette& AsWaybill(const SqlRecord& row) { return static_cast<const T
 using WaybillKey = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
 WaybillKey KeyOf(Cells key) {
     return {std::get<std::int64_t>(key[0]), std::get<std::int64_t>(key[1]), std::get<std::int64_t>(key[2])};
+}
+
+// The stamp rewrites the whole row: SQLite makes every column of a row anew for any update, and given them
+// all it reads none of the stored ones.
+std::string StampStatement() {
+    const TableSchema& table = SchemaOf<TOrbBollette>();
+    std::vector<std::string> assignments;
+    for (const Column& column : table.Stored().subspan(table.keyCount))
+        assignments.push_back(column.quotedName + " = ?");
+    return "UPDATE " + table.quotedName + " SET " + Join(assignments, ", ") + " WHERE " + table.keyCondition;
+}
+
+std::size_t StampColumn() {
+    const TOrbBollette waybill;
+    return static_cast<std::size_t>(&waybill.ColumnOf(waybill.IdFattura) - waybill.Schema().columns.data());
 }
 
 // The most waybills whose charges are read together.
@@ -88,6 +104,10 @@ private:
 
     COrbFatturazioneBolletteDoc& form_;
     const std::string month_;
+    // Written for each waybill: its invoice, by its key.
+    const std::string stamp_ = StampStatement();
+    const std::size_t stampColumn_ = StampColumn();
+    std::vector<Cell> stampCells_;
     std::optional<OpenInvoice> invoice_;
     int invoicesDone_ = 0;
     int waybillsDone_ = 0;
@@ -170,11 +190,18 @@ void WaybillInvoicing::AddRow(SqlRecord& row) {
         totals.StampDuty += waybill.Bollo;
     }
 
-    // The stamp is the only change: writing it alone spares a copy of the whole waybill to compare.
+    // The stamp is the only change: the other columns go back as they were read in this transaction, in
+    // which nobody else writes.
     if (!IsTrial()) {
-        if (TableCursor(waybill).WhereKeyOf(waybill).UpdateAll(
-                {{waybill.IdFattura, form_.IdFatturaCorrente}}) == 0)
-            throw MissingRow(waybill);
+        const std::vector<Operand>& stored = RowAsRead();
+        const std::size_t keyCount = waybill.Schema().keyCount;
+        std::vector<Cell>& cells = stampCells_;
+        cells.clear();
+        for (std::size_t i = keyCount; i < stored.size(); ++i)
+            cells.push_back(i == stampColumn_ ? Cell(std::int64_t{form_.IdFatturaCorrente})
+                                              : stored[i].ToCell());
+        for (std::size_t i = 0; i < keyCount; ++i) cells.push_back(stored[i].ToCell());
+        if (Database::Current().Write(stamp_, cells) == 0) throw MissingRow(waybill);
         waybill.IdFattura = form_.IdFatturaCorrente;
     }
     if (!form_.DettaglioBollette) invoice.lastWaybill = waybill;

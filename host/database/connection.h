@@ -46,6 +46,10 @@ public:
     // it again while holding it succeeds without counting.
     virtual bool TryLock(std::int64_t lock) = 0;
     virtual void Unlock(std::int64_t lock) noexcept = 0;
+    // Gives back several locks at once; an engine that can do it in fewer calls than one a lock does.
+    virtual void UnlockEach(std::span<const std::int64_t> locks) noexcept {
+        for (const std::int64_t lock : locks) Unlock(lock);
+    }
 
     // Closes the line and, when opening it made a new database, removes that database again with all that
     // lies beside it, so that a company which could not be set up leaves nothing behind.

@@ -53,6 +53,7 @@ public:
 private:
     friend class Transaction;
     friend class RecordLock;
+    friend class RecordLocks;
 
     std::int64_t Execute(const std::string& sql, Cells parameters);
     void OpenLevel();

@@ -49,4 +49,18 @@ RecordLock::~RecordLock() {
 
 bool RecordLock::Confirm() const { return database_->connection_->TryLock(id_); }
 
+bool RecordLocks::TryAdd(const SqlRecord& record) {
+    const std::int64_t id = LockId(record);
+    if (database_.heldLocks_.contains(id) || !database_.connection_->TryLock(id)) return false;
+    database_.heldLocks_.insert(id);
+    ids_.push_back(id);
+    return true;
+}
+
+RecordLocks::~RecordLocks() {
+    if (ids_.empty()) return;
+    database_.connection_->UnlockEach(ids_);
+    for (const std::int64_t id : ids_) database_.heldLocks_.erase(id);
+}
+
 }  // namespace velonte

@@ -29,4 +29,21 @@ private:
     std::int64_t id_;
 };
 
+// Locks taken one after the other, all held until this ends and then given back together, in as few
+// calls as the engine needs: a batch that locks each of its rows gives them back at once.
+class RecordLocks {
+public:
+    RecordLocks() : database_(Database::Current()) {}
+    ~RecordLocks();
+    RecordLocks(const RecordLocks&) = delete;
+    RecordLocks& operator=(const RecordLocks&) = delete;
+
+    // False when somebody else holds the lock of the row with the record's key, as for TryAcquire.
+    [[nodiscard]] bool TryAdd(const SqlRecord& record);
+
+private:
+    Database& database_;
+    std::vector<std::int64_t> ids_;
+};
+
 }  // namespace velonte

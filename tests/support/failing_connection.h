@@ -41,6 +41,7 @@ public:
     void Abandon() noexcept override { real_->Abandon(); }
     bool TryLock(std::int64_t lock) override { return Counted("lock").TryLock(lock); }
     void Unlock(std::int64_t lock) noexcept override { real_->Unlock(lock); }
+    void UnlockEach(std::span<const std::int64_t> locks) noexcept override { real_->UnlockEach(locks); }
     std::vector<std::string> TableNames() override { return Counted("table names").TableNames(); }
     std::vector<std::string> ColumnNames(const std::string& table) override {
         return Counted("column names").ColumnNames(table);

@@ -94,6 +94,29 @@ TEST_F(Transactions, ALockGivenUpAfterAFailureIsFree) {
     EXPECT_TRUE(AsColleague([&] { return RecordLock::TryAcquire(parcel).has_value(); }));
 }
 
+// Locks given back together leave alone those that the session holds for its other forms, whatever
+// bytes of the lock file lie between them.
+TEST_F(Transactions, LocksGivenBackTogetherLeaveTheSessionsOtherLocksHeld) {
+    constexpr int Parcels = 40;
+    const auto freeForAColleague = [&](int id) {
+        return AsColleague([&] { return RecordLock::TryAcquire(WithKey<Parcel>(id)).has_value(); });
+    };
+    std::vector<RecordLock> otherForms;
+    {
+        RecordLocks together;
+        for (int id = 1; id <= Parcels; ++id) {
+            if (id % 4 == 0) {
+                otherForms.push_back(*RecordLock::TryAcquire(WithKey<Parcel>(id)));
+            } else {
+                ASSERT_TRUE(together.TryAdd(WithKey<Parcel>(id)));
+            }
+        }
+        EXPECT_FALSE(together.TryAdd(WithKey<Parcel>(4))) << "held by another form";
+        EXPECT_FALSE(freeForAColleague(1));
+    }
+    for (int id = 1; id <= Parcels; ++id) EXPECT_EQ(freeForAColleague(id), id % 4 != 0) << id;
+}
+
 // Inside a transaction a row read again may come from what was read before: it must still show every
 // change that the session made to it since, and none that a savepoint undid.
 TEST_F(Transactions, ARowReadAgainShowsWhatTheSessionWroteAndNotWhatASavepointUndid) {
