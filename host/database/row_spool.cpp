@@ -11,8 +11,9 @@ constexpr std::size_t PageBytes = std::size_t{1} << 20;
 enum class Mark : char { Null, Whole, Number, Text };
 
 template <class Plain>
-void Put(std::string& bytes, Plain value) {
-    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+char* Put(char* bytes, Plain value) {
+    std::memcpy(bytes, &value, sizeof value);
+    return bytes + sizeof value;
 }
 
 template <class Plain>
@@ -23,20 +24,23 @@ Plain Take(const char*& bytes) {
     return value;
 }
 
-void PutCell(std::string& bytes, const Cell& cell) {
-    if (const auto* whole = std::get_if<std::int64_t>(&cell)) {
-        Put(bytes, Mark::Whole);
-        Put(bytes, *whole);
-    } else if (const auto* number = std::get_if<double>(&cell)) {
-        Put(bytes, Mark::Number);
-        Put(bytes, *number);
-    } else if (const auto* text = std::get_if<std::string_view>(&cell)) {
-        Put(bytes, Mark::Text);
-        Put(bytes, static_cast<std::uint32_t>(text->size()));
-        bytes += *text;
-    } else {
-        Put(bytes, Mark::Null);
+std::size_t BytesOf(const Cell& cell) {
+    if (const auto* text = std::get_if<std::string_view>(&cell))
+        return sizeof(Mark) + sizeof(std::uint32_t) + text->size();
+    if (std::holds_alternative<std::int64_t>(cell)) return sizeof(Mark) + sizeof(std::int64_t);
+    if (std::holds_alternative<double>(cell)) return sizeof(Mark) + sizeof(double);
+    return sizeof(Mark);
+}
+
+char* PutCell(char* bytes, const Cell& cell) {
+    if (const auto* whole = std::get_if<std::int64_t>(&cell)) return Put(Put(bytes, Mark::Whole), *whole);
+    if (const auto* number = std::get_if<double>(&cell)) return Put(Put(bytes, Mark::Number), *number);
+    if (const auto* text = std::get_if<std::string_view>(&cell)) {
+        bytes = Put(Put(bytes, Mark::Text), static_cast<std::uint32_t>(text->size()));
+        if (!text->empty()) std::memcpy(bytes, text->data(), text->size());
+        return bytes + text->size();
     }
+    return Put(bytes, Mark::Null);
 }
 
 Cell TakeCell(const char*& bytes) {
@@ -64,9 +68,15 @@ void Require(bool succeeded) {
 
 void RowSpool::Add(Cells row) {
     if (buffer_.size() >= PageBytes) Spill();
-    starts_.push_back(static_cast<std::uint32_t>(buffer_.size()));
+    const std::size_t start = buffer_.size();
+    starts_.push_back(static_cast<std::uint32_t>(start));
     cells_.resize(row.size());
-    for (const Cell& cell : row) PutCell(buffer_, cell);
+    // Sized first and written in place: a search list adds hundreds of rows at a time.
+    std::size_t bytes = 0;
+    for (const Cell& cell : row) bytes += BytesOf(cell);
+    buffer_.resize(start + bytes);
+    char* end = buffer_.data() + start;
+    for (const Cell& cell : row) end = PutCell(end, cell);
 }
 
 Cells RowSpool::At(std::size_t row) {

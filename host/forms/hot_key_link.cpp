@@ -52,22 +52,38 @@ std::vector<HotKeyLink::Choice> HotKeyLink::Search(SearchBy searchBy, std::strin
     listed.push_back(&code);
     DefineQuery(query.Select(listed).Limit(MostChoices));
 
+    // The summary columns are the same for every line, so they are asked for once.
     const auto held = GetRecord().Clone();
+    listed.pop_back();
+    shown_ = &listed;
     std::vector<Choice> choices;
-    for (query.Run(), choices.reserve(query.Size()); query.HasRow(); query.Next())
-        choices.push_back({code.FormatText(), Summary()});
+    try {
+        for (query.Run(), choices.reserve(query.Size()); query.HasRow(); query.Next())
+            choices.push_back({code.FormatText(), Summary()});
+    } catch (...) {
+        shown_ = nullptr;
+        throw;
+    }
+    shown_ = nullptr;
     GetRecord().CopyFrom(*held);
     return choices;
 }
 
 std::string HotKeyLink::Summary() {
+    std::vector<const DataValue*> asked;
+    if (!shown_) asked = SummaryColumns();
     std::string summary;
     summary.reserve(SummaryLength);
     bool first = true;
-    for (const DataValue* value : SummaryColumns()) {
+    for (const DataValue* value : shown_ ? *shown_ : asked) {
         if (value->IsBlank()) continue;
         if (!std::exchange(first, false)) summary += " - ";
-        summary += value->FormatText();
+        // Most are texts, taken as they are held.
+        if (value->GetDataType() == DataType::String) {
+            summary += static_cast<const StringValue*>(value)->Get();
+        } else {
+            summary += value->FormatText();
+        }
     }
     return summary;
 }

@@ -55,6 +55,8 @@ protected:
 
 private:
     std::string_view runForm_;
+    // The summary columns of the search under way.
+    const std::vector<const DataValue*>* shown_ = nullptr;
     Operand code_;
     bool found_ = false;
 };

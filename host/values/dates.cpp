@@ -24,6 +24,17 @@ std::optional<int> Digits(std::string_view text, std::size_t mostDigits) {
     return value;
 }
 
+// The number that the digits from `at` make; -1 when one is no digit. The text must be long enough.
+template <std::size_t Count>
+int DigitsAt(std::string_view text, std::size_t at) {
+    int value = 0;
+    for (std::size_t digit = at; digit < at + Count; ++digit) {
+        if (text[digit] < '0' || text[digit] > '9') return -1;
+        value = value * 10 + (text[digit] - '0');
+    }
+    return value;
+}
+
 std::optional<Date> DateOf(std::string_view yearText, std::string_view monthText, std::string_view dayText) {
     auto year = Digits(yearText, 4);
     const auto month = Digits(monthText, 2);
@@ -94,9 +105,15 @@ std::string FormatIsoDate(Date date) {
     return fmt::format("{:04}-{:02}-{:02}", YearOf(date), unsigned(date.month()), unsigned(date.day()));
 }
 
+// Every stored date is read through here, digit by digit.
 std::optional<Date> ParseIsoDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-    return DateOf(text.substr(0, 4), text.substr(5, 2), text.substr(8, 2));
+    const int year = DigitsAt<4>(text, 0);
+    const int month = DigitsAt<2>(text, 5);
+    const int day = DigitsAt<2>(text, 8);
+    if (year <= 0 || month < 0 || day < 0) return std::nullopt;
+    const Date date = MakeDate(year, month, day);
+    return date.ok() ? std::optional(date) : std::nullopt;
 }
 
 }  // namespace velonte

@@ -130,9 +130,15 @@ int DateValue::Year() const {
 
 std::unique_ptr<DataValue> DateValue::Clone() const { return std::make_unique<DateValue>(*this); }
 
+// Lists show dates by the hundred. The stored text of a date has its digits already, as they are shown:
+// 2005-03-15 is 15/03/2005.
 std::string DateValue::FormatText() const {
-    const auto date = Get();
-    return date ? FormatDate(*date) : "";
+    if (!Get()) return "";
+    std::string text = "00/00/0000";
+    std::ranges::copy(iso_.begin() + 8, iso_.end(), text.begin());
+    std::ranges::copy(iso_.begin() + 5, iso_.begin() + 7, text.begin() + 3);
+    std::ranges::copy(iso_.begin(), iso_.begin() + 4, text.begin() + 6);
+    return text;
 }
 
 bool DateValue::ParseText(std::string_view text) {

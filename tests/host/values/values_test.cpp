@@ -82,6 +82,21 @@ TEST(Dates, AreWrittenWithLeadingZerosWhateverTheirYear) {
     }
 }
 
+TEST(Dates, AreShownAsStoredOnlyWhenTheStoredTextIsADay) {
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"2005-03-05", "05/03/2005"}, {"0007-01-01", "01/01/0007"}, {"2004-02-29", "29/02/2004"},
+                 {"2005-02-29", ""},           {"2005-13-01", ""},           {"0000-01-01", ""},
+                 {"2005/03/05", ""},           {"2005-0a-05", ""},           {"2005-03-5", ""}};
+    for (const auto& [stored, shown] : cases) {
+        DateValue date;
+        date.FromCell(std::string_view(stored));
+        EXPECT_EQ(date.FormatText(), shown) << stored;
+        EXPECT_EQ(date.Get().has_value(), *shown != '\0') << stored;
+    }
+}
+
 TEST(Texts, AreCutAtACharacterAndKeepTheirOwnLengthWhenAssigned) {
     StringValue town;
     town.SetLength(5);
