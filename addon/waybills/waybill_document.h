@@ -176,8 +176,8 @@ protected:
 private:
     // Each says why when it fails, and then the save is refused.
     // Both take the settings from the save's one reading of them, read by whichever comes first.
-    bool IssueSalesDocument(const TOrbPorti& term, std::optional<TOrbParametri>& settings);
-    bool PostStockMovement(std::optional<TOrbParametri>& settings);
+    bool IssueSalesDocument(const TOrbPorti& term, std::optional<TOrbParametri>& held);
+    bool PostStockMovement(std::optional<TOrbParametri>& held);
     bool LinkSourceWaybills();
     void PrintAfterSave();
 
