@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "addon/lookups/master_lookups.h"
 #include "addon/tables/contract.h"
 #include "addon/tables/freight_term.h"
+#include "addon/tables/settings.h"
 #include "addon/waybills/confirm_operations.h"
 #include "addon/waybills/waybill_bindings.h"
 #include "host/erp/currencies.h"
@@ -172,8 +175,9 @@ protected:
 
 private:
     // Each says why when it fails, and then the save is refused.
-    bool IssueSalesDocument(const TOrbPorti& term);
-    bool PostStockMovement();
+    // Both take the settings from the save's one reading of them, read by whichever comes first.
+    bool IssueSalesDocument(const TOrbPorti& term, std::optional<TOrbParametri>& held);
+    bool PostStockMovement(std::optional<TOrbParametri>& held);
     bool LinkSourceWaybills();
     void PrintAfterSave();
 

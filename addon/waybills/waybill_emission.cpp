@@ -11,11 +11,16 @@ namespace {
 
 bool HasItem(const TOrbBolletteColli& parcel) { return !parcel.Articolo.IsBlank(); }
 
+const TOrbParametri& Held(std::optional<TOrbParametri>& settings) {
+    if (!settings) settings = ReadSettings();
+    return *settings;
+}
+
 }  // namespace
 
 // The waybill's own invoice, priced as the periodic invoicing would price it. Its number is the fiscal
 // number just taken, in the waybill's register and year.
-bool COrbBolletteDoc::IssueSalesDocument(const TOrbPorti& term) {
+bool COrbBolletteDoc::IssueSalesDocument(const TOrbPorti& term, std::optional<TOrbParametri>& held) {
     TOrbBollette& waybill = Waybill();
     MessageCollector hostMessages;
     const auto invoice = HostStartDocument<ADMDocVenObj>(hostMessages);
@@ -37,7 +42,7 @@ bool COrbBolletteDoc::IssueSalesDocument(const TOrbPorti& term) {
     header.CustomerReference = waybill.VsRif;
 
     invoice->AddDescriptionLine("B.C." + WaybillNumber(waybill) + " del " + waybill.Data.FormatText());
-    const TOrbParametri settings = ReadSettings();
+    const TOrbParametri& settings = Held(held);
     PricedLines pricedLines(settings);
     LineAllocation allocation(settings);
     for (const PricedLine& line : pricedLines.Of(waybill, ChargesBinding.Rows(), waybill.CodiceIVA.Get()))
@@ -56,7 +61,7 @@ bool COrbBolletteDoc::IssueSalesDocument(const TOrbPorti& term) {
 
 // One line for each parcel that has an item, numbered without gaps. Without any, nothing is moved and
 // the save goes on.
-bool COrbBolletteDoc::PostStockMovement() {
+bool COrbBolletteDoc::PostStockMovement(std::optional<TOrbParametri>& held) {
     TOrbBollette& waybill = Waybill();
     const auto parcels = ParcelsBinding.Rows();
     Operations.moveStock = std::ranges::any_of(parcels, HasItem);
@@ -69,7 +74,7 @@ bool COrbBolletteDoc::PostStockMovement() {
         Messages.AddMessage(HostLoadString(texts::StockMovementNotStarted, WaybillNumber(waybill)));
         return false;
     }
-    const TOrbParametri settings = ReadSettings();
+    const TOrbParametri& settings = Held(held);
     StockMovementRecord& header = movement->GetHeader();
     header.Reason = IsPickup ? settings.CausaleRitiro : settings.CausaleConsegna;
     header.Customer = waybill.CodiceCliente;

@@ -12,18 +12,20 @@ bool COrbBolletteDoc::PrepareSave() {
     if (!dialog.DoModal()) return false;
 
     TOrbBollette& waybill = Waybill();
+    std::optional<TOrbParametri> settings;
     if (FormMode() == Mode::New) TakeWaybillId(waybill, ParcelsBinding.Rows());
     if (!IsPickup && Operations.issue) {
         // Taken before any host document is made, which carries it.
         if (!FiscalNumberTyped) TakeFiscalNumber(waybill);
         // A receipt book's waybill, or one of a freight term that is not known, is issued on its own.
         const auto term = Find<TOrbPorti>(waybill.Porto);
-        if (term && term->TipoBolletta == TipoBolletta::Fiscal && !IssueSalesDocument(*term)) return false;
+        if (term && term->TipoBolletta == TipoBolletta::Fiscal && !IssueSalesDocument(*term, settings))
+            return false;
         waybill.Emessa = true;
     }
     // Only an issued waybill has a fiscal number; one that was merely proposed or typed is not kept.
     if (!waybill.Emessa) waybill.Numero.Clear();
-    if (Operations.moveStock && !PostStockMovement()) return false;
+    if (Operations.moveStock && !PostStockMovement(settings)) return false;
     // The print itself follows once the waybill is stored, so that the layout finds it.
     if (Operations.print) waybill.Stampata = true;
     return IsPickup || LinkSourceWaybills();

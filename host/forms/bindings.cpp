@@ -86,18 +86,18 @@ void AbstractMaster::SetSearch(const std::vector<const DataValue*>& fields) {
     }
 }
 
-void AbstractMaster::Show(const SqlRecord& row) {
-    asRead_ = row.Clone();
+void AbstractMaster::Show(std::unique_ptr<SqlRecord> row) {
+    asRead_ = std::move(row);
     GetRecord().CopyFrom(*asRead_);
     GetRecord().ReleaseFields();
     for (AbstractSlave* slave : slaves_) slave->Load();
 }
 
 bool AbstractMaster::Reread(const SqlRecord& row) {
-    const auto stored = row.Schema().create();
+    auto stored = row.Schema().create();
     stored->CopyKeyFrom(row);
     if (!Read(*stored)) return false;
-    Show(*stored);
+    Show(std::move(stored));
     return true;
 }
 

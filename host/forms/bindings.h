@@ -81,7 +81,7 @@ public:
     // The first row in that direction of the key that follows `after`, or of all, among those that the
     // form browses.
     std::unique_ptr<SqlRecord> Seek(Direction direction, const SqlRecord* after);
-    void Show(const SqlRecord& row);
+    void Show(std::unique_ptr<SqlRecord> row);
     // Shows the stored row with the key of that one. False, and nothing changes, when it is gone.
     bool Reread(const SqlRecord& row);
     void Empty();

@@ -19,7 +19,7 @@ void CAbstractFormDoc::EnterMode(Mode mode) {
 
 void CAbstractFormDoc::ShowRow(const SqlRecord* row) {
     mode_ = Mode::Browse;
-    row ? master_->Show(*row) : master_->Empty();
+    row ? master_->Show(row->Clone()) : master_->Empty();
     EnterMode(Mode::Browse);
 }
 
