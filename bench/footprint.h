@@ -67,7 +67,10 @@ public:
     void Rollback() noexcept override { engine_->Rollback(); }
     bool TryLock(std::int64_t lock) override { return engine_->TryLock(lock); }
     void Unlock(std::int64_t lock) noexcept override { engine_->Unlock(lock); }
-    void UnlockEach(std::span<const std::int64_t> locks) noexcept override { engine_->UnlockEach(locks); }
+    void UnlockEach(std::span<const std::int64_t> locks,
+                    const std::set<std::int64_t>& held) noexcept override {
+        engine_->UnlockEach(locks, held);
+    }
     std::vector<std::string> TableNames() override { return engine_->TableNames(); }
     std::vector<std::string> ColumnNames(const std::string& table) override {
         return engine_->ColumnNames(table);

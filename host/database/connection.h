@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,7 +48,9 @@ public:
     virtual bool TryLock(std::int64_t lock) = 0;
     virtual void Unlock(std::int64_t lock) noexcept = 0;
     // Gives back several locks at once; an engine that can do it in fewer calls than one a lock does.
-    virtual void UnlockEach(std::span<const std::int64_t> locks) noexcept {
+    // `held` is every lock that the session holds, those given back among them, which stay held.
+    virtual void UnlockEach(std::span<const std::int64_t> locks,
+                            const std::set<std::int64_t>& /*held*/) noexcept {
         for (const std::int64_t lock : locks) Unlock(lock);
     }
 

@@ -59,7 +59,7 @@ bool RecordLocks::TryAdd(const SqlRecord& record) {
 
 RecordLocks::~RecordLocks() {
     if (ids_.empty()) return;
-    database_.connection_->UnlockEach(ids_);
+    database_.connection_->UnlockEach(ids_, database_.heldLocks_);
     for (const std::int64_t id : ids_) database_.heldLocks_.erase(id);
 }
 

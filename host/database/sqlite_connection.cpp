@@ -163,7 +163,6 @@ public:
         database_.reset();
         if (lockFile_ >= 0) close(lockFile_);
         lockFile_ = -1;
-        heldLocks_.clear();
         for (const char* suffix : {"", "-wal", "-shm", "-locks"}) unlink((path_ + suffix).c_str());
     }
 
@@ -210,22 +209,16 @@ public:
 
     bool TryLock(std::int64_t lock) override {
         if (lockFile_ < 0) lockFile_ = OpenLockFile();
-        if (lockFile_ >= 0 && SetLock(lock, 1, F_WRLCK)) {
-            heldLocks_.insert(lock);
-            return true;
-        }
+        if (lockFile_ >= 0 && SetLock(lock, 1, F_WRLCK)) return true;
         if (lockFile_ >= 0 && (errno == EAGAIN || errno == EACCES)) return false;
         throw SqlException(std::string("Impossibile bloccare il record: ") + std::strerror(errno));
     }
 
-    void Unlock(std::int64_t lock) noexcept override {
-        SetLock(lock, 1, F_UNLCK);
-        heldLocks_.erase(lock);
-    }
+    void Unlock(std::int64_t lock) noexcept override { SetLock(lock, 1, F_UNLCK); }
 
-    // One call for each run of locks with no other lock of this connection among their bytes: most often
-    // one for the lot.
-    void UnlockEach(std::span<const std::int64_t> locks) noexcept override {
+    // One call for each run of locks with no other held lock among their bytes: most often one for the lot.
+    void UnlockEach(std::span<const std::int64_t> locks,
+                    const std::set<std::int64_t>& held) noexcept override {
         std::vector<std::int64_t> sorted;
         try {
             sorted.assign(locks.begin(), locks.end());
@@ -237,11 +230,10 @@ public:
         sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
         for (std::size_t first = 0; first < sorted.size();) {
             std::size_t last = first;
-            while (last + 1 < sorted.size() && HeldAbove(sorted[last]) == sorted[last + 1]) ++last;
+            while (last + 1 < sorted.size() && HeldAbove(held, sorted[last]) == sorted[last + 1]) ++last;
             SetLock(sorted[first], sorted[last] - sorted[first] + 1, F_UNLCK);
             first = last + 1;
         }
-        for (const std::int64_t lock : sorted) heldLocks_.erase(lock);
     }
 
     std::vector<std::string> TableNames() override {
@@ -360,10 +352,10 @@ private:
         return file;
     }
 
-    // The lowest lock above this one that the connection holds.
-    std::optional<std::int64_t> HeldAbove(std::int64_t lock) const {
-        const auto above = heldLocks_.upper_bound(lock);
-        return above == heldLocks_.end() ? std::nullopt : std::optional(*above);
+    // The lowest held lock above this one.
+    static std::optional<std::int64_t> HeldAbove(const std::set<std::int64_t>& held, std::int64_t lock) {
+        const auto above = held.upper_bound(lock);
+        return above == held.end() ? std::nullopt : std::optional(*above);
     }
 
     // Each lock is one byte of the lock file, held by this open file and not by the whole process.
@@ -383,8 +375,6 @@ private:
     std::array<Recent, 64> recent_{};
     std::vector<Cell> row_;
     int lockFile_ = -1;
-    // The bytes that this connection holds, so that giving back several at once leaves the others alone.
-    std::set<std::int64_t> heldLocks_;
     bool inWalMode_ = false;
     // This connection made the file, which was not there before.
     bool created_ = false;

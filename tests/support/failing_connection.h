@@ -41,7 +41,10 @@ public:
     void Abandon() noexcept override { real_->Abandon(); }
     bool TryLock(std::int64_t lock) override { return Counted("lock").TryLock(lock); }
     void Unlock(std::int64_t lock) noexcept override { real_->Unlock(lock); }
-    void UnlockEach(std::span<const std::int64_t> locks) noexcept override { real_->UnlockEach(locks); }
+    void UnlockEach(std::span<const std::int64_t> locks,
+                    const std::set<std::int64_t>& held) noexcept override {
+        real_->UnlockEach(locks, held);
+    }
     std::vector<std::string> TableNames() override { return Counted("table names").TableNames(); }
     std::vector<std::string> ColumnNames(const std::string& table) override {
         return Counted("column names").ColumnNames(table);
