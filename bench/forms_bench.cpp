@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -147,9 +148,10 @@ class Floor {
 public:
     Floor(std::string name, const std::string& location, const Footprint& footprint, bool once)
         : name_(std::move(name)), connection_(OpenConnection(location)), footprint_(footprint), once_(once) {
-        Run(false);
+        Warm();
     }
     void Time() { Run(true); }
+    void Warm() { Run(false); }
 
 private:
     void Run(bool timed) {
@@ -170,6 +172,26 @@ private:
     const Footprint& footprint_;
     bool once_;
 };
+
+// How long the log of writes beside a company file has grown.
+std::uintmax_t LogSize(const std::string& location) {
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(location + "-wal", missing);
+    return missing ? 0 : size;
+}
+
+// Repeats `work` until it no longer lengthens the log of the company file at `location`. A file that has
+// been worked in for a while writes its log again from the start after each checkpoint; a fresh copy
+// lengthens it with every commit, whose sync then writes the file's size as well.
+template <class Work>
+void UntilTheLogIsReused(const std::string& location, Work&& work) {
+    for (int run = 0; run < 100; ++run) {
+        const std::uintmax_t before = LogSize(location);
+        work();
+        if (LogSize(location) <= before) return;
+    }
+    throw std::runtime_error("the log of " + location + " keeps growing");
+}
 
 // Where VELONTE_BENCH_TABLES names a folder, writes every row of every table there, one file for each
 // piece of work, so that two versions of the program can be shown to leave the same rows.
@@ -272,6 +294,12 @@ void Save(benchmark::State& state) {
 
     copies.Copy("base", "floor");
     Floor floor("save", copies.Location("floor"), footprint, false);
+    // Both as in a company file worked in all day.
+    UntilTheLogIsReused(copies.Location("company"), [&] {
+        TypeFiscalDelivery(clerk);
+        SaveIssued(clerk);
+    });
+    UntilTheLogIsReused(copies.Location("floor"), [&] { floor.Warm(); });
     for (auto _ : state) {
         TypeFiscalDelivery(clerk);
         Time(state, "save", [&] { SaveIssued(clerk); });
