@@ -65,6 +65,8 @@ public:
         if (isRecording_) ++recording_.commits;
     }
     void Rollback() noexcept override { engine_->Rollback(); }
+    void BeginReading() override { engine_->BeginReading(); }
+    void EndReading() noexcept override { engine_->EndReading(); }
     bool TryLock(std::int64_t lock) override { return engine_->TryLock(lock); }
     void Unlock(std::int64_t lock) noexcept override { engine_->Unlock(lock); }
     void UnlockEach(std::span<const std::int64_t> locks,

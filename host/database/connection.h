@@ -43,6 +43,11 @@ public:
     virtual void Commit() = 0;
     virtual void Rollback() noexcept = 0;
 
+    // Outside a transaction, the reads up to EndReading may see the database as it stood at the first of
+    // them, on an engine that then does them for less than each alone. Nothing is written in between.
+    virtual void BeginReading() {}
+    virtual void EndReading() noexcept {}
+
     // A lock that other connections see, and that dies with this one. It is never waited for, and taking
     // it again while holding it succeeds without counting.
     virtual bool TryLock(std::int64_t lock) = 0;

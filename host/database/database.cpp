@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <ranges>
+#include <utility>
 
 #include "host/database/engine.h"
 
@@ -175,6 +176,22 @@ std::int64_t Database::Execute(const std::string& sql, Cells parameters) {
     }
 }
 
+void Database::BeginReading() {
+    if (readers_ == 0 && openLevels_ == 0) {
+        connection_->BeginReading();
+        snapshot_ = true;
+    }
+    ++readers_;
+}
+
+void Database::EndReading() noexcept {
+    if (--readers_ == 0) EndSnapshot();
+}
+
+void Database::EndSnapshot() noexcept {
+    if (std::exchange(snapshot_, false)) connection_->EndReading();
+}
+
 void Database::OpenLevel() {
     if (openLevels_++ > 0) marks_.push_back(0);
 }
@@ -183,6 +200,7 @@ void Database::BeginWriting() {
     RequireSoundTransaction();
     if (openLevels_ == 0) return;
     if (!begun_) {
+        EndSnapshot();
         connection_->BeginWrite();
         begun_ = true;
         place_ = 0;

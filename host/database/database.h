@@ -50,6 +50,10 @@ public:
     // True while other users have to wait for this one.
     bool IsWriting() const { return begun_; }
 
+    // See ReadTogether.
+    void BeginReading();
+    void EndReading() noexcept;
+
 private:
     friend class Transaction;
     friend class RecordLock;
@@ -62,6 +66,7 @@ private:
     void RollBackLevel() noexcept;
     void RequireSoundTransaction() const;
     void ForgetRowsWrittenBy(const std::string& sql);
+    void EndSnapshot() noexcept;
 
     // A row read by key inside the transaction: its stored cells, or none when there was no such row.
     using KeptRow = std::optional<std::vector<Operand>>;
@@ -80,7 +85,24 @@ private:
     // savepoint.
     std::uint64_t place_ = 0;
     bool transactionLost_ = false;
+    // ReadTogether scopes open, and whether the engine is reading in one snapshot for them.
+    int readers_ = 0;
+    bool snapshot_ = false;
     std::set<std::int64_t> heldLocks_;
+};
+
+// Reads that belong together, such as a record with its rows and the descriptions of its codes. Outside a
+// transaction they may see the database as it stood at the first of them; a write ends that, and the
+// reads after it see the database as it stands.
+class ReadTogether {
+public:
+    ReadTogether() : database_(Database::Current()) { database_.BeginReading(); }
+    ~ReadTogether() { database_.EndReading(); }
+    ReadTogether(const ReadTogether&) = delete;
+    ReadTogether& operator=(const ReadTogether&) = delete;
+
+private:
+    Database& database_;
 };
 
 // Rolls back unless committed. Inside another it is a savepoint. It really begins at the first write or

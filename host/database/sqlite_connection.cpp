@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "host/database/engine.h"
 #include "host/values/text.h"
@@ -203,6 +204,20 @@ public:
 
     void Commit() override { Execute("COMMIT", {}); }
 
+    // Each read outside a transaction takes and gives back a lock of the log's index, which costs two
+    // calls to the system; in one that reads only, the reads share them.
+    void BeginReading() override {
+        if (!inWalMode_ || !sqlite3_get_autocommit(database_.get())) return;
+        Execute("BEGIN", {});
+        reading_ = true;
+    }
+
+    void EndReading() noexcept override {
+        if (!std::exchange(reading_, false)) return;
+        if (sqlite3_exec(database_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
     void Rollback() noexcept override {
         sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
@@ -376,6 +391,7 @@ private:
     std::vector<Cell> row_;
     int lockFile_ = -1;
     bool inWalMode_ = false;
+    bool reading_ = false;
     // This connection made the file, which was not there before.
     bool created_ = false;
 };

@@ -24,6 +24,7 @@ void CAbstractFormDoc::ShowRow(const SqlRecord* row) {
 }
 
 void CAbstractFormDoc::ShowStoredOrNearest(const SqlRecord* row) {
+    const ReadTogether shown;
     // Whatever fails from here on, the form is browsing and holds no lock.
     mode_ = Mode::Browse;
     lock_.reset();
@@ -34,9 +35,13 @@ void CAbstractFormDoc::ShowStoredOrNearest(const SqlRecord* row) {
     ShowRow(nearest.get());
 }
 
-void CAbstractFormDoc::GoToEnd(Direction direction) { ShowRow(master_->Seek(direction, nullptr).get()); }
+void CAbstractFormDoc::GoToEnd(Direction direction) {
+    const ReadTogether shown;
+    ShowRow(master_->Seek(direction, nullptr).get());
+}
 
 void CAbstractFormDoc::GoToNeighbour(Direction direction) {
+    const ReadTogether shown;
     if (const auto row = master_->Seek(direction, master_->AsRead())) ShowRow(row.get());
 }
 
@@ -159,6 +164,7 @@ void CAbstractFormDoc::SetCriterion(DataValue& field, const DataValue& sought) {
 }
 
 bool CAbstractFormDoc::RunFind() {
+    const ReadTogether shown;
     master_->SetSearch(criteria_);
     const auto first = master_->Seek(Direction::Ascending, nullptr);
     if (!first || !master_->Seek(Direction::Ascending, first.get())) master_->SetSearch({});

@@ -8,7 +8,7 @@ namespace velonte {
 
 // Stands in front of a real connection, counts its statements, and can make one of them fail unsent, or
 // end the whole program with SIGKILL in its place. Beginning, committing and taking a lock count too;
-// rolling back and unlocking cannot fail.
+// rolling back and unlocking cannot fail, and reading together passes uncounted.
 class FailingConnection final : public Connection {
 public:
     explicit FailingConnection(std::unique_ptr<Connection> real) : real_(std::move(real)) {}
@@ -38,6 +38,8 @@ public:
     void BeginWrite() override { Counted("begin").BeginWrite(); }
     void Commit() override { Counted("commit").Commit(); }
     void Rollback() noexcept override { real_->Rollback(); }
+    void BeginReading() override { real_->BeginReading(); }
+    void EndReading() noexcept override { real_->EndReading(); }
     void Abandon() noexcept override { real_->Abandon(); }
     bool TryLock(std::int64_t lock) override { return Counted("lock").TryLock(lock); }
     void Unlock(std::int64_t lock) noexcept override { real_->Unlock(lock); }

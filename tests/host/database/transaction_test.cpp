@@ -117,6 +117,33 @@ TEST_F(Transactions, LocksGivenBackTogetherLeaveTheSessionsOtherLocksHeld) {
     for (int id = 1; id <= Parcels; ++id) EXPECT_EQ(freeForAColleague(id), id % 4 != 0) << id;
 }
 
+// Reads that belong together see the company as the first of them found it, on the engine where that
+// makes them cheaper; a write among them commits alone as ever, and the reads after it see the company as
+// it stands.
+TEST_F(Transactions, ReadsTogetherSeeOneStateUntilASessionWritesAmongThem) {
+    AddParcel(1);
+    {
+        const ReadTogether record;
+        EXPECT_EQ(Ids(), std::vector<int>{1});
+        AsColleague([] { AddParcel(2); });
+        // Each read on PostgreSQL sees the company as it stands.
+        const std::vector<int> asFirstRead = ScratchDatabase::IsPostgres() ? std::vector{1, 2} : std::vector{1};
+        {
+            const ReadTogether itsRows;
+            EXPECT_EQ(Ids(), asFirstRead);
+        }
+        EXPECT_EQ(Ids(), asFirstRead);
+        AddParcel(3);
+        EXPECT_EQ(AsColleague([] { return Ids(); }), (std::vector<int>{1, 2, 3}));
+        AsColleague([] { AddParcel(4); });
+        EXPECT_EQ(Ids(), (std::vector<int>{1, 2, 3, 4}));
+    }
+    Transaction transaction;
+    AddParcel(5);
+    transaction.Commit();
+    EXPECT_EQ(AsColleague([] { return Ids(); }), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
 // Inside a transaction a row read again may come from what was read before: it must still show every
 // change that the session made to it since, and none that a savepoint undid.
 TEST_F(Transactions, ARowReadAgainShowsWhatTheSessionWroteAndNotWhatASavepointUndid) {
