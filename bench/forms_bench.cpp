@@ -56,12 +56,18 @@ double MedianAgainstFloor(const std::string& name, const std::string& floor) {
     return ratios[ratios.size() / 2];
 }
 
+// The seconds that `work` takes once.
+template <class Work>
+double Seconds(Work&& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 // Times `work` once; returns the seconds.
 template <class Work>
 double Measure(const std::string& name, Work&& work) {
-    const auto start = Clock::now();
-    work();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double seconds = Seconds(std::forward<Work>(work));
     runs[name].push_back(seconds);
     return seconds;
 }
@@ -262,12 +268,13 @@ void TypeFiscalDelivery(Clerk& clerk) {
     ExpectNoBoxes(clerk);
 }
 
-// Issued, posted and moved on save, not printed.
-void SaveIssued(Clerk& clerk) {
-    clerk.Save();
+// Issued, posted and moved on save, not printed. Returns the seconds that the program took: reading the
+// dialog's flags is the benchmark's own check.
+double SaveIssued(Clerk& clerk) {
+    const double asked = Seconds([&] { clerk.Save(); });
     Expect(clerk.Flag(box::Emetti) && clerk.Flag(box::Movimenta) && clerk.Flag(box::Contabilizza),
            "the save's dialog offers to issue, post and move");
-    clerk.Set(box::Stampa, false).Ok();
+    return asked + Seconds([&] { clerk.Set(box::Stampa, false).Ok(); });
 }
 
 void Save(benchmark::State& state) {
@@ -302,7 +309,9 @@ void Save(benchmark::State& state) {
     UntilTheLogIsReused(copies.Location("floor"), [&] { floor.Warm(); });
     for (auto _ : state) {
         TypeFiscalDelivery(clerk);
-        Time(state, "save", [&] { SaveIssued(clerk); });
+        const double seconds = SaveIssued(clerk);
+        runs["save"].push_back(seconds);
+        state.SetIterationTime(seconds);
         ExpectNoBoxes(clerk);
         Expect(clerk.FormMode() == Mode::Browse, "saved");
         floor.Time();
