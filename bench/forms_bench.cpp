@@ -11,6 +11,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <thread>
 
 #include "addon/lookups/document_lookups.h"
 #include "addon/resources/cancellation_dialogs.h"
@@ -199,6 +200,12 @@ void UntilTheLogIsReused(const std::string& location, Work&& work) {
     throw std::runtime_error("the log of " + location + " keeps growing");
 }
 
+// A sync that follows another closely is quicker: on the machine of docs/performance.md twice as quick
+// straight after one as after 20 ms without. A clerk's save comes long after the last, and so the save
+// and its floor each begin after a rest, lest the floor's sync, which would follow the save's within a
+// millisecond, meet the quicker disk.
+void RestTheDisk() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
+
 // Where VELONTE_BENCH_TABLES names a folder, writes every row of every table there, one file for each
 // piece of work, so that two versions of the program can be shown to leave the same rows.
 // Beside them, how often the work ran each statement.
@@ -308,12 +315,14 @@ void Save(benchmark::State& state) {
     });
     UntilTheLogIsReused(copies.Location("floor"), [&] { floor.Warm(); });
     for (auto _ : state) {
+        RestTheDisk();
         TypeFiscalDelivery(clerk);
         const double seconds = SaveIssued(clerk);
         runs["save"].push_back(seconds);
         state.SetIterationTime(seconds);
         ExpectNoBoxes(clerk);
         Expect(clerk.FormMode() == Mode::Browse, "saved");
+        RestTheDisk();
         floor.Time();
     }
 }

@@ -127,7 +127,8 @@ TEST_F(Transactions, ReadsTogetherSeeOneStateUntilASessionWritesAmongThem) {
         EXPECT_EQ(Ids(), std::vector<int>{1});
         AsColleague([] { AddParcel(2); });
         // Each read on PostgreSQL sees the company as it stands.
-        const std::vector<int> asFirstRead = ScratchDatabase::IsPostgres() ? std::vector{1, 2} : std::vector{1};
+        const std::vector<int> asFirstRead =
+            ScratchDatabase::IsPostgres() ? std::vector{1, 2} : std::vector{1};
         {
             const ReadTogether itsRows;
             EXPECT_EQ(Ids(), asFirstRead);
