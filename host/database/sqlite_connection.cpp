@@ -400,12 +400,17 @@ private:
 
 std::unique_ptr<Connection> OpenSqlite(const std::string& path) {
     if (path.empty()) throw SqlException("Manca il nome del database.");
+    // The settings hold for the process, and only before SQLite's first use: a later call changes nothing.
     // A savepoint keeps the first state of each page it changes in a journal of its own, which outlives
     // no transaction. Past 64 KiB SQLite would move it into a temporary file, so that every savepoint of
-    // a large document opened, wrote and removed one. The setting holds for the process, and only
-    // before SQLite's first use: a later call changes nothing.
-    static const int journalsInMemory = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1);
-    std::ignore = journalsInMemory;
+    // a large document opened, wrote and removed one. Nothing reads SQLite's count of the memory it
+    // holds, which would take a lock of the whole process at each of its allocations.
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1);
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    std::ignore = configured;
     return std::make_unique<SqliteConnection>(path);
 }
 
