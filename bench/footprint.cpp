@@ -173,6 +173,54 @@ Footprint FootprintOf(const RecordingConnection::Recording& recording, const Sna
     return footprint;
 }
 
+Footprint Again(const Footprint& first, const Snapshot& before, const Snapshot& after,
+                const std::vector<const TableSchema*>& tables) {
+    Footprint again = FootprintOf({.commits = first.commits}, before, after, tables);
+    std::map<const TableSchema*, std::size_t> writtenIn;
+    for (const auto* rows : {&first.inserts, &first.updates, &first.deletes})
+        for (const Footprint::Row& row : *rows) writtenIn[row.table] = row.transaction;
+    again.unplacedWrites = 0;
+    for (auto* rows : {&again.inserts, &again.updates, &again.deletes}) {
+        for (Footprint::Row& row : *rows) {
+            const auto written = writtenIn.find(row.table);
+            if (written != writtenIn.end()) {
+                row.transaction = written->second;
+            } else {
+                ++again.unplacedWrites;
+            }
+        }
+    }
+
+    // Each row that `first` wrote, by its key, and the row written in its place this time: the n-th
+    // inserted, updated or deleted row of its table either time.
+    const auto keyOf = [](const Footprint::Row& row) {
+        return RowName{row.table,
+                       StoredRow(row.cells.begin(),
+                                 row.cells.begin() + static_cast<std::ptrdiff_t>(row.table->keyCount))};
+    };
+    std::map<RowName, StoredRow> inPlaceOf;
+    const auto match = [&](const std::vector<Footprint::Row>& was, const std::vector<Footprint::Row>& is) {
+        std::map<const TableSchema*, std::vector<const Footprint::Row*>> byTable;
+        for (const Footprint::Row& now : is) byTable[now.table].push_back(&now);
+        std::map<const TableSchema*, std::size_t> next;
+        for (const Footprint::Row& row : was) {
+            const auto& rows = byTable[row.table];
+            const std::size_t index = next[row.table]++;
+            if (index < rows.size()) inPlaceOf.emplace(keyOf(row), keyOf(*rows[index]).second);
+        }
+    };
+    match(first.inserts, again.inserts);
+    match(first.updates, again.updates);
+    match(first.deletes, again.deletes);
+    again.reads = first.reads;
+    for (Footprint::Row& read : again.reads) {
+        const auto written = inPlaceOf.find({read.table, read.cells});
+        if (written != inPlaceOf.end()) read.cells = written->second;
+    }
+    again.partialReads = first.partialReads;
+    return again;
+}
+
 namespace {
 
 void UpdateRows(Connection& connection, const std::vector<const Footprint::Row*>& rows) {

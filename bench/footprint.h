@@ -123,6 +123,12 @@ struct Footprint {
 Footprint FootprintOf(const RecordingConnection::Recording& recording, const Snapshot& before,
                       const Snapshot& after, const std::vector<const TableSchema*>& tables);
 
+// The same work done again, which took the rows from `before` to `after`: the rows that `first` read,
+// except that a row it had written itself is the row written in its place this time, and the rows written
+// this time, each in the transaction where `first` wrote its table.
+Footprint Again(const Footprint& first, const Snapshot& before, const Snapshot& after,
+                const std::vector<const TableSchema*>& tables);
+
 // The floor: plain prepared statements that read each row of the footprint by its key and write each
 // written row once. Each of the work's transactions that wrote is one transaction of the floor too, with
 // its rows read first; the floor in one transaction commits once for the lot.

@@ -155,10 +155,9 @@ class Floor {
 public:
     Floor(std::string name, const std::string& location, const Footprint& footprint, bool once)
         : name_(std::move(name)), connection_(OpenConnection(location)), footprint_(footprint), once_(once) {
-        Warm();
+        Run(false);
     }
     void Time() { Run(true); }
-    void Warm() { Run(false); }
 
 private:
     void Run(bool timed) {
@@ -187,17 +186,21 @@ std::uintmax_t LogSize(const std::string& location) {
     return missing ? 0 : size;
 }
 
-// Repeats `work` until it no longer lengthens the log of the company file at `location`. A file that has
+// Repeats `work` until it no longer lengthens the log of any company file at `locations`. A file that has
 // been worked in for a while writes its log again from the start after each checkpoint; a fresh copy
 // lengthens it with every commit, whose sync then writes the file's size as well.
 template <class Work>
-void UntilTheLogIsReused(const std::string& location, Work&& work) {
+void UntilTheLogsAreReused(const std::vector<std::string>& locations, Work&& work) {
     for (int run = 0; run < 100; ++run) {
-        const std::uintmax_t before = LogSize(location);
+        std::vector<std::uintmax_t> before;
+        for (const std::string& location : locations) before.push_back(LogSize(location));
         work();
-        if (LogSize(location) <= before) return;
+        bool grew = false;
+        for (std::size_t file = 0; file < locations.size(); ++file)
+            grew = grew || LogSize(locations[file]) > before[file];
+        if (!grew) return;
     }
-    throw std::runtime_error("the log of " + location + " keeps growing");
+    throw std::runtime_error("the log of " + locations.front() + " keeps growing");
 }
 
 // A sync that follows another closely is quicker: on the machine of docs/performance.md twice as quick
@@ -306,25 +309,33 @@ void Save(benchmark::State& state) {
     counts["save_reads"] = static_cast<double>(footprint.reads.size());
     counts["save_writes"] = static_cast<double>(footprint.Writes());
 
+    // The floor writes each save's own rows, into a copy kept level with the company: the same rows on the
+    // same pages as the save's, and as many of them as the tables grow.
     copies.Copy("base", "floor");
-    Floor floor("save", copies.Location("floor"), footprint, false);
-    // Both as in a company file worked in all day.
-    UntilTheLogIsReused(copies.Location("company"), [&] {
-        TypeFiscalDelivery(clerk);
-        SaveIssued(clerk);
-    });
-    UntilTheLogIsReused(copies.Location("floor"), [&] { floor.Warm(); });
-    for (auto _ : state) {
-        RestTheDisk();
+    const std::unique_ptr<Connection> floor = OpenConnection(copies.Location("floor"));
+    RunFloor(*floor, footprint);
+    // One more delivery saved, and the floor of its own rows; when timed, each after a rest.
+    const auto saveAndFloor = [&](bool timed) {
+        const Snapshot was = TakeSnapshot(connection.Engine(), Tables());
+        if (timed) RestTheDisk();
         TypeFiscalDelivery(clerk);
         const double seconds = SaveIssued(clerk);
-        runs["save"].push_back(seconds);
-        state.SetIterationTime(seconds);
         ExpectNoBoxes(clerk);
         Expect(clerk.FormMode() == Mode::Browse, "saved");
+        const Footprint again = Again(footprint, was, TakeSnapshot(connection.Engine(), Tables()), Tables());
+        Expect(again.Writes() == footprint.Writes() && again.unplacedWrites == 0, "the same rows written");
+        if (!timed) return RunFloor(*floor, again);
+        runs["save"].push_back(seconds);
+        state.SetIterationTime(seconds);
         RestTheDisk();
-        floor.Time();
-    }
+        Measure("save_floor", [&] { RunFloor(*floor, again); });
+    };
+    // Both as in a company file worked in all day.
+    UntilTheLogsAreReused({copies.Location("company"), copies.Location("floor")},
+                          [&] { saveAndFloor(false); });
+    for (auto _ : state) saveAndFloor(true);
+    Expect(TakeSnapshot(*floor, Tables()) == TakeSnapshot(connection.Engine(), Tables()),
+           "the floor kept level with the company");
 }
 
 void OpenInvoicing(Clerk& clerk) {
