@@ -157,16 +157,12 @@ Footprint FootprintOf(const RecordingConnection::Recording& recording, const Sna
             if (old == was.end()) {
                 footprint.inserts.push_back({table, row, transactionOf(table, row)});
             } else if (old->second != row) {
-                const std::size_t transaction = transactionOf(table, row);
-                footprint.updates.push_back({table, row, transaction});
-                footprint.updated.push_back({table, old->second, transaction});
+                footprint.updates.push_back({table, row, transactionOf(table, row)});
             }
         }
         for (const auto& [key, row] : was) {
             if (!is.contains(key)) {
-                const std::size_t transaction = transactionOf(table, row);
-                footprint.deletes.push_back({table, key, transaction});
-                footprint.deleted.push_back({table, row, transaction});
+                footprint.deletes.push_back({table, key, transactionOf(table, row)});
             }
         }
     }
@@ -282,19 +278,6 @@ void RunFloor(Connection& connection, const Footprint& footprint, Commits commit
         DeleteRows(connection, part.deletes);
         if (writes) connection.Commit();
     }
-}
-
-void UndoFloor(Connection& connection, const Footprint& footprint) {
-    if (footprint.Writes() == 0) return;
-    const Part all = PartsOf(footprint, Commits::Once).front();
-    std::vector<const Footprint::Row*> updated;
-    for (const Footprint::Row& row : footprint.updated) updated.push_back(&row);
-    connection.BeginWrite();
-    DeleteRows(connection, all.inserts);
-    UpdateRows(connection, updated);
-    for (const Footprint::Row& row : footprint.deleted)
-        connection.Execute(row.table->insert, AsCells(row.cells));
-    connection.Commit();
 }
 
 }  // namespace velonte::bench

@@ -106,9 +106,6 @@ struct Footprint {
     std::vector<Row> inserts;
     std::vector<Row> updates;
     std::vector<Row> deletes;
-    // As they were before: the updated rows, and the deleted ones whole.
-    std::vector<Row> updated;
-    std::vector<Row> deleted;
     // Rows returned by queries of some columns only, which name no row and which the floor leaves out.
     std::size_t partialReads = 0;
     // The work's commits; and the written rows whose statement named no row by its key, which are put in
@@ -134,8 +131,5 @@ Footprint Again(const Footprint& first, const Snapshot& before, const Snapshot& 
 // its rows read first; the floor in one transaction commits once for the lot.
 enum class Commits { AsTheWork, Once };
 void RunFloor(Connection& connection, const Footprint& footprint, Commits commits = Commits::AsTheWork);
-
-// Puts back what the floor wrote, so that it can run again on the same connection.
-void UndoFloor(Connection& connection, const Footprint& footprint);
 
 }  // namespace velonte::bench

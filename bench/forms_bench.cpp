@@ -10,7 +10,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <optional>
 #include <thread>
 
 #include "addon/lookups/document_lookups.h"
@@ -147,37 +146,18 @@ void Reprice(benchmark::State& state) {
     ExpectNoBoxes(clerk);
 }
 
-// The floor of a piece of work on its own connection, on a copy of the database that the work started
-// from. Each time follows a run of the work, so that both meet the same load of the machine. With
-// `once`, the same floor in one transaction follows it, so that the difference is what the work's commits
-// cost. Its writes are put back after each run; a first run warms the connection.
-class Floor {
-public:
-    Floor(std::string name, const std::string& location, const Footprint& footprint, bool once)
-        : name_(std::move(name)), connection_(OpenConnection(location)), footprint_(footprint), once_(once) {
-        Run(false);
+// Times the floor of a piece of work on its own connection, on a fresh copy of the database that the
+// work started from, as the work's run is; right after a run of the work, so that both meet the same load
+// of the machine. Then the same floor in one transaction, so that the difference is what the work's
+// commits cost.
+void TimeFloor(const std::string& name, Copies& copies, const std::string& from, const Footprint& footprint) {
+    for (const Commits commits : {Commits::AsTheWork, Commits::Once}) {
+        copies.Copy(from, "floor");
+        const std::unique_ptr<Connection> connection = OpenConnection(copies.Location("floor"));
+        Measure(name + (commits == Commits::Once ? "_floor_once" : "_floor"),
+                [&] { RunFloor(*connection, footprint, commits); });
     }
-    void Time() { Run(true); }
-
-private:
-    void Run(bool timed) {
-        for (const Commits commits : {Commits::AsTheWork, Commits::Once}) {
-            if (commits == Commits::Once && !once_) continue;
-            const std::string name = name_ + (commits == Commits::Once ? "_floor_once" : "_floor");
-            if (timed) {
-                Measure(name, [&] { RunFloor(*connection_, footprint_, commits); });
-            } else {
-                RunFloor(*connection_, footprint_, commits);
-            }
-            UndoFloor(*connection_, footprint_);
-        }
-    }
-
-    std::string name_;
-    std::unique_ptr<Connection> connection_;
-    const Footprint& footprint_;
-    bool once_;
-};
+}
 
 // How long the log of writes beside a company file has grown.
 std::uintmax_t LogSize(const std::string& location) {
@@ -356,7 +336,6 @@ void Invoicing(benchmark::State& state, bool postgres, int waybills, const std::
         AddDueWaybills(waybills, 200);
     }
     Footprint footprint;
-    std::optional<Floor> floorRuns;
     bool recorded = !floor;
     for (auto _ : state) {
         copies.Copy("generated", "company");
@@ -376,8 +355,6 @@ void Invoicing(benchmark::State& state, bool postgres, int waybills, const std::
                 counts[name + "_statements"] =
                     static_cast<double>(recording.queries.size() + recording.writes.size());
                 recorded = true;
-                copies.Copy("generated", "floor");
-                floorRuns.emplace(name, copies.Location("floor"), footprint, true);
                 state.SetIterationTime(0);
                 continue;
             }
@@ -390,7 +367,7 @@ void Invoicing(benchmark::State& state, bool postgres, int waybills, const std::
             ExpectNoBoxes(clerk);
             Expect(clerk.Number(invoicing::TotaleFattureGenerate) == 200, "200 invoices");
             Expect(clerk.Number(invoicing::TotaleBolletteFatturate) == waybills, "every waybill billed");
-            if (floorRuns) floorRuns->Time();
+            if (floor) TimeFloor(name, copies, "generated", footprint);
             if (largest) {
                 clerk.Close().Open("RunFormAnnullaFattura");
                 clerk.Set(cancellation::DallaFattura, "1").Set(cancellation::AllaFattura, "200");
