@@ -1,5 +1,6 @@
 #include "bench/footprint.h"
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -219,20 +220,37 @@ Footprint Again(const Footprint& first, const Snapshot& before, const Snapshot& 
 
 namespace {
 
+// The floor's update and delete by key of each table, made once: the work's statements are made once too.
+const std::string& UpdateByKey(const TableSchema& table) {
+    static std::map<const TableSchema*, std::string> made;
+    auto [statement, isNew] = made.try_emplace(&table);
+    if (isNew) {
+        std::string assignments;
+        for (std::size_t column = table.keyCount; column < table.storedCount; ++column) {
+            if (!assignments.empty()) assignments += ", ";
+            assignments += table.columns[column].quotedName + " = ?";
+        }
+        statement->second =
+            "UPDATE " + table.quotedName + " SET " + assignments + " WHERE " + table.keyCondition;
+    }
+    return statement->second;
+}
+
+const std::string& DeleteByKey(const TableSchema& table) {
+    static std::map<const TableSchema*, std::string> made;
+    auto [statement, isNew] = made.try_emplace(&table);
+    if (isNew) statement->second = "DELETE FROM " + table.quotedName + " WHERE " + table.keyCondition;
+    return statement->second;
+}
+
 void UpdateRows(Connection& connection, const std::vector<const Footprint::Row*>& rows) {
     for (const Footprint::Row* written : rows) {
         const auto& [table, row, transaction] = *written;
-        std::string assignments;
-        for (std::size_t column = table->keyCount; column < table->storedCount; ++column) {
-            if (!assignments.empty()) assignments += ", ";
-            assignments += table->columns[column].quotedName + " = ?";
-        }
         const auto keyEnd = static_cast<std::ptrdiff_t>(table->keyCount);
         const std::vector<Cell> cells = AsCells(row);
         std::vector<Cell> ordered(cells.begin() + keyEnd, cells.end());
         ordered.insert(ordered.end(), cells.begin(), cells.begin() + keyEnd);
-        connection.Execute(
-            "UPDATE " + table->quotedName + " SET " + assignments + " WHERE " + table->keyCondition, ordered);
+        connection.Execute(UpdateByKey(*table), ordered);
     }
 }
 
@@ -240,8 +258,7 @@ void DeleteRows(Connection& connection, const std::vector<const Footprint::Row*>
     for (const Footprint::Row* written : rows) {
         const auto& [table, row, transaction] = *written;
         const std::vector<Cell> cells = AsCells(row);
-        connection.Execute("DELETE FROM " + table->quotedName + " WHERE " + table->keyCondition,
-                           Cells(cells).first(table->keyCount));
+        connection.Execute(DeleteByKey(*table), Cells(cells).first(table->keyCount));
     }
 }
 
