@@ -1,6 +1,7 @@
 #include "addon/invoicing/document_batch.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "host/database/record_lock.h"
 #include "host/database/rows.h"
@@ -58,14 +59,30 @@ bool DocumentBatch::ReadAgain(SqlRecord& row) {
     // Straight from the table: the row is read once in its document, and the transaction's copy of it
     // would only be dropped at its stamp.
     Database::Current().Query(table.selectByKey, row.KeyCells(), [&](Cells cells) {
-        asRead_.resize(cells.size());
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            asRead_[i] = Operand(cells[i]);
-            if (i >= table.keyCount) row.Value(table.columns[i]).FromCell(cells[i]);
-        }
+        KeepAsRead(cells);
+        for (std::size_t i = table.keyCount; i < cells.size(); ++i)
+            row.Value(table.columns[i]).FromCell(cells[i]);
         found = true;
     });
     return found;
+}
+
+void DocumentBatch::KeepAsRead(Cells cells) {
+    std::size_t bytes = 0;
+    for (const Cell& cell : cells) {
+        if (const auto* text = std::get_if<std::string_view>(&cell)) bytes += text->size();
+    }
+    // Made to size first: the cells point into it.
+    asReadTexts_.resize(bytes);
+    asRead_.assign(cells.begin(), cells.end());
+    char* next = asReadTexts_.data();
+    for (Cell& cell : asRead_) {
+        auto* text = std::get_if<std::string_view>(&cell);
+        if (!text || text->empty()) continue;
+        std::memcpy(next, text->data(), text->size());
+        *text = std::string_view(next, text->size());
+        next += text->size();
+    }
 }
 
 bool DocumentBatch::MakeDocument(const SelectedRows& rows, std::size_t& next) {

@@ -61,7 +61,7 @@ protected:
     const SelectedRows& Rows() const { return *rows_; }
     std::size_t CurrentRow() const { return current_; }
     // The stored cells of the row being added, exactly as they were read again in its transaction.
-    const std::vector<Operand>& RowAsRead() const { return asRead_; }
+    Cells RowAsRead() const { return asRead_; }
 
     // Of the row as selected, and again as it is read.
     virtual std::vector<std::string> DocumentKeyOf(const SqlRecord& row) const = 0;
@@ -89,11 +89,14 @@ private:
     bool MayGoOn() const;
     // As Read, keeping the cells too, and leaving no copy of the row with the transaction.
     bool ReadAgain(SqlRecord& row);
+    void KeepAsRead(Cells cells);
 
     CBatchDoc& form_;
     const SelectedRows* rows_ = nullptr;
     std::size_t current_ = 0;
-    std::vector<Operand> asRead_;
+    // The row's cells, their texts in one buffer that the next row reuses.
+    std::vector<Cell> asRead_;
+    std::string asReadTexts_;
 };
 
 }  // namespace velonte

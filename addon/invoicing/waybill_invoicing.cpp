@@ -193,14 +193,12 @@ void WaybillInvoicing::AddRow(SqlRecord& row) {
     // The stamp is the only change: the other columns go back as they were read in this transaction, in
     // which nobody else writes.
     if (!IsTrial()) {
-        const std::vector<Operand>& stored = RowAsRead();
-        const std::size_t keyCount = waybill.Schema().keyCount;
+        const Cells stored = RowAsRead();
+        const auto keyEnd = stored.begin() + static_cast<std::ptrdiff_t>(waybill.Schema().keyCount);
         std::vector<Cell>& cells = stampCells_;
-        cells.clear();
-        for (std::size_t i = keyCount; i < stored.size(); ++i)
-            cells.push_back(i == stampColumn_ ? Cell(std::int64_t{form_.IdFatturaCorrente})
-                                              : stored[i].ToCell());
-        for (std::size_t i = 0; i < keyCount; ++i) cells.push_back(stored[i].ToCell());
+        cells.assign(keyEnd, stored.end());
+        cells.insert(cells.end(), stored.begin(), keyEnd);
+        cells[stampColumn_ - waybill.Schema().keyCount] = std::int64_t{form_.IdFatturaCorrente};
         if (Database::Current().Write(stamp_, cells) == 0) throw MissingRow(waybill);
         waybill.IdFattura = form_.IdFatturaCorrente;
     }
