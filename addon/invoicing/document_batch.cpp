@@ -78,8 +78,8 @@ void DocumentBatch::KeepAsRead(Cells cells) {
     char* next = asReadTexts_.data();
     for (Cell& cell : asRead_) {
         auto* text = std::get_if<std::string_view>(&cell);
-        if (!text || text->empty()) continue;
-        std::memcpy(next, text->data(), text->size());
+        if (!text) continue;
+        if (!text->empty()) std::memcpy(next, text->data(), text->size());
         *text = std::string_view(next, text->size());
         next += text->size();
     }
