@@ -92,7 +92,9 @@ TEST_F(InvoicingAtTheDesk, ARunningBatchRepaintsItsProgressAtMostTwentyTimesASec
 // While the run goes on the clerk closes the form, types in a field and at last presses Esc: only the
 // Esc counts, and the run ends with the waybill that it was on.
 TEST_F(InvoicingAtTheDesk, ARunningBatchListensOnlyForStop) {
-    LoadWaybills(1500);
+    // Enough that the run lasts several turns of the bar even on a fast machine.
+    constexpr int Waybills = 10000;
+    LoadWaybills(Waybills);
     Tick(Stampate);
     QLineEdit* from = Control(DallaData);
     const QString fromBefore = from->text();
@@ -114,7 +116,7 @@ TEST_F(InvoicingAtTheDesk, ARunningBatchListensOnlyForStop) {
     Keys(Qt::Key_F5);
 
     ASSERT_GT(doneAtStop, 0);
-    EXPECT_LT(doneAtStop, 1500);
+    EXPECT_LT(doneAtStop, Waybills);
     EXPECT_LE(Batch().Progress.Done(), doneAtStop + 1);
     EXPECT_FALSE(Batch().IsRunning());
     ASSERT_NE(window.FrontWindow(), nullptr);
