@@ -122,11 +122,16 @@ private:
     friend class CMasterFrame;
     friend class DocumentPage;
 
+    // What the hot links hold when the form enters a mode: each code looked up again, or, for a code that
+    // is still the one asked for, what the link found then.
+    enum class Lookups { Again, AsAsked };
+
     void NoteChange(const DataValue& previous);
     void FollowChangedCodes();
-    void EnterMode(Mode mode);
+    void EnterMode(Mode mode, Lookups lookups = Lookups::Again);
     void ShowRow(const SqlRecord* row);
-    void ShowStoredOrNearest(const SqlRecord* row);
+    void ShowStoredOrNearest(const SqlRecord* row, Lookups lookups = Lookups::Again);
+    bool BrowseRecord(const SqlRecord& key, Lookups lookups);
     RecordLock LockAndReread();
     // Throws when the record edited is no longer this form's to write.
     void ConfirmLock() const;

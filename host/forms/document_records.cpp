@@ -8,12 +8,14 @@ void CAbstractFormDoc::OnOpened() {
     if (master_) GoToEnd(openingEnd_);
 }
 
-void CAbstractFormDoc::EnterMode(Mode mode) {
+void CAbstractFormDoc::EnterMode(Mode mode, Lookups lookups) {
     mode_ = mode;
     modified_ = false;
     if (mode != Mode::Edit) lock_.reset();
     if (HasRecord()) lastShown_ = master_->AsRead()->Clone();
-    for (const auto& [link, field] : hotLinks_) link->LookUpValue(*field);
+    for (const auto& [link, field] : hotLinks_) {
+        if (lookups == Lookups::Again || !link->WasAskedFor(*field)) link->LookUpValue(*field);
+    }
     RefreshDerivedData();
 }
 
@@ -23,13 +25,13 @@ void CAbstractFormDoc::ShowRow(const SqlRecord* row) {
     EnterMode(Mode::Browse);
 }
 
-void CAbstractFormDoc::ShowStoredOrNearest(const SqlRecord* row) {
+void CAbstractFormDoc::ShowStoredOrNearest(const SqlRecord* row, Lookups lookups) {
     const ReadTogether shown;
     // Whatever fails from here on, the form is browsing and holds no lock.
     mode_ = Mode::Browse;
     lock_.reset();
     master_->Empty();
-    if (row && BrowseRecord(*row)) return;
+    if (row && BrowseRecord(*row, lookups)) return;
     auto nearest = master_->Seek(Direction::Ascending, row);
     if (!nearest) nearest = master_->Seek(Direction::Descending, nullptr);
     ShowRow(nearest.get());
@@ -45,9 +47,11 @@ void CAbstractFormDoc::GoToNeighbour(Direction direction) {
     if (const auto row = master_->Seek(direction, master_->AsRead())) ShowRow(row.get());
 }
 
-bool CAbstractFormDoc::BrowseRecord(const SqlRecord& key) {
+bool CAbstractFormDoc::BrowseRecord(const SqlRecord& key) { return BrowseRecord(key, Lookups::Again); }
+
+bool CAbstractFormDoc::BrowseRecord(const SqlRecord& key, Lookups lookups) {
     if (!master_->Reread(key)) return false;
-    EnterMode(Mode::Browse);
+    EnterMode(Mode::Browse, lookups);
     return true;
 }
 
@@ -118,9 +122,10 @@ void CAbstractFormDoc::SaveRecord() {
     const bool wasNew = mode_ == Mode::New;
     lastShown_ = master_->GetRecord().Clone();
     // The record is stored. Were a failure to read it back to pass for a failed save, the clerk would
-    // enter it a second time.
+    // enter it a second time. Its codes were just checked against what their links found while it was
+    // typed, and that is what it is shown with.
     try {
-        ShowStoredOrNearest(lastShown_->Clone().get());
+        ShowStoredOrNearest(lastShown_->Clone().get(), Lookups::AsAsked);
     } catch (const std::exception& failure) {
         Messages.AddMessage("Il record è stato salvato, ma non è stato possibile rileggerlo. " +
                             ExplainFailure(failure));
