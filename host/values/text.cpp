@@ -34,10 +34,12 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
     return text;
 }
 
+bool IsPlainText(std::string_view text) {
+    return std::ranges::all_of(text, [](unsigned char byte) { return byte > 0 && byte < 0x80; });
+}
+
 std::string WellFormed(std::string_view text) {
-    if (std::ranges::all_of(text, [](unsigned char byte) { return byte > 0 && byte < 0x80; })) {
-        return std::string(text);
-    }
+    if (IsPlainText(text)) return std::string(text);
     std::string kept;
     while (!text.empty()) {
         const std::size_t length = SequenceLength(text);

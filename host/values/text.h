@@ -12,6 +12,8 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count);
 
 // Drops zero bytes and whatever is not UTF-8, which no database would take.
 std::string WellFormed(std::string_view text);
+// Plain ASCII without zero bytes, which WellFormed leaves as it is.
+bool IsPlainText(std::string_view text);
 
 // Knows the accented letters of Western Europe too.
 std::string UpperCase(std::string_view text);

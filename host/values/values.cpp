@@ -27,7 +27,7 @@ std::string_view ZeroIfBlank(std::string_view text) { return Trim(text).empty() 
 }  // namespace
 
 StringValue& StringValue::operator=(std::string_view text) {
-    Store(WellFormed(text));
+    IsPlainText(text) ? Store(text) : Store(WellFormed(text));
     return *this;
 }
 
