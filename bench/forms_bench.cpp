@@ -258,13 +258,16 @@ void TypeFiscalDelivery(Clerk& clerk) {
     ExpectNoBoxes(clerk);
 }
 
-// Issued, posted and moved on save, not printed. Returns the seconds that the program took: reading the
-// dialog's flags is the benchmark's own check.
+// Issued, posted and moved on save, not printed. Returns the seconds that the program worked on the save,
+// the dialog's tick and its OK: reading the dialog's flags is the benchmark's own check, and the driver's
+// lines of requests and replies are the benchmark's own too, as a window has none.
 double SaveIssued(Clerk& clerk) {
-    const double asked = Seconds([&] { clerk.Save(); });
+    const double before = clerk.SecondsWorked();
+    clerk.Save();
     Expect(clerk.Flag(box::Emetti) && clerk.Flag(box::Movimenta) && clerk.Flag(box::Contabilizza),
            "the save's dialog offers to issue, post and move");
-    return asked + Seconds([&] { clerk.Set(box::Stampa, false).Ok(); });
+    clerk.Set(box::Stampa, false).Ok();
+    return clerk.SecondsWorked() - before;
 }
 
 void Save(benchmark::State& state) {

@@ -29,9 +29,13 @@ Entry::Entry(const std::string& text) : json(Json(text).dump()) {}
 Entry::Entry(double number) : json(Json(number).dump()) {}
 
 Clerk::Clerk(const StartOptions& options)
-    : line_([driver = std::make_shared<FormDriver>(options)](const std::string& line) {
-          return driver->Request(line);
-      }) {}
+    : driver_(std::make_shared<FormDriver>(options)),
+      line_([driver = driver_](const std::string& line) { return driver->Request(line); }) {}
+
+double Clerk::SecondsWorked() const {
+    if (!driver_) throw std::logic_error("the clerk's program is not in this process");
+    return driver_->SecondsWorked();
+}
 
 Clerk& Clerk::Send(std::string request) {
     while (true) {

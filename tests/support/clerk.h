@@ -1,11 +1,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "host/erp/start.h"
 
 namespace velonte {
+
+class FormDriver;
 
 // The clerk tried something that the form does not let him do.
 class Refused : public std::runtime_error {
@@ -44,6 +47,9 @@ public:
     // With a program of his own in this process. Between his moves its database is the current one.
     explicit Clerk(const StartOptions& options);
     explicit Clerk(Line line) : line_(std::move(line)) {}
+
+    // How long his own program has worked on his moves so far; see FormDriver::SecondsWorked.
+    double SecondsWorked() const;
 
     Clerk& Open(std::string_view command);
     Clerk& New() { return Do("new"); }
@@ -98,6 +104,7 @@ private:
     Clerk& Do(std::string_view action);
     Clerk& Send(std::string request);
 
+    std::shared_ptr<FormDriver> driver_;
     Line line_;
     std::string window_;
     Mode mode_ = Mode::Browse;

@@ -1,5 +1,7 @@
 #include "tests/support/form_driver.h"
 
+#include <chrono>
+
 #include "host/forms/batch_document.h"
 #include "host/forms/dialog.h"
 #include "host/forms/working_date.h"
@@ -68,6 +70,7 @@ std::string FormDriver::Request(const std::string& line) {
     const Json request = Json::parse(line, nullptr, false);
     const bool looks = request.is_object() && request.contains("look");
     if (!looks) {
+        const auto taken = std::chrono::steady_clock::now();
         turns_.Run([this, request] {
             try {
                 Obey(request);
@@ -82,6 +85,7 @@ std::string FormDriver::Request(const std::string& line) {
                 fault_ = failure.what();
             }
         });
+        secondsWorked_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - taken).count();
     }
     Json reply = Reply();
     if (looks) reply.update(Look(PageBehindBox(), dialogs_.empty() ? application_->FrontForm() : nullptr));

@@ -18,6 +18,9 @@ public:
 
     // One line in, one line out. The reply comes when the program next waits for the clerk.
     std::string Request(const std::string& line);
+    // How long the program has worked on the requests so far, each from the moment it took it to the
+    // moment it waited for the clerk again: without the reading and writing of the lines.
+    double SecondsWorked() const { return secondsWorked_; }
 
     HostApplication& Application() { return *application_; }
 
@@ -60,6 +63,7 @@ private:
     Json printed_ = Json::array();
     int refreshesUntilStop_ = 0;
     Turns turns_;
+    double secondsWorked_ = 0;
 };
 
 }  // namespace velonte
