@@ -90,7 +90,8 @@ bool DocumentBatch::MakeDocument(const SelectedRows& rows, std::size_t& next) {
     const std::unique_ptr<SqlRecord> selected = rows.Row(next);
     const std::vector<std::string> documentKey = DocumentKeyOf(*selected);
     RecordLocks locks;
-    Transaction transaction;
+    // A document and the stamps of its rows are stored together or not at all.
+    Transaction transaction(Transaction::Inside::GoBackWithIt);
     bool started = false;
     bool goesOn = true;
     try {

@@ -120,6 +120,8 @@ protected:
     void SetUpDocument() override;
     void RefreshDerivedData() override;
     bool PrepareSave() override;
+    // Its invoice, stock movement and linked sources are saved with it or not at all.
+    bool SavesWhole() const override { return true; }
 
 private:
     void AddHotLinks();

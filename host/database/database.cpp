@@ -192,8 +192,14 @@ void Database::EndSnapshot() noexcept {
     if (std::exchange(snapshot_, false)) connection_->EndReading();
 }
 
-void Database::OpenLevel() {
-    if (openLevels_++ > 0) marks_.push_back(0);
+void Database::OpenLevel(bool whole) {
+    if (openLevels_++ == 0) {
+        place_ = 0;
+    } else {
+        marks_.push_back(wholeLevel_ != 0 ? NoSavepoint : 0);
+        begunAt_.push_back(place_);
+    }
+    if (whole && wholeLevel_ == 0) wholeLevel_ = openLevels_;
 }
 
 void Database::BeginWriting() {
@@ -237,7 +243,7 @@ void Database::CommitLevel() {
             begun_ = false;
             savepoints_.clear();
         }
-    } else if (const int mark = marks_.back(); mark != 0) {
+    } else if (const int mark = marks_.back(); mark > 0) {
         RequireSoundTransaction();
         // A savepoint shared with the level outside goes with that level.
         if (marks_.size() == 1 || marks_[marks_.size() - 2] != mark) {
@@ -245,13 +251,22 @@ void Database::CommitLevel() {
             savepoints_.resize(static_cast<std::size_t>(mark) - 1);
         }
     }
-    if (level > 0) marks_.pop_back();
-    openLevels_ = level;
+    CloseLevel();
+}
+
+void Database::CloseLevel() {
+    if (--openLevels_ > 0) {
+        marks_.pop_back();
+        begunAt_.pop_back();
+    }
+    if (openLevels_ < wholeLevel_) wholeLevel_ = 0;
 }
 
 void Database::RollBackLevel() noexcept {
-    const int level = --openLevels_;
-    if (level == 0) {
+    const int mark = openLevels_ > 1 ? marks_.back() : 0;
+    const bool wrote = openLevels_ > 1 && place_ != begunAt_.back();
+    CloseLevel();
+    if (openLevels_ == 0) {
         if (!begun_) return;
         begun_ = false;
         transactionLost_ = false;
@@ -259,8 +274,14 @@ void Database::RollBackLevel() noexcept {
         savepoints_.clear();
         return connection_->Rollback();
     }
-    const int mark = marks_.back();
-    marks_.pop_back();
+    // Nothing to go back to: what it wrote goes back with the level that goes back whole.
+    if (mark == NoSavepoint) {
+        if (wrote) {
+            transactionLost_ = true;
+            keptRows_.clear();
+        }
+        return;
+    }
     if (mark == 0) return;
     transactionLost_ = false;
     keptRows_.clear();
@@ -275,7 +296,9 @@ void Database::RollBackLevel() noexcept {
     }
 }
 
-Transaction::Transaction() : database_(Database::Current()) { database_.OpenLevel(); }
+Transaction::Transaction(Inside inside) : database_(Database::Current()) {
+    database_.OpenLevel(inside == Inside::GoBackWithIt);
+}
 
 Transaction::~Transaction() {
     if (!committed_) database_.RollBackLevel();

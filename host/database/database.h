@@ -60,9 +60,10 @@ private:
     friend class RecordLocks;
 
     std::int64_t Execute(const std::string& sql, Cells parameters);
-    void OpenLevel();
+    void OpenLevel(bool whole);
     void MarkOpenLevels();
     void CommitLevel();
+    void CloseLevel();
     void RollBackLevel() noexcept;
     void RequireSoundTransaction() const;
     void ForgetRowsWrittenBy(const std::string& sql);
@@ -77,8 +78,13 @@ private:
     bool begun_ = false;
     // For each open level inside the outermost, from the lowest: the number of the engine's savepoint that
     // takes it back to where it began, or 0 while it has begun nothing. Levels opened one inside the other
-    // with nothing written between them begin at the same place, and share one savepoint.
+    // with nothing written between them begin at the same place, and share one savepoint. A level inside
+    // one that goes back whole has none (NoSavepoint), and where it began is kept instead.
+    static constexpr int NoSavepoint = -1;
     std::vector<int> marks_;
+    std::vector<std::uint64_t> begunAt_;
+    // The outermost open level that goes back whole, counted from 1; 0 when there is none.
+    int wholeLevel_ = 0;
     // The engine's savepoints, from the first: the place that each marks.
     std::vector<std::uint64_t> savepoints_;
     // Where the transaction stands: it moves on with every write, and goes back with a rollback to a
@@ -109,7 +115,12 @@ private:
 // read for update, so the clerk can still be asked a question before that.
 class Transaction {
 public:
-    Transaction();
+    // How the transactions opened inside this one go back: each alone, to where it began; or, when this
+    // one is to go back whole if any of them fails, with it. Then they need no savepoints, and one that
+    // goes back after writing leaves nothing more to be done until this one goes back too.
+    enum class Inside { GoBackAlone, GoBackWithIt };
+
+    explicit Transaction(Inside inside = Inside::GoBackAlone);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -99,6 +99,9 @@ protected:
     // Runs inside the save's transaction, so a question must come before the first write. False, like an
     // exception, undoes all that it wrote and all that it changed in the bindings.
     virtual bool PrepareSave() { return true; }
+    // True when no part of the save may fail and leave the rest standing: a part that goes back takes
+    // the whole save back with it, and the parts need no savepoints of their own.
+    virtual bool SavesWhole() const { return false; }
     virtual void AfterSaveNewRecord() {}
     virtual void AfterSaveEditedRecord() {}
 

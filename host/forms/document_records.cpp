@@ -90,7 +90,8 @@ void CAbstractFormDoc::ConfirmLock() const {
 }
 
 bool CAbstractFormDoc::WriteRecord() {
-    Transaction transaction;
+    Transaction transaction(SavesWhole() ? Transaction::Inside::GoBackWithIt
+                                         : Transaction::Inside::GoBackAlone);
     if (!PrepareSave()) return false;
     ConfirmLock();
     master_->Write();

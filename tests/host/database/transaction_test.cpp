@@ -84,6 +84,75 @@ TEST_F(Transactions, ASwallowedFailureStillPreventsTheCommit) {
     EXPECT_THAT(Ids(), IsEmpty());
 }
 
+// Inside a transaction that goes back whole, a piece that goes back after writing leaves nothing more to
+// be done until the whole goes back; one that wrote nothing leaves it standing. Such a transaction inside
+// another goes back alone, and the other goes on.
+TEST_F(Transactions, APieceThatGoesBackTakesBackTheWholeThatItIsIn) {
+    using enum Transaction::Inside;
+    const std::function<void()> failedPieces[] = {
+        [] {
+            Transaction piece;
+            AddParcel(3);
+        },
+        [&] {
+            Transaction piece;
+            EXPECT_THROW(database.Write(BadWrite), SqlException);
+        },
+    };
+    for (const auto& failedPiece : failedPieces) {
+        Transaction whole(GoBackWithIt);
+        AddParcel(1);
+        { Transaction untouched; }
+        {
+            Transaction piece;
+            AddParcel(2);
+            piece.Commit();
+        }
+        failedPiece();
+        EXPECT_THROW(AddParcel(4), SqlException);
+        EXPECT_THROW(Ids(), SqlException);
+        EXPECT_THROW(whole.Commit(), SqlException);
+    }
+    EXPECT_THAT(Ids(), IsEmpty());
+
+    Transaction outer;
+    AddParcel(1);
+    {
+        Transaction whole(GoBackWithIt);
+        AddParcel(2);
+        { Transaction untouched; }
+        failedPieces[0]();
+    }
+    AddParcel(4);
+    outer.Commit();
+    EXPECT_THAT(Ids(), ElementsAre(1, 4));
+}
+
+TEST_F(Transactions, ThePiecesOfOneThatGoesBackWholeNeedNoSavepoints) {
+    auto connection = std::make_unique<FailingConnection>(OpenConnection(scratch.Location()));
+    FailingConnection& counted = *connection;
+    const Database counting(std::move(connection));
+    const auto statements = [&](Transaction::Inside inside) {
+        counted.FailAt(0);
+        {
+            Transaction transaction(inside);
+            AddParcel(1);
+            {
+                Transaction piece;
+                AddParcel(2);
+                piece.Commit();
+            }
+            transaction.Commit();
+        }
+        const int made = counted.Statements();
+        Parcel parcel;
+        TableCursor(parcel).DeleteAll();
+        return made;
+    };
+    EXPECT_EQ(statements(Transaction::Inside::GoBackWithIt) + 2,
+              statements(Transaction::Inside::GoBackAlone));
+}
+
 TEST_F(Transactions, ALockGivenUpAfterAFailureIsFree) {
     const Parcel parcel = AddParcel(1);
     {
