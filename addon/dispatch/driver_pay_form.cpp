@@ -83,8 +83,9 @@ SelectedRows DriverPayDoc::SelectLists(LongValue TOrbDistinte::*paidBy) const {
     return rows;
 }
 
-std::vector<std::string> DriverPayBatch::DocumentKeyOf(const SqlRecord& row) const {
-    return {AsList(row).CodiceAutista.Get()};
+void DriverPayBatch::DocumentKeyOf(const SqlRecord& row, std::vector<std::string>& key) const {
+    key.resize(1);
+    key[0] = AsList(row).CodiceAutista.Get();
 }
 
 bool DriverPayBatch::IsDue(const SqlRecord& row) const {

@@ -100,7 +100,7 @@ protected:
     static const TOrbDistinte& AsList(const SqlRecord& row) { return static_cast<const TOrbDistinte&>(row); }
 
 private:
-    std::vector<std::string> DocumentKeyOf(const SqlRecord& row) const override;
+    void DocumentKeyOf(const SqlRecord& row, std::vector<std::string>& key) const override;
     bool IsDue(const SqlRecord& row) const override;
     void ReportLocked(const SqlRecord& row) override;
     void AddRow(SqlRecord& row) override;

@@ -88,7 +88,13 @@ void DocumentBatch::KeepAsRead(Cells cells) {
 bool DocumentBatch::MakeDocument(const SelectedRows& rows, std::size_t& next) {
     // One record for all the rows of the document: a whole record costs more to make than to clear.
     const std::unique_ptr<SqlRecord> selected = rows.Row(next);
-    const std::vector<std::string> documentKey = DocumentKeyOf(*selected);
+    std::vector<std::string> documentKey;
+    std::vector<std::string> rowKey;
+    DocumentKeyOf(*selected, documentKey);
+    const auto isOfDocument = [&](const SqlRecord& row) {
+        DocumentKeyOf(row, rowKey);
+        return rowKey == documentKey;
+    };
     RecordLocks locks;
     // A document and the stamps of its rows are stored together or not at all.
     Transaction transaction(Transaction::Inside::GoBackWithIt);
@@ -98,7 +104,7 @@ bool DocumentBatch::MakeDocument(const SelectedRows& rows, std::size_t& next) {
         for (; next < rows.size(); ++next) {
             SqlRecord& row = *selected;
             rows.Fill(next, row);
-            if (DocumentKeyOf(row) != documentKey) break;
+            if (!isOfDocument(row)) break;
             if (!MayGoOn()) {
                 goesOn = false;
                 break;
@@ -110,7 +116,7 @@ bool DocumentBatch::MakeDocument(const SelectedRows& rows, std::size_t& next) {
                 break;
             }
             transaction.Begin();
-            if (!ReadAgain(row) || !IsDue(row) || DocumentKeyOf(row) != documentKey) continue;
+            if (!ReadAgain(row) || !IsDue(row) || !isOfDocument(row)) continue;
             if (!started && !(started = StartDocument(row))) return false;
             form_.Progress.Advance();
             current_ = next;

@@ -63,8 +63,9 @@ protected:
     // The stored cells of the row being added, exactly as they were read again in its transaction.
     Cells RowAsRead() const { return asRead_; }
 
-    // Of the row as selected, and again as it is read.
-    virtual std::vector<std::string> DocumentKeyOf(const SqlRecord& row) const = 0;
+    // What the rows of one document share, of the row as selected and again as it is read: into `key`,
+    // whose texts are made anew in place.
+    virtual void DocumentKeyOf(const SqlRecord& row, std::vector<std::string>& key) const = 0;
     // Of the row as it is read again.
     virtual bool IsDue(const SqlRecord& row) const = 0;
     // Says in the form's messages which row somebody else holds: a row as selected.

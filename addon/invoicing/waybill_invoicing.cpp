@@ -84,7 +84,7 @@ public:
     int WaybillsDone() const { return waybillsDone_; }
 
 private:
-    std::vector<std::string> DocumentKeyOf(const SqlRecord& row) const override;
+    void DocumentKeyOf(const SqlRecord& row, std::vector<std::string>& key) const override;
     bool IsDue(const SqlRecord& row) const override;
     void ReportLocked(const SqlRecord& row) override;
     bool StartDocument(const SqlRecord& first) override;
@@ -113,18 +113,22 @@ private:
     int waybillsDone_ = 0;
 };
 
-std::vector<std::string> WaybillInvoicing::DocumentKeyOf(const SqlRecord& row) const {
+void WaybillInvoicing::DocumentKeyOf(const SqlRecord& row, std::vector<std::string>& key) const {
     const TOrbBollette& waybill = AsWaybill(row);
-    std::vector<std::string> key{waybill.CodiceCliente.Get(), waybill.Divisa.Get()};
-    const std::pair<const BoolValue&, const StringValue&> groupings[] = {
-        {form_.RaggruppamentoBollettari, waybill.Bollettario},
-        {form_.RaggruppamentoPorti, waybill.Porto},
-        {form_.RaggruppamentoLinee, waybill.CodiceLinea},
-        {form_.RaggruppamentoAutomezzi, waybill.TargaAutomezzo},
-        {form_.RaggruppamentoCodiciIVA, waybill.CodiceIVA},
+    const auto unlessGrouped = [](const BoolValue& grouped, const StringValue& column) {
+        return grouped ? std::string_view() : std::string_view(column);
     };
-    for (const auto& [grouped, column] : groupings) key.push_back(grouped ? "" : column.Get());
-    return key;
+    const std::string_view parts[] = {
+        waybill.CodiceCliente,
+        waybill.Divisa,
+        unlessGrouped(form_.RaggruppamentoBollettari, waybill.Bollettario),
+        unlessGrouped(form_.RaggruppamentoPorti, waybill.Porto),
+        unlessGrouped(form_.RaggruppamentoLinee, waybill.CodiceLinea),
+        unlessGrouped(form_.RaggruppamentoAutomezzi, waybill.TargaAutomezzo),
+        unlessGrouped(form_.RaggruppamentoCodiciIVA, waybill.CodiceIVA),
+    };
+    key.resize(std::size(parts));
+    for (std::size_t part = 0; part < key.size(); ++part) key[part].assign(parts[part]);
 }
 
 bool WaybillInvoicing::IsDue(const SqlRecord& row) const {

@@ -9,8 +9,8 @@ namespace velonte {
 
 void SqlRecord::Bind(const TableSchema& schema) {
     schema_ = &schema;
-    for (const Column& column : schema.columns) {
-        if (column.type != DataType::String) continue;
+    for (const std::size_t position : schema.texts) {
+        const Column& column = schema.columns[position];
         auto& text = static_cast<StringValue&>(Value(column));
         text.SetLength(column.length);
         text.SetCodeMark(column.isCode);

@@ -64,6 +64,9 @@ std::size_t Columns::PositionOf(const DataValue& value) const {
 }
 
 TableSchema Columns::Finish() {
+    for (std::size_t position = 0; position < schema_.columns.size(); ++position) {
+        if (schema_.columns[position].type == DataType::String) schema_.texts.push_back(position);
+    }
     std::vector<std::string> equalities;
     for (const Column& column : schema_.Key()) equalities.push_back(column.quotedName + " = ?");
     schema_.keyCondition = Join(equalities, " AND ");

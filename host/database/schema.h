@@ -44,6 +44,8 @@ struct TableSchema {
     std::vector<Column> columns;
     std::size_t keyCount = 0;
     std::size_t storedCount = 0;
+    // The places of the columns that hold texts, which a record tells their lengths and codes.
+    std::vector<std::size_t> texts;
     std::vector<std::vector<std::size_t>> indexes;
     int rekeyedAt = 0;
     std::string defaultRows;
