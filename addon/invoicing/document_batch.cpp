@@ -22,6 +22,12 @@ void SelectedRows::Add(const SqlRecord& row) {
     ++rows_;
 }
 
+void SelectedRows::Add(Cells row) {
+    if (row.size() != columns_.size()) throw std::logic_error("not the kept columns of " + schema_->name);
+    for (const Cell& cell : row) values_.emplace_back(cell);
+    ++rows_;
+}
+
 std::unique_ptr<SqlRecord> SelectedRows::Row(std::size_t index) const {
     auto row = schema_->create();
     Fill(index, *row);
@@ -30,12 +36,12 @@ std::unique_ptr<SqlRecord> SelectedRows::Row(std::size_t index) const {
 
 void SelectedRows::Fill(std::size_t index, SqlRecord& row) const {
     row.Clear();
-    const Operand* values = &values_[index * columns_.size()];
+    const auto values = values_.begin() + static_cast<std::ptrdiff_t>(index * columns_.size());
     for (std::size_t i = 0; i < columns_.size(); ++i) row.Value(*columns_[i]).FromCell(values[i].ToCell());
 }
 
 std::vector<Cell> SelectedRows::KeyOf(std::size_t index) const {
-    const Operand* values = &values_[index * columns_.size()];
+    const auto values = values_.begin() + static_cast<std::ptrdiff_t>(index * columns_.size());
     std::vector<Cell> key;
     for (std::size_t i = 0; i < schema_->keyCount; ++i) key.push_back(values[i].ToCell());
     return key;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "host/database/record.h"
 #include "host/forms/batch_document.h"
 
@@ -13,10 +15,10 @@ public:
     // The kept columns are members of the record.
     SelectedRows(const SqlRecord& record, const std::vector<const DataValue*>& kept);
 
-    // Room for that many rows in all, so that a large selection is not copied as it grows.
-    void Reserve(std::size_t rows) { values_.reserve(rows * columns_.size()); }
     // Keeps the row that a record of the same table holds now.
     void Add(const SqlRecord& row);
+    // Keeps a row as a cursor on the table gives it when it selects the kept columns: the key first.
+    void Add(Cells row);
     std::size_t size() const { return rows_; }
     bool empty() const { return rows_ == 0; }
 
@@ -30,8 +32,9 @@ public:
 private:
     const TableSchema* schema_;
     std::vector<const Column*> columns_;
-    // Each row's values, one after the other, in the order of the columns.
-    std::vector<Operand> values_;
+    // Each row's values, one after the other, in the order of the columns: in pieces, so that a large
+    // selection is not copied whole each time it outgrows its room.
+    std::deque<Operand> values_;
     std::size_t rows_ = 0;
 };
 

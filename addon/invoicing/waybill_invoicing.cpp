@@ -346,7 +346,7 @@ SelectedRows SelectWaybills(const COrbFatturazioneBolletteDoc& form) {
         &waybill.CodiceLinea,   &waybill.TargaAutomezzo, &waybill.CodiceIVA,   &waybill.Data};
     query.Select(kept);
     SelectedRows rows(waybill, kept);
-    for (query.Run(), rows.Reserve(query.Size()); query.HasRow(); query.Next()) rows.Add(waybill);
+    query.Each([&](Cells row) { rows.Add(row); });
     return rows;
 }
 

@@ -62,6 +62,9 @@ public:
 
     // Reads the first row alone.
     bool ReadFirst();
+    // Runs the query and gives each row's cells, in the order of the columns selected, to `onRow`; the
+    // record and the cursor keep none of them.
+    void Each(const RowHandler& onRow) { Query(limit_, onRow); }
 
     // Reads the current row again, whole and for update. False when it is gone.
     [[nodiscard]] bool BeginEdit();
