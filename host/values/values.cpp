@@ -37,7 +37,9 @@ StringValue& StringValue::operator=(const StringValue& other) {
 }
 
 void StringValue::Store(std::string_view text) {
-    text_ = length_ == 0 ? text : FirstCharacters(text, length_);
+    if (length_ != 0) text = FirstCharacters(text, length_);
+    // A field read again mostly holds what it held, an empty text above all.
+    if (std::string_view(text_) != text) text_.assign(text);
 }
 
 std::unique_ptr<DataValue> StringValue::Clone() const { return std::make_unique<StringValue>(*this); }
