@@ -36,14 +36,15 @@ std::unique_ptr<SqlRecord> SelectedRows::Row(std::size_t index) const {
 
 void SelectedRows::Fill(std::size_t index, SqlRecord& row) const {
     row.Clear();
-    const auto values = values_.begin() + static_cast<std::ptrdiff_t>(index * columns_.size());
-    for (std::size_t i = 0; i < columns_.size(); ++i) row.Value(*columns_[i]).FromCell(values[i].ToCell());
+    const std::size_t first = index * columns_.size();
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        row.Value(*columns_[i]).FromCell(values_[first + i].ToCell());
 }
 
 std::vector<Cell> SelectedRows::KeyOf(std::size_t index) const {
-    const auto values = values_.begin() + static_cast<std::ptrdiff_t>(index * columns_.size());
+    const std::size_t first = index * columns_.size();
     std::vector<Cell> key;
-    for (std::size_t i = 0; i < schema_->keyCount; ++i) key.push_back(values[i].ToCell());
+    for (std::size_t i = 0; i < schema_->keyCount; ++i) key.push_back(values_[first + i].ToCell());
     return key;
 }
 

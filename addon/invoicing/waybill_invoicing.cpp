@@ -65,9 +65,8 @@ struct OpenInvoice {
     // The invoice's waybills mostly share their contract and freight term: each is read once.
     std::set<std::pair<std::string, TipoContratto>> contractsWithoutFee;
     std::map<std::string, std::optional<TOrbPorti>> freightTerms;
-    // The charges of the waybills read so far, and how many waybills the next read takes.
+    // The charges of the waybills read so far.
     std::map<WaybillKey, std::vector<TOrbBolletteSpese>> charges;
-    std::size_t waybillsToRead = 1;
     // Without detail: what the lines would have billed under each VAT code.
     std::map<std::string, double> summary;
     // Without detail, for the job order and cost centre of the summary lines.
@@ -108,6 +107,10 @@ private:
     const std::string stamp_ = StampStatement();
     const std::size_t stampColumn_ = StampColumn();
     std::vector<Cell> stampCells_;
+    // For the waybills selected after the current one: one of them as selected, and the document keys.
+    TOrbBollette selected_;
+    std::vector<std::string> invoiceKey_;
+    std::vector<std::string> rowKey_;
     std::optional<OpenInvoice> invoice_;
     int invoicesDone_ = 0;
     int waybillsDone_ = 0;
@@ -210,20 +213,24 @@ void WaybillInvoicing::AddRow(SqlRecord& row) {
     ++invoice.waybills;
 }
 
-// The charges of a waybill are read with those of the waybills selected after it, each read taking twice
-// as many as the one before: an invoice of many waybills reads its charges in a few queries, one of a
-// single waybill reads no others. Nobody else writes while the invoice's transaction is open, and what
-// was read ahead goes with the invoice.
+// The charges of a waybill are read with those of the waybills selected after it for the same invoice, up
+// to 512 of them: an invoice reads its charges in one query, and one of a single waybill reads no others.
+// Nobody else writes while the invoice's transaction is open, and what was read ahead goes with the
+// invoice.
 const std::vector<TOrbBolletteSpese>& WaybillInvoicing::ChargesOf(const TOrbBollette& waybill) {
     OpenInvoice& invoice = *invoice_;
     const WaybillKey key = KeyOf(waybill.KeyCells());
     if (const auto read = invoice.charges.find(key); read != invoice.charges.end()) return read->second;
 
     const SelectedRows& rows = Rows();
-    const std::size_t end = std::min(rows.size(), CurrentRow() + invoice.waybillsToRead);
-    invoice.waybillsToRead = std::min(2 * invoice.waybillsToRead, MostWaybillsRead);
     std::set<WaybillKey> keys{key};
-    for (std::size_t row = CurrentRow() + 1; row < end; ++row) keys.insert(KeyOf(rows.KeyOf(row)));
+    DocumentKeyOf(waybill, invoiceKey_);
+    for (std::size_t row = CurrentRow() + 1; row < rows.size() && keys.size() < MostWaybillsRead; ++row) {
+        rows.Fill(row, selected_);
+        DocumentKeyOf(selected_, rowKey_);
+        if (rowKey_ != invoiceKey_) break;
+        keys.insert(KeyOf(rows.KeyOf(row)));
+    }
     std::set<std::int64_t> years;
     std::vector<Operand> numbers;
     for (const auto& [year, number, pickup] : keys) {
