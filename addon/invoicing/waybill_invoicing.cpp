@@ -343,14 +343,14 @@ SelectedRows SelectWaybills(const COrbFatturazioneBolletteDoc& form) {
         {form.RaggruppamentoPorti, waybill.Porto},
         {form.RaggruppamentoCodiciIVA, waybill.CodiceIVA},
     };
+    // The document key, and the date for a waybill that somebody else holds: all that is read of each.
+    std::vector<const DataValue*> kept{&waybill.CodiceCliente, &waybill.Divisa, &waybill.Data};
     for (const auto& [grouped, column] : groupings) {
-        if (!grouped) query.OrderBy(column);
+        if (grouped) continue;
+        query.OrderBy(column);
+        kept.push_back(&column);
     }
     query.OrderBy(waybill.Divisa).OrderBy(waybill.Data);
-    // The document key, and the date for a waybill that somebody else holds: all that is read of each.
-    const std::vector<const DataValue*> kept{
-        &waybill.CodiceCliente, &waybill.Divisa,         &waybill.Bollettario, &waybill.Porto,
-        &waybill.CodiceLinea,   &waybill.TargaAutomezzo, &waybill.CodiceIVA,   &waybill.Data};
     query.Select(kept);
     SelectedRows rows(waybill, kept);
     query.Each([&](Cells row) { rows.Add(row); });
