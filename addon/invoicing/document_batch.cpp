@@ -35,7 +35,8 @@ std::unique_ptr<SqlRecord> SelectedRows::Row(std::size_t index) const {
 }
 
 void SelectedRows::Fill(std::size_t index, SqlRecord& row) const {
-    row.Clear();
+    for (const Column& column : std::span(schema_->columns).subspan(schema_->storedCount))
+        row.Value(column).Clear();
     const std::size_t first = index * columns_.size();
     for (std::size_t i = 0; i < columns_.size(); ++i)
         row.Value(*columns_[i]).FromCell(values_[first + i].ToCell());

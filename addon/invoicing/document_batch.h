@@ -24,7 +24,8 @@ public:
 
     // A record of the table with nothing but the kept columns of that row.
     std::unique_ptr<SqlRecord> Row(std::size_t index) const;
-    // The same in a record of the table made before, which is cleared first.
+    // The same in a record of the table made before: its other stored columns are left as they were,
+    // for the row to be read again whole before any of them counts, and its local ones are cleared.
     void Fill(std::size_t index, SqlRecord& row) const;
     // The row's key, as the cells of its key columns in their order.
     std::vector<Cell> KeyOf(std::size_t index) const;
