@@ -94,7 +94,7 @@ void DocumentBatch::KeepAsRead(Cells cells) {
 }
 
 bool DocumentBatch::MakeDocument(const SelectedRows& rows, std::size_t& next) {
-    // One record for all the rows of the document: a whole record costs more to make than to clear.
+    // One record for all the rows of the document: a whole record costs more to make than to fill again.
     const std::unique_ptr<SqlRecord> selected = rows.Row(next);
     std::vector<std::string> documentKey;
     std::vector<std::string> rowKey;
