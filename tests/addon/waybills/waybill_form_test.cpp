@@ -185,6 +185,8 @@ TEST_F(WaybillForm, ADeliveryIsEnteredAndStoredWithItsParcelsAndCharges) {
 
     EXPECT_THAT(clerk.Boxes(), IsEmpty());
     EXPECT_EQ(clerk.FormMode(), Mode::Browse);
+    // Shown as stored, with what its codes name.
+    EXPECT_EQ(clerk.Text(id::ClienteRagSoc), "Officine Brambati S.p.A.");
     const auto waybill = Find<TOrbBollette>(Year, 1, false);
     ASSERT_TRUE(waybill);
     EXPECT_EQ(waybill->CodiceCliente, "C001");
