@@ -1,5 +1,8 @@
 #include "addon/tables/contract_band.h"
 
+#include "addon/tables/contract.h"
+#include "addon/tables/zone.h"
+
 namespace velonte {
 
 void TOrbContrattiZone::Describe(Columns& columns) {
@@ -18,6 +21,9 @@ void TOrbContrattiZone::Describe(Columns& columns) {
     columns.Stored("PassoScalare", PassoScalare);
     columns.Stored("PrezzoMinimo", PrezzoMinimo).Since(7);
     columns.Stored("ViaggiResAbb", ViaggiResAbb).Since(43);
+    columns.BelongsTo<TOrbContratti>(CodiceCliente, TipoContratto);
+    columns.Names<TOrbZone>(CodiceZona);
+    columns.Caption("fasce dei contratti");
 }
 
 }  // namespace velonte

@@ -1,5 +1,7 @@
 #include "addon/tables/zone.h"
 
+#include "addon/tables/line.h"
+
 namespace velonte {
 
 void TOrbZone::Describe(Columns& columns) {
@@ -7,6 +9,9 @@ void TOrbZone::Describe(Columns& columns) {
     columns.Stored("Descrizione", Descrizione, 50);
     columns.Stored("ZonaAppartenenza", ZonaAppartenenza, 8).Code();
     columns.Stored("CodiceLinea", CodiceLinea, 8).Code();
+    columns.Names<TOrbZone>(ZonaAppartenenza);
+    columns.Names<TOrbLinee>(CodiceLinea);
+    columns.Caption("zone");
     columns.Index(ZonaAppartenenza, Descrizione);
     columns.DefaultRows("ini/default/Zone");
 }

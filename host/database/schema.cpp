@@ -63,7 +63,14 @@ std::size_t Columns::PositionOf(const DataValue& value) const {
     return static_cast<std::size_t>(column - schema_.columns.begin());
 }
 
+Reference& Columns::AddReference(const TableSchema& (*named)(), Reference::Kind kind,
+                                 std::vector<Reference::Part> parts) {
+    return schema_.references.emplace_back(
+        Reference{.named = named, .parts = std::move(parts), .kind = kind});
+}
+
 TableSchema Columns::Finish() {
+    if (schema_.caption.empty()) schema_.caption = schema_.name;
     for (std::size_t position = 0; position < schema_.columns.size(); ++position) {
         if (schema_.columns[position].type == DataType::String) schema_.texts.push_back(position);
     }

@@ -11,6 +11,10 @@
 namespace velonte {
 
 class SqlRecord;
+struct TableSchema;
+
+template <class Record>
+const TableSchema& SchemaOf();
 
 struct Column {
     // The text is the code of a master row.
@@ -31,6 +35,34 @@ struct Column {
     std::ptrdiff_t offset = 0;
 };
 
+// Columns of a row that name a row of a table, another or its own, by that row's key. A reference whose
+// text, number or date columns are all filled in names a row; one with any of them blank names none.
+struct Reference {
+    enum class Kind {
+        // The row named is not deleted while this one names it.
+        Uses,
+        // The deletion of the row named gives this one back itself, clearing what named it.
+        GivenBack,
+        // This row goes with the row named: a detail row, or what a document made along with it.
+        PartOf,
+    };
+    // One for each column of the named table's key: the column of this table that holds it, or the value
+    // that it has in every row that this reference can name.
+    struct Part {
+        std::optional<std::size_t> column;
+        Operand value;
+    };
+
+    Reference& GivenBack() {
+        kind = Kind::GivenBack;
+        return *this;
+    }
+
+    const TableSchema& (*named)() = nullptr;
+    std::vector<Part> parts;
+    Kind kind = Kind::Uses;
+};
+
 // What a record class knows of its table. There is one for each class.
 struct TableSchema {
     // The columns come in this order: the key, the other stored ones, the local ones.
@@ -47,6 +79,9 @@ struct TableSchema {
     // The places of the columns that hold texts, which a record tells their lengths and codes.
     std::vector<std::size_t> texts;
     std::vector<std::vector<std::size_t>> indexes;
+    std::vector<Reference> references;
+    // What the clerk calls its rows, in the plural: "fasce dei contratti".
+    std::string caption;
     int rekeyedAt = 0;
     std::string defaultRows;
     std::unique_ptr<SqlRecord> (*create)() = nullptr;
@@ -74,6 +109,19 @@ public:
         schema_.indexes.push_back({PositionOf(values)...});
     }
 
+    // The record's columns, or values, name a row of Master: one for each column of its key.
+    template <class Master, class... Parts>
+    Reference& Names(const Parts&... parts) {
+        return AddReference(&SchemaOf<Master>, Reference::Kind::Uses, {PartOf(parts)...});
+    }
+    // The rows of this table go with the row of Master that their columns name.
+    template <class Master, class... Parts>
+    Reference& BelongsTo(const Parts&... parts) {
+        return AddReference(&SchemaOf<Master>, Reference::Kind::PartOf, {PartOf(parts)...});
+    }
+
+    void Caption(std::string_view caption) { schema_.caption = caption; }
+
     // The database release whose upgrade step gives the table its present key and indexes.
     void RekeyedAt(int release) { schema_.rekeyedAt = release; }
 
@@ -83,6 +131,15 @@ public:
     TableSchema Finish();
 
 private:
+    template <class Part>
+    Reference::Part PartOf(const Part& part) const {
+        if constexpr (std::is_base_of_v<DataValue, Part>)
+            return {.column = PositionOf(part), .value = {}};
+        else
+            return {.column = std::nullopt, .value = Operand(part)};
+    }
+    Reference& AddReference(const TableSchema& (*named)(), Reference::Kind kind,
+                            std::vector<Reference::Part> parts);
     std::ptrdiff_t OffsetOf(const DataValue& value) const;
     std::size_t PositionOf(const DataValue& value) const;
 

@@ -105,7 +105,8 @@ protected:
     virtual void AfterSaveNewRecord() {}
     virtual void AfterSaveEditedRecord() {}
 
-    // Runs inside the deletion's transaction, after the clerk has confirmed it. False keeps the record.
+    // Runs inside the deletion's transaction, after the clerk has confirmed it and before the rows that
+    // name the record are counted. False keeps the record.
     virtual bool OnDeleteRecord() { return true; }
 
     void SetTitle(std::string_view title) { title_ = title; }
@@ -136,6 +137,8 @@ private:
     void ShowStoredOrNearest(const SqlRecord* row, Lookups lookups = Lookups::Again);
     bool BrowseRecord(const SqlRecord& key, Lookups lookups);
     RecordLock LockAndReread();
+    // Throws when rows of other records name this one.
+    void RefuseIfNamed() const;
     // Throws when the record edited is no longer this form's to write.
     void ConfirmLock() const;
     bool WriteRecord();

@@ -1,3 +1,4 @@
+#include "host/database/references.h"
 #include "host/forms/document.h"
 #include "host/forms/host_application.h"
 #include "host/forms/view.h"
@@ -135,11 +136,24 @@ void CAbstractFormDoc::SaveRecord() {
     wasNew ? AfterSaveNewRecord() : AfterSaveEditedRecord();
 }
 
+void CAbstractFormDoc::RefuseIfNamed() const {
+    const auto namings = RowsNaming(*master_->AsRead(), HostApplication::Current().Catalog().Tables());
+    if (!namings.empty()) {
+        throw Error(
+            HostFormatText("Il record non può essere eliminato: lo usano %s.", DescribeNamings(namings)));
+    }
+}
+
+// The clerk is told what keeps the record before he is asked; it is asked again once nobody else can
+// write, since a colleague may have named the record meanwhile.
 void CAbstractFormDoc::DeleteRecord() {
+    RefuseIfNamed();
     if (!HostConfirm("Confermi l'eliminazione del record corrente?")) return;
     const RecordLock lock = LockAndReread();
     Transaction transaction;
     if (!OnDeleteRecord()) return;
+    transaction.Begin();
+    RefuseIfNamed();
     master_->DeleteStored();
     transaction.Commit();
     ShowStoredOrNearest(lastShown_->Clone().get());

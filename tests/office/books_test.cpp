@@ -1,6 +1,7 @@
 #include "addon/tables/dispatch_list.h"
 #include "addon/tables/dispatch_row.h"
 #include "addon/tables/numbering.h"
+#include "addon/tables/town.h"
 #include "addon/tables/waybill.h"
 #include "addon/tables/waybill_parcel.h"
 #include "host/erp/invoice_records.h"
@@ -81,6 +82,13 @@ TEST_F(Books, EachKindOfFaultIsReported) {
              Insert(row);
          },
          "row 1 of dispatch list 2005/1: waybill 2005/8 delivery that does not exist"},
+        {"a town in a zone gone",
+         [] {
+             auto town = WithKey<TOrbPaesi>("20100", "Milano Due");
+             town.Zona = "XX";
+             Insert(town);
+         },
+         "VlnPaesi '20100' 'Milano Due' 'XX' names a row of VlnZone that does not exist"},
         {"an entry out of balance", [] { PutEntry(900, 100, 90); },
          "journal entry 900 is out of balance by 10"},
         {"a counter behind its waybills", [] { Insert(WithKey<TOrbBollette>(2005, 1, false)); },

@@ -8,15 +8,20 @@
 #include "addon/tables/dispatch_list.h"
 #include "addon/tables/dispatch_row.h"
 #include "addon/tables/numbering.h"
+#include "addon/tables/registration.h"
 #include "addon/tables/waybill.h"
 #include "addon/tables/waybill_charge.h"
 #include "addon/tables/waybill_international.h"
 #include "addon/tables/waybill_parcel.h"
+#include "host/database/database.h"
+#include "host/database/references.h"
+#include "host/erp/core_tables.h"
 #include "host/erp/fiscal_counters.h"
 #include "host/erp/invoice_records.h"
 #include "host/erp/journal.h"
 #include "host/erp/movements.h"
 #include "host/erp/open_items.h"
+#include "host/values/text.h"
 #include "tests/support/all_rows.h"
 
 namespace velonte {
@@ -34,6 +39,26 @@ std::set<long> Ids() {
     return ids;
 }
 
+std::string CellText(const Cell& cell) {
+    if (const auto* number = std::get_if<std::int64_t>(&cell)) return std::to_string(*number);
+    if (const auto* number = std::get_if<double>(&cell)) return std::to_string(*number);
+    if (const auto* text = std::get_if<std::string_view>(&cell)) return "'" + std::string(*text) + "'";
+    return "null";
+}
+
+// The condition that a column holds something, which blank means that its reference names nothing.
+std::optional<std::string> Filled(const Column& column) {
+    if (!CanBeBlank(column)) return std::nullopt;
+    switch (column.type) {
+        case DataType::String:
+            return column.quotedName + " <> ''";
+        case DataType::Date:
+            return column.quotedName + " IS NOT NULL";
+        default:
+            return column.quotedName + " <> 0";
+    }
+}
+
 class Audit {
 public:
     Audit() {
@@ -45,6 +70,48 @@ public:
     std::vector<std::string> wrongs;
 
     void Wrong(std::string what) { wrongs.push_back(std::move(what)); }
+
+    // Every reference that a table declares names a row that is there.
+    void References() {
+        DatabaseCatalog catalog;
+        RegisterCoreTables(catalog);
+        RegisterOrbTables(catalog);
+        for (const TableSchema* table : catalog.Tables()) {
+            for (const Reference& reference : table->references) References(*table, reference);
+        }
+    }
+
+    void References(const TableSchema& table, const Reference& reference) {
+        const TableSchema& named = reference.named();
+        std::vector<std::string> shown;
+        std::vector<std::string> conditions;
+        std::vector<std::string> matches;
+        std::vector<Operand> values;
+        for (const Column& column : table.Key()) shown.push_back(column.quotedName);
+        for (std::size_t part = 0; part < reference.parts.size(); ++part) {
+            const std::string& key = named.Key()[part].quotedName;
+            if (const auto position = reference.parts[part].column) {
+                const Column& column = table.columns[*position];
+                shown.push_back(column.quotedName);
+                if (const auto filled = Filled(column)) conditions.push_back(*filled);
+                matches.push_back("n." + key + " = t." + column.quotedName);
+            } else {
+                matches.push_back("n." + key + " = ?");
+                values.push_back(reference.parts[part].value);
+            }
+        }
+        conditions.push_back("NOT EXISTS (SELECT 1 FROM " + named.quotedName + " n WHERE " +
+                             Join(matches, " AND ") + ")");
+        const std::string sql = "SELECT " + Join(shown, ", ") + " FROM " + table.quotedName + " t WHERE " +
+                                Join(conditions, " AND ");
+        const std::vector<Cell> parameters = ToCells(values);
+        Database::Current().Query(sql, parameters, [&](Cells row) {
+            std::vector<std::string> texts;
+            for (const Cell& cell : row) texts.push_back(CellText(cell));
+            Wrong(table.name + " " + Join(texts, " ") + " names a row of " + named.name +
+                  " that does not exist");
+        });
+    }
 
     void Links() {
         const auto invoices = Ids<InvoiceRecord>();
@@ -242,6 +309,7 @@ private:
 
 std::vector<std::string> BooksAreWhole() {
     Audit audit;
+    audit.References();
     audit.Links();
     audit.Balances();
     audit.Counters();
