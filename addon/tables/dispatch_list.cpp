@@ -1,5 +1,8 @@
 #include "addon/tables/dispatch_list.h"
 
+#include "host/erp/invoice_records.h"
+#include "host/erp/movements.h"
+
 namespace velonte {
 
 void TOrbDistinte::Describe(Columns& columns) {
@@ -25,6 +28,10 @@ void TOrbDistinte::Describe(Columns& columns) {
     columns.Local("TotVolume", TotVolume);
     columns.Local("TotNumeroColli", TotNumeroColli);
     columns.Local("TotControvalore", TotControvalore);
+
+    columns.Names<InvoiceRecord>(IdFattura);
+    columns.Names<AgentMovementRecord>(IdMovAgente);
+    columns.Caption("distinte");
 }
 
 }  // namespace velonte

@@ -1,5 +1,8 @@
 #include "addon/tables/dispatch_row.h"
 
+#include "addon/tables/dispatch_list.h"
+#include "addon/tables/waybill.h"
+
 namespace velonte {
 
 void TOrbDistinteRighe::Describe(Columns& columns) {
@@ -27,6 +30,10 @@ void TOrbDistinteRighe::Describe(Columns& columns) {
     columns.Local("Vs.Rif.", VsRif, 20);
     columns.Local("Corrispondente", Corrispondente, 12);
     columns.Local("Valico", Valico, 32);
+
+    columns.BelongsTo<TOrbDistinte>(Anno, IdDistinta);
+    columns.Names<TOrbBollette>(AnnoBolletta, IdBolletta, Ritiro);
+    columns.Caption("righe delle distinte");
 }
 
 }  // namespace velonte

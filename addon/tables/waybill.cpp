@@ -1,5 +1,9 @@
 #include "addon/tables/waybill.h"
 
+#include "addon/tables/dispatch_list.h"
+#include "host/erp/invoice_records.h"
+#include "host/erp/movements.h"
+
 namespace velonte {
 
 void TOrbBollette::Describe(Columns& columns) {
@@ -103,6 +107,14 @@ void TOrbBollette::Describe(Columns& columns) {
     columns.Local("DescriMagazzino", DescriMagazzino, 50);
     columns.Local("DescriFattura", DescriFattura, 50);
     columns.Local("DescriZona", DescriZona, 100);
+
+    // A waybill goes out on one list at a time, and a delivery made from a pickup or from storage gives
+    // its source back when it is deleted.
+    columns.Names<TOrbDistinte>(AnnoDistinta, IdDistinta).GivenBack();
+    columns.Names<TOrbBollette>(AnnoBollCons, IdBollCons, false).GivenBack();
+    columns.Names<InvoiceRecord>(IdFattura);
+    columns.Names<StockMovementRecord>(IdMovMag);
+    columns.Caption("bollette");
 }
 
 }  // namespace velonte

@@ -1,5 +1,7 @@
 #include "addon/tables/waybill_charge.h"
 
+#include "addon/tables/waybill.h"
+
 namespace velonte {
 
 void TOrbBolletteSpese::Describe(Columns& columns) {
@@ -13,6 +15,8 @@ void TOrbBolletteSpese::Describe(Columns& columns) {
 
     columns.Local("CodiceSpesaDescrizione", CodiceSpesaDescrizione, 50);
     columns.RekeyedAt(19);
+    columns.BelongsTo<TOrbBollette>(Anno, IdBolletta, Ritiro);
+    columns.Caption("spese delle bollette");
 }
 
 }  // namespace velonte

@@ -1,5 +1,7 @@
 #include "addon/tables/waybill_international.h"
 
+#include "addon/tables/waybill.h"
+
 namespace velonte {
 
 void TOrbBolletteInternazionale::Describe(Columns& columns) {
@@ -18,6 +20,8 @@ void TOrbBolletteInternazionale::Describe(Columns& columns) {
     columns.Stored("Nomenclatura", Nomenclatura, 8);
 
     columns.Local("DescriVettore", DescriVettore, 64);
+    columns.BelongsTo<TOrbBollette>(Anno, IdBolletta, Ritiro);
+    columns.Caption("dati internazionali delle bollette");
 }
 
 }  // namespace velonte

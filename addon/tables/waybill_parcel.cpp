@@ -1,5 +1,7 @@
 #include "addon/tables/waybill_parcel.h"
 
+#include "addon/tables/waybill.h"
+
 namespace velonte {
 
 void TOrbBolletteColli::Describe(Columns& columns) {
@@ -20,6 +22,8 @@ void TOrbBolletteColli::Describe(Columns& columns) {
     columns.Stored("Articolo", Articolo, 21).Code().Since(14);
     columns.Local("ProfonditaDigitata", ProfonditaDigitata);
     columns.RekeyedAt(7);
+    columns.BelongsTo<TOrbBollette>(Anno, IdBolletta, Ritiro);
+    columns.Caption("colli delle bollette");
 }
 
 }  // namespace velonte

@@ -105,8 +105,12 @@ protected:
     virtual void AfterSaveNewRecord() {}
     virtual void AfterSaveEditedRecord() {}
 
-    // Runs inside the deletion's transaction, after the clerk has confirmed it and before the rows that
-    // name the record are counted. False keeps the record.
+    // Throws Error, saying what keeps it, for a record that may not be deleted whoever names it. Asked
+    // before the clerk is, and again inside the deletion's transaction, before the rows that name the
+    // record are counted.
+    virtual void RefuseDeletion() const {}
+    // Runs inside the deletion's transaction, after the clerk has confirmed it and before the record is
+    // checked again. False keeps the record.
     virtual bool OnDeleteRecord() { return true; }
 
     void SetTitle(std::string_view title) { title_ = title; }
@@ -137,7 +141,7 @@ private:
     void ShowStoredOrNearest(const SqlRecord* row, Lookups lookups = Lookups::Again);
     bool BrowseRecord(const SqlRecord& key, Lookups lookups);
     RecordLock LockAndReread();
-    // Throws when rows of other records name this one.
+    // Throws when the record may not be deleted, or rows of other records name it.
     void RefuseIfNamed() const;
     // Throws when the record edited is no longer this form's to write.
     void ConfirmLock() const;

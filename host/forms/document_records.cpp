@@ -137,6 +137,7 @@ void CAbstractFormDoc::SaveRecord() {
 }
 
 void CAbstractFormDoc::RefuseIfNamed() const {
+    RefuseDeletion();
     const auto namings = RowsNaming(*master_->AsRead(), HostApplication::Current().Catalog().Tables());
     if (!namings.empty()) {
         throw Error(

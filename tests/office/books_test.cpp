@@ -67,9 +67,9 @@ TEST_F(Books, EachKindOfFaultIsReported) {
              Change(WithKey<TOrbBollette>(2005, 1, false),
                     [](TOrbBollette& waybill) { waybill.IdFattura = 999; });
          },
-         "waybill 2005/1 delivery: invoice 999 that does not exist"},
+         "VlnBollette 2005/1/0: IdFattura 999 names no row of Invoices"},
         {"a parcel without its waybill", [] { Insert(WithKey<TOrbBolletteColli>(2005, 7, false, 1)); },
-         "parcel of waybill 2005/7 delivery without its waybill"},
+         "VlnBolletteColli 2005/7/0/1: Anno 2005, IdBolletta 7, Ritiro 0 names no row of VlnBollette"},
         {"a list's row for a waybill gone",
          [] {
              Insert(WithKey<TOrbDistinte>(2005, 1));
@@ -81,14 +81,14 @@ TEST_F(Books, EachKindOfFaultIsReported) {
              row.IdBolletta = 8;
              Insert(row);
          },
-         "row 1 of dispatch list 2005/1: waybill 2005/8 delivery that does not exist"},
+         "VlnDistinteRighe 2005/1/1: AnnoBolletta 2005, IdBolletta 8, Ritiro 0 names no row of VlnBollette"},
         {"a town in a zone gone",
          [] {
              auto town = WithKey<TOrbPaesi>("20100", "Milano Due");
              town.Zona = "XX";
              Insert(town);
          },
-         "VlnPaesi '20100' 'Milano Due' 'XX' names a row of VlnZone that does not exist"},
+         "VlnPaesi '20100'/'Milano Due': Zona 'XX' names no row of VlnZone"},
         {"an entry out of balance", [] { PutEntry(900, 100, 90); },
          "journal entry 900 is out of balance by 10"},
         {"a counter behind its waybills", [] { Insert(WithKey<TOrbBollette>(2005, 1, false)); },

@@ -84,16 +84,18 @@ public:
     void References(const TableSchema& table, const Reference& reference) {
         const TableSchema& named = reference.named();
         std::vector<std::string> shown;
+        std::vector<std::string> referring;
         std::vector<std::string> conditions;
         std::vector<std::string> matches;
         std::vector<Operand> values;
-        for (const Column& column : table.Key()) shown.push_back(column.quotedName);
+        for (const Column& column : table.Key()) shown.push_back("t." + column.quotedName);
         for (std::size_t part = 0; part < reference.parts.size(); ++part) {
             const std::string& key = named.Key()[part].quotedName;
             if (const auto position = reference.parts[part].column) {
                 const Column& column = table.columns[*position];
-                shown.push_back(column.quotedName);
-                if (const auto filled = Filled(column)) conditions.push_back(*filled);
+                shown.push_back("t." + column.quotedName);
+                referring.push_back(column.name);
+                if (const auto filled = Filled(column)) conditions.push_back("t." + *filled);
                 matches.push_back("n." + key + " = t." + column.quotedName);
             } else {
                 matches.push_back("n." + key + " = ?");
@@ -105,11 +107,18 @@ public:
         const std::string sql = "SELECT " + Join(shown, ", ") + " FROM " + table.quotedName + " t WHERE " +
                                 Join(conditions, " AND ");
         const std::vector<Cell> parameters = ToCells(values);
+        const std::size_t keyCount = table.Key().size();
         Database::Current().Query(sql, parameters, [&](Cells row) {
-            std::vector<std::string> texts;
-            for (const Cell& cell : row) texts.push_back(CellText(cell));
-            Wrong(table.name + " " + Join(texts, " ") + " names a row of " + named.name +
-                  " that does not exist");
+            std::vector<std::string> key;
+            std::vector<std::string> names;
+            for (std::size_t cell = 0; cell < row.size(); ++cell) {
+                if (cell < keyCount)
+                    key.push_back(CellText(row[cell]));
+                else
+                    names.push_back(referring[cell - keyCount] + " " + CellText(row[cell]));
+            }
+            Wrong(table.name + " " + Join(key, "/") + ": " + Join(names, ", ") + " names no row of " +
+                  named.name);
         });
     }
 
@@ -119,48 +128,6 @@ public:
         const auto agentMovements = Ids<AgentMovementRecord>();
         const auto entries = Ids<JournalEntryRecord>();
         const auto openItems = Ids<OpenItemRecord>();
-
-        for (const TOrbBollette& waybill : waybills_) {
-            const std::string name =
-                "waybill " + WaybillKey(waybill.Anno, waybill.IdBolletta, waybill.Ritiro);
-            if (waybill.IdFattura != 0 && !invoices.contains(waybill.IdFattura.Get()))
-                Wrong(name + ": invoice " + waybill.IdFattura.FormatText() + " that does not exist");
-            if (waybill.IdMovMag != 0 && !stockMovements.contains(waybill.IdMovMag.Get()))
-                Wrong(name + ": stock movement " + waybill.IdMovMag.FormatText() + " that does not exist");
-            if (waybill.IdDistinta != 0 &&
-                !listKeys_.contains(ListKey(waybill.AnnoDistinta, waybill.IdDistinta)))
-                Wrong(name + ": dispatch list " + ListKey(waybill.AnnoDistinta, waybill.IdDistinta) +
-                      " that does not exist");
-            if (waybill.IdBollCons != 0 &&
-                !waybillKeys_.contains(WaybillKey(waybill.AnnoBollCons, waybill.IdBollCons, false)))
-                Wrong(name + ": delivery " + ListKey(waybill.AnnoBollCons, waybill.IdBollCons) +
-                      " that does not exist");
-        }
-        for (const TOrbDistinte& list : lists_) {
-            const std::string name = "dispatch list " + ListKey(list.Anno, list.IdDistinta);
-            if (list.IdFattura != 0 && !invoices.contains(list.IdFattura.Get()))
-                Wrong(name + ": invoice " + list.IdFattura.FormatText() + " that does not exist");
-            if (list.IdMovAgente != 0 && !agentMovements.contains(list.IdMovAgente.Get()))
-                Wrong(name + ": agent movement " + list.IdMovAgente.FormatText() + " that does not exist");
-        }
-        for (const TOrbDistinteRighe& row : All<TOrbDistinteRighe>()) {
-            const std::string name = "row " + row.Posizione.FormatText() + " of dispatch list " +
-                                     ListKey(row.Anno, row.IdDistinta);
-            if (!listKeys_.contains(ListKey(row.Anno, row.IdDistinta))) Wrong(name + " without its list");
-            if (!waybillKeys_.contains(WaybillKey(row.AnnoBolletta, row.IdBolletta, row.Ritiro)))
-                Wrong(name + ": waybill " + WaybillKey(row.AnnoBolletta, row.IdBolletta, row.Ritiro) +
-                      " that does not exist");
-        }
-        const auto waybillRows = [&](const auto& rows, std::string_view kind) {
-            for (const auto& row : rows) {
-                const std::string key = WaybillKey(row.Anno, row.IdBolletta, row.Ritiro);
-                if (!waybillKeys_.contains(key))
-                    Wrong(std::string(kind) + " of waybill " + key + " without its waybill");
-            }
-        };
-        waybillRows(All<TOrbBolletteColli>(), "parcel");
-        waybillRows(All<TOrbBolletteSpese>(), "charge");
-        waybillRows(All<TOrbBolletteInternazionale>(), "international row");
 
         const auto lines = [&](const auto& rows, const std::set<long>& masters, std::string_view kind) {
             for (const auto& row : rows) {
