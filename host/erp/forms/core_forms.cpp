@@ -64,7 +64,8 @@ RecordForm Invoices(PartyKind kind, std::string_view command, std::string_view t
         form.details.push_back({&SchemaOf<InvoiceInstalmentRecord>(), "Rate"});
         form.details.push_back({&SchemaOf<InvoiceReferenceRecord>(), "Riferimenti"});
     }
-    if (kind == PartyKind::Supplier) form.editable = {"Posted"};
+    // Of a stored invoice, the clerk may post what was saved unposted.
+    form.editable = {"Posted"};
     return form;
 }
 

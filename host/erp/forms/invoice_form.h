@@ -6,8 +6,10 @@
 namespace velonte {
 
 // The form of the sales invoices, and of the purchase invoices. It shows what the invoicing made and
-// changes nothing of it, but for one thing: the clerk may clear the posted flag of a purchase invoice,
-// which removes its journal entry.
+// changes nothing of it but its posting. The clerk may tick the posted flag of a stored invoice that was
+// saved unposted, which issues it too and makes its journal entry and, for a sale, its open item, as the
+// invoicing would have made them on the invoice's own dates. He may also clear the posted flag of a
+// purchase invoice, which removes its entry; a posted sale stays posted, and its entry goes only with it.
 //
 // Other modules attach their commands to it: they read the invoice and are off while it is being edited.
 class CInvoiceDoc : public CRecordFormDoc {
@@ -25,7 +27,13 @@ public:
     bool CanEditRecord() const override;
 
 private:
+    void SetUpDocument() override;
+    void RefreshDerivedData() override;
     bool PrepareSave() override;
+
+    void FollowPosted();
+
+    bool issuedAsRead_ = false;
 };
 
 }  // namespace velonte

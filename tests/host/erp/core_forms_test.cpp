@@ -200,8 +200,8 @@ TEST_F(CoreForms, ClearingThePostedFlagOfAPurchaseInvoiceRemovesItsEntry) {
     EXPECT_FALSE(Find<JournalEntryRecord>(purchase.EntryId));
     EXPECT_EQ(cleared.Totals.Total, 61);
     EXPECT_FALSE(clerk.Flag(Field("Posted")));
-    // Posting again is the invoicing's business, not the clerk's.
-    EXPECT_TRUE(clerk.IsLocked(commands::Edit));
+    // The clerk may post it again.
+    EXPECT_FALSE(clerk.IsLocked(commands::Edit));
 }
 
 TEST_F(CoreForms, ASaleCannotBeUnposted) {
