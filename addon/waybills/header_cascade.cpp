@@ -67,7 +67,8 @@ void COrbBolletteDoc::OnClienteChanged() {
     if (const auto freightTerm = Find<TOrbPorti>(waybill.Porto)) {
         ApplyCustomerSide(*freightTerm);
         if (!IsPickup) {
-            ApplyNumbering(*freightTerm);
+            // An issued delivery keeps the receipt book or register that it was numbered from.
+            if (!waybill.Emessa) ApplyNumbering(*freightTerm);
             ApplyCustomerVatCode();
         }
         waybill.PartitaIVA = ClienteLink.Record.VatNumber;

@@ -32,6 +32,7 @@ void DBTOrbBollette::LockFieldsForEdit() {
     DBTMaster::LockFieldsForEdit();
     LockComputedAmounts(Record);
     LockKeptFields(Record);
+    for (DataValue* fixed : FixedFields(Record)) fixed->SetReadOnly();
 }
 
 void DBTOrbBollette::SetFindableFields() {

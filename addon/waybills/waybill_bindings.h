@@ -5,6 +5,7 @@
 #include "addon/tables/waybill_charge.h"
 #include "addon/tables/waybill_international.h"
 #include "addon/tables/waybill_parcel.h"
+#include "addon/waybills/fixed_fields.h"
 #include "host/forms/buffered_binding.h"
 
 // The bindings of a waybill form. A waybill is keyed by year, number and kind in all four tables, and its
@@ -36,7 +37,8 @@ public:
     // The key, the codes that give the fiscal number and the computed amounts; and, unless the company
     // lets them be corrected, the fields that the program keeps.
     void LockFieldsForNew() override;
-    // The key and the computed amounts; and the kept fields as for a new waybill.
+    // The key and the computed amounts; the kept fields as for a new waybill; and what an issued or
+    // invoiced delivery fixes as it is stored.
     void LockFieldsForEdit() override;
 
 private:
@@ -47,8 +49,26 @@ private:
     const bool isPickup_;
 };
 
+// The rows of a waybill's charges or parcels, which an invoiced delivery fixes as they are: none is added,
+// deleted or typed into.
+template <class Row>
+class DBTWaybillRows : public DBTSlaveBuffered<Row> {
+public:
+    bool CanAddRows() const override { return !FixesRows(Header()); }
+    bool CanDeleteRows() const override { return !FixesRows(Header()); }
+
+protected:
+    void LockRowFieldsForEdit(Row& row) override {
+        if (!FixesRows(Header())) return;
+        for (const Column& column : row.Schema().columns) row.Value(column).SetReadOnly();
+    }
+
+private:
+    const TOrbBollette& Header() const { return static_cast<const TOrbBollette&>(this->MasterRecord()); }
+};
+
 // The charge rows, numbered by Riga.
-class DBTOrbBolletteSpese : public DBTSlaveBuffered<TOrbBolletteSpese> {
+class DBTOrbBolletteSpese : public DBTWaybillRows<TOrbBolletteSpese> {
 public:
     DBTOrbBolletteSpese() { NumberRowsBy(Prototype().Riga); }
 
@@ -57,12 +77,15 @@ private:
 };
 
 // The parcel rows, numbered by Collo, which the clerk cannot type.
-class DBTOrbBolletteColli : public DBTSlaveBuffered<TOrbBolletteColli> {
+class DBTOrbBolletteColli : public DBTWaybillRows<TOrbBolletteColli> {
 public:
     DBTOrbBolletteColli() { NumberRowsBy(Prototype().Collo); }
 
 private:
-    void LockRowFieldsForEdit(TOrbBolletteColli& row) override { row.Collo.SetReadOnly(); }
+    void LockRowFieldsForEdit(TOrbBolletteColli& row) override {
+        DBTWaybillRows::LockRowFieldsForEdit(row);
+        row.Collo.SetReadOnly();
+    }
     void LockFieldsForNewRows(TOrbBolletteColli& row) override { row.Collo.SetReadOnly(); }
 };
 

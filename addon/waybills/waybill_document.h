@@ -181,6 +181,8 @@ private:
     bool IssueSalesDocument(const TOrbPorti& term, std::optional<TOrbParametri>& held);
     bool PostStockMovement(std::optional<TOrbParametri>& held);
     bool LinkSourceWaybills();
+    // False, with the reason among the messages, when the edit changed what the stored waybill fixes.
+    bool LeavesFixedFieldsAlone();
     void PrintAfterSave();
 
     // The header cascade, from the freight term down to the zone, and the sender's and recipient's

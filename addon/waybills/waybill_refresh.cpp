@@ -29,7 +29,8 @@ void COrbBolletteDoc::RefreshDerivedData() {
         GetMasterView().SetControlFocus(ids::waybill::Porto);
     }
     if (FormMode() == Mode::Edit) {
-        if (!waybill.Emessa) ResumeUnissuedWaybill();
+        // An invoiced one is billed as it stands, and is not priced again.
+        if (!waybill.Emessa && waybill.IdFattura == 0) ResumeUnissuedWaybill();
         SetModifiedFlag();
     }
     FiscalNumberTyped = false;

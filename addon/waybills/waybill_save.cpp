@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "addon/waybills/emission_texts.h"
+#include "addon/waybills/fixed_fields.h"
 #include "addon/waybills/waybill_document.h"
 #include "addon/waybills/waybill_numbering.h"
 #include "host/database/rows.h"
@@ -8,6 +11,7 @@ namespace velonte {
 // Runs inside the save's transaction: a refused save gives its numbers back and undoes the documents it
 // made, and the form puts back the waybill as it was before the attempt.
 bool COrbBolletteDoc::PrepareSave() {
+    if (!LeavesFixedFieldsAlone()) return false;
     COrbConfermaOperazioniDlg dialog(*this);
     if (!dialog.DoModal()) return false;
 
@@ -29,6 +33,35 @@ bool COrbBolletteDoc::PrepareSave() {
     // The print itself follows once the waybill is stored, so that the layout finds it.
     if (Operations.print) waybill.Stampata = true;
     return IsPickup || LinkSourceWaybills();
+}
+
+namespace {
+
+template <class Row>
+bool SameRows(std::span<const Row> rows, const std::vector<Row>& stored) {
+    return std::ranges::equal(rows, stored, [](const Row& row, const Row& as) { return row.Holds(as); });
+}
+
+}  // namespace
+
+// Whatever made the change, typed or worked out, the stored waybill is what its invoice bills and its
+// receipt book holds. Asked before the save's dialog, so that a refused save asks nothing.
+bool COrbBolletteDoc::LeavesFixedFieldsAlone() {
+    if (FormMode() != Mode::Edit) return true;
+    TOrbBollette stored;
+    stored.CopyKeyFrom(Waybill());
+    if (!Read(stored)) return true;
+    const TOrbBollette& waybill = Waybill();
+    const auto unchanged = [&](const DataValue* fixed) {
+        return waybill.Value(stored.ColumnOf(*fixed)).Holds(*fixed);
+    };
+    const bool leftAlone =
+        std::ranges::all_of(FixedFields(stored), unchanged) &&
+        (!FixesRows(stored) ||
+         (SameRows<TOrbBolletteSpese>(ChargesBinding.Rows(), DetailsOf<TOrbBolletteSpese>(stored)) &&
+          SameRows<TOrbBolletteColli>(ParcelsBinding.Rows(), DetailsOf<TOrbBolletteColli>(stored))));
+    if (!leftAlone) Messages.AddMessage(WhyFixed(stored));
+    return leftAlone;
 }
 
 // A source that is gone meanwhile is passed over. One that another delivery has taken since it was loaded,
