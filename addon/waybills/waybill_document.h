@@ -122,6 +122,12 @@ protected:
     bool PrepareSave() override;
     // Its invoice, stock movement and linked sources are saved with it or not at all.
     bool SavesWhole() const override { return true; }
+    // A waybill stays while anything rests on it: a dispatch list, an outcome, an invoice, a delivery
+    // loaded from it, or a later number of its receipt book.
+    void RefuseDeletion() const override;
+    // A deleted delivery gives its receipt-book number back, and the waybill it was loaded from, so that
+    // its picker offers it again.
+    bool OnDeleteRecord() override;
 
 private:
     void AddHotLinks();

@@ -24,6 +24,13 @@ std::optional<FiscalSeries> FiscalSeriesOf(const TOrbBollette& waybill) {
     return std::nullopt;
 }
 
+// The receipt book whose number an issued delivery holds.
+std::optional<FiscalSeries> ReceiptBookOf(const TOrbBollette& waybill) {
+    if (waybill.Ritiro || !waybill.Emessa || waybill.Bollettario.IsBlank() || waybill.Numero.IsBlank())
+        return std::nullopt;
+    return FiscalSeries::OfReceiptBook(waybill.Bollettario, waybill.Anno);
+}
+
 }  // namespace
 
 std::string WaybillNumber(const TOrbBollette& waybill) {
@@ -55,6 +62,27 @@ void ProposeFiscalNumber(TOrbBollette& waybill) {
 
 void TakeFiscalNumber(TOrbBollette& waybill) {
     if (const auto series = FiscalSeriesOf(waybill)) waybill.Numero = series->Take(waybill.Data);
+}
+
+bool IsPassedInReceiptBook(const TOrbBollette& waybill) {
+    const auto book = ReceiptBookOf(waybill);
+    return book && book->HasPassed(waybill.Numero);
+}
+
+void GiveBackReceiptBookNumber(const TOrbBollette& waybill) {
+    const auto book = ReceiptBookOf(waybill);
+    if (!book) return;
+    book->GiveBack(waybill.Numero, [&waybill](const std::string& number) -> std::optional<DateValue> {
+        TOrbBollette holder;
+        TableCursor query(holder);
+        query.Select(holder.Data)
+            .Where(holder.Ritiro, false)
+            .Where(holder.Anno, waybill.Anno)
+            .Where(holder.Bollettario, waybill.Bollettario)
+            .Where(holder.Numero, number)
+            .Where(holder.Emessa, true);
+        return query.ReadFirst() ? std::optional(holder.Data) : std::nullopt;
+    });
 }
 
 }  // namespace velonte

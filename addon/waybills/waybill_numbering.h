@@ -27,4 +27,9 @@ void TakeWaybillId(TOrbBollette& waybill, std::span<TOrbBolletteColli> parcels);
 void ProposeFiscalNumber(TOrbBollette& waybill);
 void TakeFiscalNumber(TOrbBollette& waybill);
 
+// A receipt book has no holes: an issued delivery leaves it only while its book has given no later number
+// in its year, and gives its number back, with the date of the delivery before it, as it goes.
+bool IsPassedInReceiptBook(const TOrbBollette& waybill);
+void GiveBackReceiptBookNumber(const TOrbBollette& waybill);
+
 }  // namespace velonte

@@ -1,5 +1,7 @@
 #include "host/erp/fiscal_counters.h"
 
+#include <charconv>
+
 #include "host/values/text.h"
 
 namespace velonte {
@@ -83,6 +85,15 @@ void FiscalSeries::GiveBack(std::string_view number, const NumberHolder& holder)
         counter.LastNumber += -1;
         counter.LastDate = holder(counter.NumberText(counter.LastNumber)).value_or(DateValue());
     });
+}
+
+bool FiscalSeries::HasPassed(std::string_view number) const {
+    int position = 0;
+    const auto [end, failure] = std::from_chars(number.data(), number.data() + number.size(), position);
+    if (failure != std::errc() || end == number.data()) return false;
+    const auto counter = Unused();
+    std::ignore = Read(*counter);
+    return counter->NumberText(position) == number && counter->LastNumber > position;
 }
 
 }  // namespace velonte

@@ -48,6 +48,9 @@ public:
     void PassUsedNumbers(const NumberHolder& holder) const;
     // Steps back when this number, which its document no longer has, is the counter's last.
     void GiveBack(std::string_view number, const NumberHolder& holder) const;
+    // Whether the counter has given a number after this one, which then cannot go back without leaving a
+    // hole. A number not written as the series writes them is no number of the series.
+    bool HasPassed(std::string_view number) const;
 
 private:
     FiscalSeries(const TableSchema& table, std::string_view code, int year)
