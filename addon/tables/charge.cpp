@@ -1,5 +1,7 @@
 #include "addon/tables/charge.h"
 
+#include "host/erp/masters.h"
+
 namespace velonte {
 
 void TOrbSpese::Describe(Columns& columns) {
@@ -8,6 +10,8 @@ void TOrbSpese::Describe(Columns& columns) {
     columns.Stored("Importo", Importo);
     columns.Stored("Percentuale", Percentuale);
     columns.Stored("CodiceArticolo", CodiceArticolo, 21).Code();
+    columns.Names<ItemRecord>(CodiceArticolo);
+    columns.Caption("spese");
 }
 
 }  // namespace velonte

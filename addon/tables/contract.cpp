@@ -1,5 +1,8 @@
 #include "addon/tables/contract.h"
 
+#include "host/erp/currencies.h"
+#include "host/erp/parties.h"
+
 namespace velonte {
 
 void TOrbContratti::Describe(Columns& columns) {
@@ -24,6 +27,10 @@ void TOrbContratti::Describe(Columns& columns) {
     columns.Stored("Divisa", Divisa, 8).Code().Since(30);
     columns.Stored("Merce", Merce, 30).Since(51);
     columns.Stored("Imballo", Imballo, 8).Since(51);
+    columns.Names<CustomerSupplierRecord>(PartyKind::Customer, CodiceCliente);
+    columns.Names<CurrencyRecord>(Divisa);
+    columns.Names<PackagingRecord>(Imballo);
+    columns.Caption("contratti");
 }
 
 }  // namespace velonte

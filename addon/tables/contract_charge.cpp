@@ -1,5 +1,8 @@
 #include "addon/tables/contract_charge.h"
 
+#include "addon/tables/charge.h"
+#include "addon/tables/contract.h"
+
 namespace velonte {
 
 void TOrbContrattiSpese::Describe(Columns& columns) {
@@ -12,6 +15,10 @@ void TOrbContrattiSpese::Describe(Columns& columns) {
     columns.Stored("Percentuale", Percentuale);
 
     columns.Local("CodiceSpesaDescrizione", CodiceSpesaDescrizione, 50);
+    columns.BelongsTo<TOrbContratti>(CodiceCliente, TipoContratto);
+    // The contract may name a charge before the table of charges does.
+    columns.Names<TOrbSpese>(CodiceSpesa).KeepsUnknownCodes();
+    columns.Caption("spese dei contratti");
 }
 
 }  // namespace velonte

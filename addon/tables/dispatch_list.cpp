@@ -1,5 +1,9 @@
 #include "addon/tables/dispatch_list.h"
 
+#include "addon/tables/driver.h"
+#include "addon/tables/line.h"
+#include "addon/tables/vehicle.h"
+#include "host/erp/currencies.h"
 #include "host/erp/invoice_records.h"
 #include "host/erp/movements.h"
 
@@ -31,6 +35,10 @@ void TOrbDistinte::Describe(Columns& columns) {
 
     columns.Names<InvoiceRecord>(IdFattura);
     columns.Names<AgentMovementRecord>(IdMovAgente);
+    columns.Names<TOrbLinee>(CodiceLinea);
+    columns.Names<TOrbAutomezzi>(TargaAutomezzo);
+    columns.Names<TOrbAutisti>(CodiceAutista);
+    columns.Names<CurrencyRecord>(Divisa);
     columns.Caption("distinte");
 }
 

@@ -1,5 +1,8 @@
 #include "addon/tables/driver.h"
 
+#include "addon/tables/line.h"
+#include "host/erp/currencies.h"
+
 namespace velonte {
 
 void TOrbAutisti::Describe(Columns& columns) {
@@ -14,6 +17,12 @@ void TOrbAutisti::Describe(Columns& columns) {
     columns.Stored("Divisa", Divisa, 8).Code().Since(34);
     columns.Stored("Commessa", Commessa, 10).Code().Since(50);
     columns.Stored("Centro", Centro, 8).Code().Since(50);
+    columns.Names<TOrbLinee>(CodiceLinea);
+    columns.Names<AgentRecord>(Agente);
+    columns.Names<CurrencyRecord>(Divisa);
+    columns.Names<JobOrderRecord>(Commessa);
+    columns.Names<CostCentreRecord>(Centro);
+    columns.Caption("autisti");
 }
 
 }  // namespace velonte

@@ -1,6 +1,7 @@
 #include "addon/tables/settings.h"
 
 #include "host/database/cursor.h"
+#include "host/erp/parties.h"
 
 namespace velonte {
 
@@ -51,6 +52,24 @@ void TOrbParametri::Describe(Columns& columns) {
     columns.Stored("CdC_Autista", CdC_Autista).Since(50);
     columns.Stored("CdC_Articolo", CdC_Articolo).Since(50);
     columns.Stored("CdC_Cliente", CdC_Cliente).Since(50);
+
+    columns.Names<CustomerSupplierRecord>(PartyKind::Customer, CliContrStd);
+    columns.Names<CustomerSupplierRecord>(PartyKind::Customer, CliOccas);
+    for (const StringValue* item :
+         {&Nolo, &NoloConcordato, &AddGest, &DirFisso, &DirFissoFattura, &IAC, &Provvigioni, &AddebitoRitiro,
+          &AddebitoGiacenza, &SpAnticipate, &ImpFissoFattAcq, &ProvvPass})
+        columns.Names<ItemRecord>(*item);
+    columns.Names<VatCodeRecord>(CodiceIVAAnticipata);
+    columns.Names<VatCodeRecord>(CodiceIVABollo);
+    columns.Names<StorageRecord>(DepositoSede);
+    columns.Names<StockReasonRecord>(CausaleRitiro);
+    columns.Names<StockReasonRecord>(CausaleConsegna);
+    columns.Names<AccountingTemplateRecord>(ModelloIncasso);
+    columns.Names<AccountingReasonRecord>(CausaleIncasso);
+    columns.Names<AccountRecord>(ContoIncasso);
+    columns.Names<AccountRecord>(ContoContrassegno);
+    columns.Names<AccountRecord>(ContoCTerzi);
+    columns.Caption("parametri");
     columns.DefaultRows("ini/default/Parametri");
 }
 

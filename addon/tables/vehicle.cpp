@@ -1,5 +1,8 @@
 #include "addon/tables/vehicle.h"
 
+#include "addon/tables/driver.h"
+#include "host/erp/masters.h"
+
 namespace velonte {
 
 void TOrbAutomezzi::Describe(Columns& columns) {
@@ -17,6 +20,10 @@ void TOrbAutomezzi::Describe(Columns& columns) {
     columns.Stored("Annotazioni", Annotazioni, 150).Since(25);
     columns.Stored("Commessa", Commessa, 10).Code().Since(50);
     columns.Stored("Centro", Centro, 8).Code().Since(50);
+    columns.Names<TOrbAutisti>(CodiceAutista);
+    columns.Names<JobOrderRecord>(Commessa);
+    columns.Names<CostCentreRecord>(Centro);
+    columns.Caption("automezzi");
 }
 
 }  // namespace velonte

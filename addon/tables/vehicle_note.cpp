@@ -1,5 +1,9 @@
 #include "addon/tables/vehicle_note.h"
 
+#include "addon/tables/vehicle.h"
+#include "host/erp/invoice_records.h"
+#include "host/erp/parties.h"
+
 namespace velonte {
 
 void TOrbAutomezziNote::Describe(Columns& columns) {
@@ -15,6 +19,10 @@ void TOrbAutomezziNote::Describe(Columns& columns) {
     columns.Stored("Importo", Importo).Since(31);
 
     columns.Local("RagSoc", RagSoc, 64);
+    columns.BelongsTo<TOrbAutomezzi>(Targa);
+    columns.Names<InvoiceRecord>(IdDocRif);
+    columns.Names<CustomerSupplierRecord>(TipoCliFor, CliFor);
+    columns.Caption("note degli automezzi");
 }
 
 }  // namespace velonte

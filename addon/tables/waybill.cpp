@@ -1,8 +1,14 @@
 #include "addon/tables/waybill.h"
 
 #include "addon/tables/dispatch_list.h"
+#include "addon/tables/freight_term.h"
+#include "addon/tables/line.h"
+#include "addon/tables/vehicle.h"
+#include "addon/tables/zone.h"
+#include "host/erp/currencies.h"
 #include "host/erp/invoice_records.h"
 #include "host/erp/movements.h"
+#include "host/erp/parties.h"
 
 namespace velonte {
 
@@ -114,6 +120,25 @@ void TOrbBollette::Describe(Columns& columns) {
     columns.Names<TOrbBollette>(AnnoBollCons, IdBollCons, false).GivenBack();
     columns.Names<InvoiceRecord>(IdFattura);
     columns.Names<StockMovementRecord>(IdMovMag);
+    columns.Names<TOrbPorti>(Porto);
+    columns.Names<ReceiptBookRecord>(Bollettario);
+    columns.Names<VatRegisterRecord>(RegistroIVA);
+    columns.Names<CustomerSupplierRecord>(PartyKind::Customer, CodiceCliente);
+    columns.Names<TOrbZone>(Zona);
+    columns.Names<TOrbLinee>(CodiceLinea);
+    columns.Names<TOrbAutomezzi>(TargaAutomezzo);
+    columns.Names<CustomerSupplierRecord>(PartyKind::Customer, MittCodice);
+    columns.Names<CustomerBranchRecord>(PartyKind::Customer, MittCodice, MittSede);
+    columns.Names<CustomerSupplierRecord>(PartyKind::Customer, DestCodice);
+    columns.Names<CustomerBranchRecord>(PartyKind::Customer, DestCodice, DestSede);
+    columns.Names<CustomerSupplierRecord>(PartyKind::Customer, PrMittCodice);
+    columns.Names<CustomerSupplierRecord>(PartyKind::Supplier, CodiceCorrispondente);
+    columns.Names<VatCodeRecord>(CodiceIVA);
+    columns.Names<VatCodeRecord>(CodiceIVAAnticipata);
+    columns.Names<VatCodeRecord>(CodiceIVABollo);
+    columns.Names<StorageRecord>(Deposito);
+    columns.Names<CurrencyRecord>(Divisa);
+    columns.Names<PackagingRecord>(Imballo);
     columns.Caption("bollette");
 }
 

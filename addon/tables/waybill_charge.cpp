@@ -1,5 +1,6 @@
 #include "addon/tables/waybill_charge.h"
 
+#include "addon/tables/charge.h"
 #include "addon/tables/waybill.h"
 
 namespace velonte {
@@ -16,6 +17,8 @@ void TOrbBolletteSpese::Describe(Columns& columns) {
     columns.Local("CodiceSpesaDescrizione", CodiceSpesaDescrizione, 50);
     columns.RekeyedAt(19);
     columns.BelongsTo<TOrbBollette>(Anno, IdBolletta, Ritiro);
+    // A charge that the table of charges does not know is priced from what the waybill says of it.
+    columns.Names<TOrbSpese>(CodiceSpesa).KeepsUnknownCodes();
     columns.Caption("spese delle bollette");
 }
 

@@ -1,6 +1,7 @@
 #include "addon/tables/waybill_international.h"
 
 #include "addon/tables/waybill.h"
+#include "host/erp/currencies.h"
 
 namespace velonte {
 
@@ -21,6 +22,9 @@ void TOrbBolletteInternazionale::Describe(Columns& columns) {
 
     columns.Local("DescriVettore", DescriVettore, 64);
     columns.BelongsTo<TOrbBollette>(Anno, IdBolletta, Ritiro);
+    columns.Names<CarrierRecord>(Vettore);
+    columns.Names<CurrencyRecord>(DivisaInoltro);
+    columns.Names<CurrencyRecord>(DivisaValore);
     columns.Caption("dati internazionali delle bollette");
 }
 

@@ -1,6 +1,7 @@
 #include "addon/tables/waybill_parcel.h"
 
 #include "addon/tables/waybill.h"
+#include "host/erp/masters.h"
 
 namespace velonte {
 
@@ -23,6 +24,7 @@ void TOrbBolletteColli::Describe(Columns& columns) {
     columns.Local("ProfonditaDigitata", ProfonditaDigitata);
     columns.RekeyedAt(7);
     columns.BelongsTo<TOrbBollette>(Anno, IdBolletta, Ritiro);
+    columns.Names<ItemRecord>(Articolo);
     columns.Caption("colli delle bollette");
 }
 

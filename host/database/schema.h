@@ -57,10 +57,18 @@ struct Reference {
         kind = Kind::GivenBack;
         return *this;
     }
+    // The row keeps, on purpose, a code that names no row, and the program works from what the row itself
+    // says of it. A row that does name one still keeps it from being deleted; one that names none is no
+    // fault of the books.
+    Reference& KeepsUnknownCodes() {
+        keepsUnknownCodes = true;
+        return *this;
+    }
 
     const TableSchema& (*named)() = nullptr;
     std::vector<Part> parts;
     Kind kind = Kind::Uses;
+    bool keepsUnknownCodes = false;
 };
 
 // What a record class knows of its table. There is one for each class.

@@ -1,6 +1,7 @@
 #include "host/erp/core_application.h"
 
 #include "host/erp/currencies.h"
+#include "host/erp/masters.h"
 #include "host/forms/working_date.h"
 
 namespace velonte {
@@ -27,6 +28,14 @@ void CompanyRecord::Describe(Columns& columns) {
     columns.Stored("CustomersAccount", CustomersAccount, AccountLength).Code();
     columns.Stored("SuppliersAccount", SuppliersAccount, AccountLength).Code();
     columns.Stored("AllowStatusFieldEdit", AllowStatusFieldEdit);
+    columns.Names<CurrencyRecord>(Currency);
+    columns.Names<CurrencyRecord>(LegacyCurrency);
+    columns.Names<VatCodeRecord>(DefaultVatCode);
+    columns.Names<VatRegisterRecord>(SalesRegister);
+    columns.Names<AccountingTemplateRecord>(SalesTemplate);
+    columns.Names<AccountRecord>(CustomersAccount);
+    columns.Names<AccountRecord>(SuppliersAccount);
+    columns.Caption("dati dell'azienda");
     columns.DefaultRows(StartingData);
 }
 
@@ -35,6 +44,10 @@ void PurchaseSettings::Describe(Columns& columns) {
     columns.Stored("DefaultVatCode", DefaultVatCode, VatCodeLength).Code();
     columns.Stored("Register", Register, CodeLength).Code();
     columns.Stored("Template", Template, CodeLength).Code();
+    columns.Names<VatCodeRecord>(DefaultVatCode);
+    columns.Names<VatRegisterRecord>(Register);
+    columns.Names<AccountingTemplateRecord>(Template);
+    columns.Caption("parametri degli acquisti");
     columns.DefaultRows(StartingData);
 }
 

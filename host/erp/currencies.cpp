@@ -24,7 +24,7 @@ double DatedRate(std::string_view code, const DateValue& date) {
 }  // namespace
 
 void CurrencyRecord::Describe(Columns& columns) {
-    MasterRecord::Describe(columns);
+    MasterRecord::Describe(columns, "divise");
     columns.Stored("Decimals", Decimals);
     columns.Stored("FixedRate", FixedRate);
     columns.Stored("ConvertedIntoEuro", ConvertedIntoEuro);
@@ -34,6 +34,8 @@ void CurrencyRateRecord::Describe(Columns& columns) {
     columns.Key("Code", Code, CodeLength).Code();
     columns.Key("ValidFrom", ValidFrom);
     columns.Stored("Rate", Rate);
+    columns.BelongsTo<CurrencyRecord>(Code);
+    columns.Caption("cambi delle divise");
     columns.DefaultRows(StartingData);
 }
 

@@ -14,6 +14,19 @@ void FiscalCounterRecord::Describe(Columns& columns) {
     columns.Stored("LastNumber", LastNumber);
 }
 
+// A series goes with its receipt book or register, as the form that keeps one shows it.
+void ReceiptBookNumberRecord::Describe(Columns& columns) {
+    FiscalCounterRecord::Describe(columns);
+    columns.BelongsTo<ReceiptBookRecord>(Code);
+    columns.Caption("numerazioni dei bollettari");
+}
+
+void VatRegisterNumberRecord::Describe(Columns& columns) {
+    FiscalCounterRecord::Describe(columns);
+    columns.BelongsTo<VatRegisterRecord>(Code);
+    columns.Caption("numerazioni dei registri IVA");
+}
+
 std::string FiscalCounterRecord::NumberText(int number) const {
     constexpr std::size_t Digits = 6;
     const std::string text = PadWithZeros(std::to_string(number), Digits) + Suffix.Get();

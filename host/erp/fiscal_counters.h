@@ -23,11 +23,13 @@ struct FiscalCounterRecord : SqlRecord {
 struct ReceiptBookNumberRecord : FiscalCounterRecord {
     static constexpr std::string_view TableName = "ReceiptBookNumbers";
     ReceiptBookNumberRecord() { BindColumns(*this); }
+    void Describe(Columns& columns);
 };
 
 struct VatRegisterNumberRecord : FiscalCounterRecord {
     static constexpr std::string_view TableName = "VatRegisterNumbers";
     VatRegisterNumberRecord() { BindColumns(*this); }
+    void Describe(Columns& columns);
 };
 
 // One receipt book or VAT register in one year.

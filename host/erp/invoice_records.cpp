@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "host/erp/currencies.h"
 #include "host/erp/fiscal_counters.h"
+#include "host/erp/journal.h"
+#include "host/erp/open_items.h"
+#include "host/erp/parties.h"
 #include "host/forms/working_date.h"
 #include "host/values/format.h"
 
@@ -38,6 +42,14 @@ void InvoiceRecord::Describe(Columns& columns) {
     columns.Stored("Closed", Closed);
     columns.Stored("EntryId", EntryId);
     columns.Stored("OpenItemId", OpenItemId);
+    columns.Names<VatRegisterRecord>(Register);
+    columns.Names<CustomerSupplierRecord>(PartyType, Party);
+    columns.Names<CurrencyRecord>(Currency);
+    columns.Names<AccountingTemplateRecord>(Template);
+    columns.Names<VatCodeRecord>(Totals.StampDutyVatCode);
+    columns.Names<JournalEntryRecord>(EntryId);
+    columns.Names<OpenItemRecord>(OpenItemId);
+    columns.Caption("fatture");
     columns.Index(Register, Year, Number);
     columns.Index(Kind, Number);
     columns.Index(Party, Kind, Date);
@@ -68,6 +80,12 @@ void InvoiceLineRecord::Describe(Columns& columns) {
     columns.Stored("Town", Town, 32);
     columns.Stored("JobOrder", JobOrder, JobOrderLength).Code();
     columns.Stored("CostCentre", CostCentre, CodeLength).Code();
+    columns.BelongsTo<InvoiceRecord>(Id);
+    columns.Names<ItemRecord>(Item);
+    columns.Names<VatCodeRecord>(VatCode);
+    columns.Names<JobOrderRecord>(JobOrder);
+    columns.Names<CostCentreRecord>(CostCentre);
+    columns.Caption("righe delle fatture");
 }
 
 void InvoiceVatRecord::Describe(Columns& columns) {
@@ -79,6 +97,9 @@ void InvoiceVatRecord::Describe(Columns& columns) {
     columns.Stored("CompanyTaxable", CompanyTaxable);
     columns.Stored("CompanyTax", CompanyTax);
     columns.Stored("CompanyTotal", CompanyTotal);
+    columns.BelongsTo<InvoiceRecord>(Id);
+    columns.Names<VatCodeRecord>(VatCode);
+    columns.Caption("riepiloghi IVA delle fatture");
 }
 
 void InvoiceReferenceRecord::Describe(Columns& columns) {
@@ -86,6 +107,8 @@ void InvoiceReferenceRecord::Describe(Columns& columns) {
     columns.Stored("Document", Document, ReferenceLength);
     columns.Stored("Date", Date);
     columns.Stored("Number", Number, ReferenceLength);
+    columns.BelongsTo<InvoiceRecord>(Id);
+    columns.Caption("riferimenti delle fatture");
 }
 
 void InvoiceInstalmentRecord::Describe(Columns& columns) {
@@ -93,6 +116,8 @@ void InvoiceInstalmentRecord::Describe(Columns& columns) {
     columns.Stored("DueDate", DueDate);
     columns.Stored("Taxable", Taxable);
     columns.Stored("Tax", Tax);
+    columns.BelongsTo<InvoiceRecord>(Id);
+    columns.Caption("rate delle fatture");
 }
 
 std::optional<SalesDocumentRecord> SalesDocumentReader::LoadById(int id) {

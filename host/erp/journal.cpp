@@ -7,6 +7,7 @@
 #include "host/erp/currencies.h"
 #include "host/erp/fiscal_counters.h"
 #include "host/erp/invoice_records.h"
+#include "host/erp/parties.h"
 #include "host/forms/working_date.h"
 #include "host/values/format.h"
 
@@ -28,6 +29,12 @@ void JournalEntryRecord::Describe(Columns& columns) {
     columns.Stored("InvoiceId", InvoiceId);
     columns.Stored("PartyType", PartyType);
     columns.Stored("Party", Party, PartyLength).Code();
+    columns.Names<AccountingTemplateRecord>(Template);
+    columns.Names<CurrencyRecord>(Currency);
+    // An invoice's entry is made and deleted with it.
+    columns.BelongsTo<InvoiceRecord>(InvoiceId);
+    columns.Names<CustomerSupplierRecord>(PartyType, Party);
+    columns.Caption("registrazioni di prima nota");
     columns.Index(DocumentDate);
 }
 
@@ -43,6 +50,12 @@ void JournalLineRecord::Describe(Columns& columns) {
     columns.Stored("Amount", Amount);
     columns.Stored("CurrencyAmount", CurrencyAmount);
     columns.Stored("Text", Text, DescriptionLength);
+    columns.BelongsTo<JournalEntryRecord>(Id);
+    columns.Names<AccountingReasonRecord>(Reason);
+    columns.Names<AccountRecord>(Account);
+    columns.Names<CustomerSupplierRecord>(PartyType, Party);
+    columns.Names<CurrencyRecord>(Currency);
+    columns.Caption("righe di prima nota");
 }
 
 void JournalLineRecord::MakePositive() {

@@ -18,7 +18,8 @@ inline constexpr int DescriptionLength = 64;
 
 // Each master also names, as `RunForm`, the command that opens its form.
 struct MasterRecord : SqlRecord {
-    void Describe(Columns& columns, int codeLength = CodeLength);
+    // The caption names the rows for the clerk, in the plural: "codici IVA".
+    void Describe(Columns& columns, std::string_view caption, int codeLength = CodeLength);
 
     StringValue Code;
     StringValue Description;
@@ -86,7 +87,7 @@ struct AccountRecord : MasterRecord {
     static constexpr std::string_view TableName = "Accounts";
     static constexpr std::string_view RunForm = "RunFormConti";
     AccountRecord() { BindColumns(*this); }
-    void Describe(Columns& columns) { MasterRecord::Describe(columns, AccountLength); }
+    void Describe(Columns& columns) { MasterRecord::Describe(columns, "conti", AccountLength); }
 };
 using AccountLink = MasterLink<AccountRecord>;
 
@@ -109,6 +110,7 @@ struct AccountingReasonRecord : MasterRecord {
     static constexpr std::string_view TableName = "AccountingReasons";
     static constexpr std::string_view RunForm = "RunFormCausaliContabili";
     AccountingReasonRecord() { BindColumns(*this); }
+    void Describe(Columns& columns) { MasterRecord::Describe(columns, "causali contabili"); }
 };
 using AccountingReasonLink = MasterLink<AccountingReasonRecord>;
 
@@ -116,6 +118,7 @@ struct StockReasonRecord : MasterRecord {
     static constexpr std::string_view TableName = "StockReasons";
     static constexpr std::string_view RunForm = "RunFormCausaliMagazzino";
     StockReasonRecord() { BindColumns(*this); }
+    void Describe(Columns& columns) { MasterRecord::Describe(columns, "causali di magazzino"); }
 };
 using StockReasonLink = MasterLink<StockReasonRecord>;
 
@@ -123,6 +126,7 @@ struct StorageRecord : MasterRecord {
     static constexpr std::string_view TableName = "Storages";
     static constexpr std::string_view RunForm = "RunFormDepositi";
     StorageRecord() { BindColumns(*this); }
+    void Describe(Columns& columns) { MasterRecord::Describe(columns, "depositi"); }
 };
 using StorageLink = MasterLink<StorageRecord>;
 
@@ -130,6 +134,7 @@ struct PackagingRecord : MasterRecord {
     static constexpr std::string_view TableName = "Packagings";
     static constexpr std::string_view RunForm = "RunFormImballi";
     PackagingRecord() { BindColumns(*this); }
+    void Describe(Columns& columns) { MasterRecord::Describe(columns, "imballi"); }
 };
 using PackagingLink = MasterLink<PackagingRecord>;
 
@@ -137,6 +142,7 @@ struct CarrierRecord : MasterRecord {
     static constexpr std::string_view TableName = "Carriers";
     static constexpr std::string_view RunForm = "RunFormVettori";
     CarrierRecord() { BindColumns(*this); }
+    void Describe(Columns& columns) { MasterRecord::Describe(columns, "vettori"); }
 };
 using CarrierLink = MasterLink<CarrierRecord>;
 
@@ -160,7 +166,7 @@ struct JobOrderRecord : MasterRecord {
     static constexpr std::string_view TableName = "JobOrders";
     static constexpr std::string_view RunForm = "RunFormCommesse";
     JobOrderRecord() { BindColumns(*this); }
-    void Describe(Columns& columns) { MasterRecord::Describe(columns, JobOrderLength); }
+    void Describe(Columns& columns) { MasterRecord::Describe(columns, "commesse", JobOrderLength); }
 };
 using JobOrderLink = MasterLink<JobOrderRecord>;
 
@@ -168,6 +174,7 @@ struct CostCentreRecord : MasterRecord {
     static constexpr std::string_view TableName = "CostCentres";
     static constexpr std::string_view RunForm = "RunFormCentriDiCosto";
     CostCentreRecord() { BindColumns(*this); }
+    void Describe(Columns& columns) { MasterRecord::Describe(columns, "centri di costo"); }
 };
 using CostCentreLink = MasterLink<CostCentreRecord>;
 
@@ -175,6 +182,7 @@ struct ReceiptBookRecord : MasterRecord {
     static constexpr std::string_view TableName = "ReceiptBooks";
     static constexpr std::string_view RunForm = "RunFormBollettari";
     ReceiptBookRecord() { BindColumns(*this); }
+    void Describe(Columns& columns) { MasterRecord::Describe(columns, "bollettari"); }
 };
 using ReceiptBookLink = MasterLink<ReceiptBookRecord>;
 
@@ -182,6 +190,7 @@ struct VatRegisterRecord : MasterRecord {
     static constexpr std::string_view TableName = "VatRegisters";
     static constexpr std::string_view RunForm = "RunFormRegistriIVA";
     VatRegisterRecord() { BindColumns(*this); }
+    void Describe(Columns& columns) { MasterRecord::Describe(columns, "registri IVA"); }
 };
 using VatRegisterLink = MasterLink<VatRegisterRecord>;
 

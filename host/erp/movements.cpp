@@ -17,6 +17,10 @@ void StockMovementRecord::Describe(Columns& columns) {
     columns.Stored("DocumentDate", DocumentDate);
     columns.Stored("Reference", Reference, ReferenceLength);
     columns.Stored("Description", Description, DescriptionLength);
+    columns.Names<StockReasonRecord>(Reason);
+    columns.Names<StorageRecord>(Storage);
+    columns.Names<CustomerSupplierRecord>(PartyKind::Customer, Customer);
+    columns.Caption("movimenti di magazzino");
 }
 
 void StockMovementLineRecord::Describe(Columns& columns) {
@@ -29,6 +33,9 @@ void StockMovementLineRecord::Describe(Columns& columns) {
     columns.Stored("Volume", Volume);
     columns.Stored("ParcelLabel", ParcelLabel, 20);
     columns.Stored("Reference", Reference, ReferenceLength);
+    columns.BelongsTo<StockMovementRecord>(Id);
+    columns.Names<ItemRecord>(Item);
+    columns.Caption("righe dei movimenti di magazzino");
 }
 
 void ADMMovimentiMagazzinoObj::OnNew() { GetHeader().Date = GetWorkingDate(); }
@@ -46,6 +53,9 @@ void AgentMovementRecord::Describe(Columns& columns) {
     columns.Stored("Supplier", Supplier, PartyLength).Code();
     columns.Stored("IsEmployee", IsEmployee);
     columns.Stored("Total", Total);
+    columns.Names<AgentRecord>(Agent);
+    columns.Names<CustomerSupplierRecord>(PartyKind::Supplier, Supplier);
+    columns.Caption("movimenti agenti");
 }
 
 void AgentMovementLineRecord::Describe(Columns& columns) {
@@ -56,6 +66,9 @@ void AgentMovementLineRecord::Describe(Columns& columns) {
     columns.Stored("Invoiced", Invoiced);
     columns.Stored("Base", Base);
     columns.Stored("Commission", Commission);
+    columns.BelongsTo<AgentMovementRecord>(Id);
+    columns.Names<AgentRecord>(Agent);
+    columns.Caption("righe dei movimenti agenti");
 }
 
 void ADMMovimentiAgentiObj::ApplyAgent(const AgentRecord& agent) {

@@ -4,6 +4,8 @@
 
 #include "host/erp/currencies.h"
 #include "host/erp/fiscal_counters.h"
+#include "host/erp/invoice_records.h"
+#include "host/erp/journal.h"
 #include "host/erp/parties.h"
 
 namespace velonte {
@@ -17,6 +19,11 @@ void OpenItemRecord::Describe(Columns& columns) {
     columns.Stored("Currency", Currency, CodeLength).Code();
     columns.Stored("Total", Total);
     columns.Stored("Balance", Balance);
+    // An invoice's open item is made and deleted with it.
+    columns.BelongsTo<InvoiceRecord>(InvoiceId);
+    columns.Names<CustomerSupplierRecord>(PartyKind::Customer, Party);
+    columns.Names<CurrencyRecord>(Currency);
+    columns.Caption("partite");
 }
 
 void OpenItemRowRecord::Describe(Columns& columns) {
@@ -32,6 +39,11 @@ void OpenItemRowRecord::Describe(Columns& columns) {
     columns.Stored("Closed", Closed);
     columns.Stored("Text", Text, DescriptionLength);
     columns.Stored("EntryId", EntryId);
+    columns.BelongsTo<OpenItemRecord>(Id);
+    columns.Names<CustomerSupplierRecord>(PartyKind::Customer, Party);
+    columns.Names<CurrencyRecord>(Currency);
+    columns.Names<JournalEntryRecord>(EntryId);
+    columns.Caption("righe delle partite");
 }
 
 OpenItemRowRecord& ADMPartiteAttiveObj::InsertRow(int index) {

@@ -1,6 +1,7 @@
 #include "host/erp/parties.h"
 
 #include "host/erp/core_application.h"
+#include "host/erp/currencies.h"
 #include "host/values/format.h"
 
 namespace velonte {
@@ -34,6 +35,11 @@ void CustomerSupplierRecord::Describe(Columns& columns) {
     columns.Stored("HasAlternativeVat", HasAlternativeVat);
     columns.Stored("AlternativeVatCode", AlternativeVatCode, VatCodeLength).Code();
     columns.Stored("AlternativeVatUntil", AlternativeVatUntil);
+    columns.Names<VatCodeRecord>(VatCode);
+    columns.Names<CurrencyRecord>(Currency);
+    columns.Names<AccountRecord>(Account);
+    columns.Names<VatCodeRecord>(AlternativeVatCode);
+    columns.Caption("clienti e fornitori");
 }
 
 bool CustomerSupplierRecord::UsesAlternativeVatOn(const DateValue& date) const {
@@ -68,6 +74,8 @@ void CustomerBranchRecord::Describe(Columns& columns) {
     DescribePartyKey(columns, Kind, Code);
     columns.Key("Branch", Branch, CodeLength).Code();
     DescribeAddress(columns);
+    columns.BelongsTo<CustomerSupplierRecord>(Kind, Code);
+    columns.Caption("sedi");
 }
 
 void CustomerDocumentRecord::Describe(Columns& columns) {
@@ -75,6 +83,8 @@ void CustomerDocumentRecord::Describe(Columns& columns) {
     columns.Key("Line", Line);
     columns.Stored("Text", Text, 128);
     columns.Stored("Printed", Printed);
+    columns.BelongsTo<CustomerSupplierRecord>(Kind, Code);
+    columns.Caption("note per i documenti");
 }
 
 CustomerSupplierLink::CustomerSupplierLink(PartyKind kind)

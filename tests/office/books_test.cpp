@@ -1,8 +1,10 @@
+#include "addon/tables/contract.h"
 #include "addon/tables/dispatch_list.h"
 #include "addon/tables/dispatch_row.h"
 #include "addon/tables/numbering.h"
 #include "addon/tables/town.h"
 #include "addon/tables/waybill.h"
+#include "addon/tables/waybill_charge.h"
 #include "addon/tables/waybill_parcel.h"
 #include "host/erp/invoice_records.h"
 #include "host/erp/journal.h"
@@ -89,6 +91,21 @@ TEST_F(Books, EachKindOfFaultIsReported) {
              Insert(town);
          },
          "VlnPaesi '20100'/'Milano Due': Zona 'XX' names no row of VlnZone"},
+        {"an invoice line without its invoice", [] { Insert(WithKey<InvoiceLineRecord>(900, 1)); },
+         "InvoiceLines 900/1: Id 900 names no row of Invoices"},
+        {"a contract of a customer gone", [] { Insert(WithKey<TOrbContratti>("C999", TipoContratto::Flat)); },
+         "VlnContratti 'C999'/2031616003: CodiceCliente 'C999' names no row of Parties"},
+        {"a parcel of an item gone, beside a charge that the waybill keeps unknown",
+         [] {
+             PutWaybill(1);
+             auto parcel = WithKey<TOrbBolletteColli>(2005, 1, false, 1);
+             parcel.Articolo = "XX";
+             Insert(parcel);
+             auto charge = WithKey<TOrbBolletteSpese>(2005, 1, false, 1);
+             charge.CodiceSpesa = "YY";
+             Insert(charge);
+         },
+         "VlnBolletteColli 2005/1/0/1: Articolo 'XX' names no row of Items"},
         {"an entry out of balance", [] { PutEntry(900, 100, 90); },
          "journal entry 900 is out of balance by 10"},
         {"a counter behind its waybills", [] { Insert(WithKey<TOrbBollette>(2005, 1, false)); },

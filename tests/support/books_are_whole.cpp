@@ -6,13 +6,9 @@
 #include <tuple>
 
 #include "addon/tables/dispatch_list.h"
-#include "addon/tables/dispatch_row.h"
 #include "addon/tables/numbering.h"
 #include "addon/tables/registration.h"
 #include "addon/tables/waybill.h"
-#include "addon/tables/waybill_charge.h"
-#include "addon/tables/waybill_international.h"
-#include "addon/tables/waybill_parcel.h"
 #include "host/database/database.h"
 #include "host/database/references.h"
 #include "host/erp/core_tables.h"
@@ -77,7 +73,9 @@ public:
         RegisterCoreTables(catalog);
         RegisterOrbTables(catalog);
         for (const TableSchema* table : catalog.Tables()) {
-            for (const Reference& reference : table->references) References(*table, reference);
+            for (const Reference& reference : table->references) {
+                if (!reference.keepsUnknownCodes) References(*table, reference);
+            }
         }
     }
 
@@ -120,44 +118,6 @@ public:
             Wrong(table.name + " " + Join(key, "/") + ": " + Join(names, ", ") + " names no row of " +
                   named.name);
         });
-    }
-
-    void Links() {
-        const auto invoices = Ids<InvoiceRecord>();
-        const auto stockMovements = Ids<StockMovementRecord>();
-        const auto agentMovements = Ids<AgentMovementRecord>();
-        const auto entries = Ids<JournalEntryRecord>();
-        const auto openItems = Ids<OpenItemRecord>();
-
-        const auto lines = [&](const auto& rows, const std::set<long>& masters, std::string_view kind) {
-            for (const auto& row : rows) {
-                if (!masters.contains(row.Id.Get()))
-                    Wrong(std::string(kind) + " of document " + row.Id.FormatText() + " that does not exist");
-            }
-        };
-        lines(All<InvoiceLineRecord>(), invoices, "invoice line");
-        lines(All<InvoiceVatRecord>(), invoices, "VAT summary row");
-        lines(All<InvoiceReferenceRecord>(), invoices, "invoice reference");
-        lines(All<InvoiceInstalmentRecord>(), invoices, "invoice instalment");
-        lines(All<JournalLineRecord>(), entries, "journal line");
-        lines(All<StockMovementLineRecord>(), stockMovements, "stock movement line");
-        lines(All<AgentMovementLineRecord>(), agentMovements, "agent movement line");
-        lines(All<OpenItemRowRecord>(), openItems, "open item row");
-        for (const OpenItemRecord& item : All<OpenItemRecord>()) {
-            if (item.InvoiceId != 0 && !invoices.contains(item.InvoiceId.Get()))
-                Wrong("open item " + item.Id.FormatText() + ": invoice " + item.InvoiceId.FormatText() +
-                      " that does not exist");
-        }
-        for (const OpenItemRowRecord& row : All<OpenItemRowRecord>()) {
-            if (row.EntryId != 0 && !entries.contains(row.EntryId.Get()))
-                Wrong("open item " + row.Id.FormatText() + ": journal entry " + row.EntryId.FormatText() +
-                      " that does not exist");
-        }
-        for (const JournalEntryRecord& entry : All<JournalEntryRecord>()) {
-            if (entry.InvoiceId != 0 && !invoices.contains(entry.InvoiceId.Get()))
-                Wrong("journal entry " + entry.Id.FormatText() + ": invoice " + entry.InvoiceId.FormatText() +
-                      " that does not exist");
-        }
     }
 
     void Balances() {
@@ -277,7 +237,6 @@ private:
 std::vector<std::string> BooksAreWhole() {
     Audit audit;
     audit.References();
-    audit.Links();
     audit.Balances();
     audit.Counters();
     audit.Once();
