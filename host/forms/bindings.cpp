@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "host/database/references.h"
+#include "host/forms/host_application.h"
+
 namespace velonte {
 
 std::string SearchPattern(std::string_view typed) {
@@ -26,7 +29,15 @@ void AbstractSlave::WriteDifferences(const std::vector<SqlRecord*>& rows,
             Update(*row, *match.mapped());
         }
     }
-    for (const auto& [key, row] : unmatched) Delete(*row);
+    // A row taken out of the grid is deleted, unless others name it, as a record would be.
+    for (const auto& [key, row] : unmatched) {
+        const auto namings = RowsNaming(*row, HostApplication::Current().Catalog().Tables());
+        if (!namings.empty()) {
+            throw Error(HostFormatText("La riga %s non può essere tolta: la usano %s.", row->KeyText(),
+                                       DescribeNamings(namings)));
+        }
+        Delete(*row);
+    }
 }
 
 void AbstractMaster::AttachSlave(AbstractSlave& slave) {

@@ -161,5 +161,36 @@ TEST_F(MastersInUse, AMasterThatNothingNamesIsDeletedAfterTheQuestion) {
     EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
+TEST_F(MastersInUse, ABranchThatAWaybillNamesStaysInItsCustomersGrid) {
+    namespace waybill = ids::waybill;
+    clerk.Open("RunFormBolletteConsegna")
+        .New()
+        .Set(waybill::Porto, "FRANCO")
+        .Set(waybill::CodiceCliente, "C001");
+    while (!clerk.Question().empty()) clerk.No();
+    clerk.Set(waybill::DestCodice, "C001");
+    while (!clerk.Question().empty()) clerk.No();
+    clerk.Set(waybill::DestSede, "S1");
+    while (!clerk.Question().empty()) clerk.No();
+    clerk.Set(waybill::Peso, 30.0);
+    while (!clerk.Question().empty()) clerk.No();
+    clerk.Save().Ok();
+    ASSERT_THAT(clerk.Boxes(), IsEmpty());
+    ASSERT_EQ(clerk.FormMode(), Mode::Browse);
+    clerk.Close();
+
+    const int branches = record_form_ids::Grid(0);
+    clerk.Open(RunFormClienti).Find(Coded<CustomerRecord>("C001")).Edit();
+    const int before = clerk.RowCount(branches);
+    ASSERT_GT(before, 0);
+    for (int row = before - 1; row >= 0; --row) clerk.DeleteRow(branches, row);
+    clerk.Save();
+    EXPECT_THAT(clerk.Boxes(), ElementsAre(HasSubstr("non può essere tolta: la usano bollette (1).")));
+    EXPECT_EQ(clerk.FormMode(), Mode::Edit) << "the clerk's work stays on the screen";
+    clerk.Cancel();
+    EXPECT_EQ(clerk.RowCount(branches), before);
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace velonte
