@@ -6,6 +6,7 @@
 #include "host/database/cursor.h"
 #include "host/database/data_file.h"
 #include "host/database/module_files.h"
+#include "host/database/references.h"
 #include "host/database/table_definition.h"
 #include "host/values/format.h"
 
@@ -54,6 +55,7 @@ void DatabaseCatalog::RegisterModule(Module module) { module_ = std::move(module
 
 void DatabaseCatalog::RegisterTable(const TableSchema& table, std::string_view guid) {
     tables_.push_back({&table, std::string(guid), module_});
+    KnowTable(table);
 }
 
 void DatabaseCatalog::RegisterSample(std::string_view file, Company kind) {

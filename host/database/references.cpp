@@ -1,5 +1,6 @@
 #include "host/database/references.h"
 
+#include <mutex>
 #include <stdexcept>
 
 #include "host/database/database.h"
@@ -33,6 +34,26 @@ std::optional<std::string> NamingCondition(const TableSchema& table, const Refer
 }
 
 }  // namespace
+
+namespace {
+
+std::mutex knownTablesMutex;
+std::vector<const TableSchema*> knownTables;
+
+}  // namespace
+
+void KnowTable(const TableSchema& table) {
+    const std::lock_guard lock(knownTablesMutex);
+    for (const TableSchema* known : knownTables) {
+        if (known->name == table.name) return;
+    }
+    knownTables.push_back(&table);
+}
+
+std::vector<const TableSchema*> KnownTables() {
+    const std::lock_guard lock(knownTablesMutex);
+    return knownTables;
+}
 
 bool CanBeBlank(const Column& column) {
     return column.type != DataType::Bool && column.type != DataType::Enum;

@@ -13,9 +13,14 @@ struct Naming {
     std::int64_t rows;
 };
 
-// The rows of these tables that name the row and keep it from being deleted: a row that belongs to it, or
-// that its deletion gives back, does not. The row itself does not count.
-std::vector<Naming> RowsNaming(const SqlRecord& row, std::span<const TableSchema* const> tables);
+// The tables whose rows may name others: every table that a catalog of this program has registered.
+void KnowTable(const TableSchema& table);
+std::vector<const TableSchema*> KnownTables();
+
+// The rows that name the row and keep it from being deleted: a row that belongs to it, or that its
+// deletion gives back, does not. The row itself does not count.
+std::vector<Naming> RowsNaming(const SqlRecord& row,
+                               std::span<const TableSchema* const> tables = KnownTables());
 
 // "fasce dei contratti (6), paesi (5)"
 std::string DescribeNamings(const std::vector<Naming>& namings);

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "host/database/references.h"
-#include "host/forms/host_application.h"
+#include "host/forms/strings.h"
 
 namespace velonte {
 
@@ -31,7 +31,7 @@ void AbstractSlave::WriteDifferences(const std::vector<SqlRecord*>& rows,
     }
     // A row taken out of the grid is deleted, unless others name it, as a record would be.
     for (const auto& [key, row] : unmatched) {
-        const auto namings = RowsNaming(*row, HostApplication::Current().Catalog().Tables());
+        const auto namings = RowsNaming(*row);
         if (!namings.empty()) {
             throw Error(HostFormatText("La riga %s non può essere tolta: la usano %s.", row->KeyText(),
                                        DescribeNamings(namings)));

@@ -138,7 +138,7 @@ void CAbstractFormDoc::SaveRecord() {
 
 void CAbstractFormDoc::RefuseIfNamed() const {
     RefuseDeletion();
-    const auto namings = RowsNaming(*master_->AsRead(), HostApplication::Current().Catalog().Tables());
+    const auto namings = RowsNaming(*master_->AsRead());
     if (!namings.empty()) {
         throw Error(
             HostFormatText("Il record non può essere eliminato: lo usano %s.", DescribeNamings(namings)));
