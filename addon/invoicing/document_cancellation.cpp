@@ -55,12 +55,13 @@ bool DocumentCancellation::Cancel(const DocumentToCancel& document, const std::v
 
     bool cancelled = false;
     try {
+        // The rows let go of the document first: a document that anything else still names stays.
         Transaction transaction;
+        for (SqlRecord* row : rows) Reopen(*row, document.id);
         MessageCollector messages;
         const bool deleted = DeleteDocument(document.id, messages);
         form_.Messages.AddProblemsOf(messages);
         if (deleted && !form_.Messages.HasErrors()) {
-            for (SqlRecord* row : rows) Reopen(*row, document.id);
             transaction.Commit();
             cancelled = true;
         }

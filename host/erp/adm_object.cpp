@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/database/references.h"
 #include "host/erp/adm_fault.h"
 #include "host/values/format.h"
 
@@ -93,6 +94,7 @@ bool AdmObjectBase::DeleteDocument() {
     Forget();
     return Transact([&] {
         ReadHeader();
+        RefuseIfNamed();
         DeleteLines();
         Delete(*header_);
         AfterDelete();
@@ -147,6 +149,13 @@ void AdmObjectBase::WriteLines() {
     if (std::ranges::equal(lines_, loadedLines_, same)) return;
     if (storedHeader_) DeleteLines();
     for (const auto& line : lines_) Insert(*line);
+}
+
+void AdmObjectBase::RefuseIfNamed() const {
+    const auto namings = RowsNaming(*header_);
+    if (namings.empty()) return;
+    throw Error(HostFormatText("%s: il documento non può essere eliminato, lo usano %s.", NameOf(id_),
+                               DescribeNamings(namings)));
 }
 
 void AdmObjectBase::DeleteLines() {

@@ -77,6 +77,8 @@ private:
     void ReadHeader();
     void WriteLines();
     void DeleteLines();
+    // Throws while rows of other records name the document: those that go with it do not count.
+    void RefuseIfNamed() const;
 
     AdmObjectId id_;
     const TableSchema& lineTable_;

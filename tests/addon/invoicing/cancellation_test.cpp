@@ -8,6 +8,7 @@
 #include "host/erp/movements.h"
 #include "host/erp/open_items.h"
 #include "tests/addon/invoicing/invoicing_office.h"
+#include "tests/support/books_are_whole.h"
 
 namespace velonte {
 namespace {
@@ -258,21 +259,14 @@ TEST_F(InvoiceCancellation, OnlyTheRangeIsCancelledAndBoundsTypedInEitherOrderMa
 }
 
 // A waybill of no receipt book that an invoice billed could never be invoiced by the run again; it goes
-// back to not issued. A pickup with the same mark is no delivery of the invoice, and stays.
-TEST_F(InvoiceCancellation, AWaybillOfNoReceiptBookGoesBackToNotIssuedAndAPickupIsNotTouched) {
+// back to not issued.
+TEST_F(InvoiceCancellation, AWaybillOfNoReceiptBookGoesBackToNotIssued) {
     const int third = documents_[2];
     ASSERT_TRUE(Change(WithKey<TOrbBollette>(2005, 16, false), [&](TOrbBollette& waybill) {
         waybill.Bollettario.Clear();
         waybill.RegistroIVA = "VEN";
         waybill.IdFattura = third;
     }));
-    TOrbBollette pickup;
-    pickup.Anno = 2005;
-    pickup.IdBolletta = 16;
-    pickup.Ritiro = true;
-    pickup.Data = MakeDate(2005, 3, 4);
-    pickup.IdFattura = third;
-    Insert(pickup);
 
     Open(Cancellations[0]).Set(sales::DallaFattura, "3").Run();
     const TOrbBollette fiscal = Find<TOrbBollette>(2005, 16, false).value();
@@ -282,8 +276,28 @@ TEST_F(InvoiceCancellation, AWaybillOfNoReceiptBookGoesBackToNotIssuedAndAPickup
     const TOrbBollette receiptBook = Find<TOrbBollette>(2005, 20, false).value();
     EXPECT_TRUE(receiptBook.Emessa);
     EXPECT_EQ(receiptBook.Numero, "000020");
-    EXPECT_EQ(Find<TOrbBollette>(2005, 16, true).value().IdFattura, third);
     EXPECT_EQ(clerk.Number(sales::TotaleBolletteRiaperte), 2);
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// A pickup is no delivery of the invoice, so the cancellation does not take it back; while it still
+// names the invoice, the invoice stays, with its deliveries, and the run says why.
+TEST_F(InvoiceCancellation, AnInvoiceThatARowItDoesNotReopenStillNamesStays) {
+    const int third = documents_[2];
+    TOrbBollette pickup;
+    pickup.Anno = 2005;
+    pickup.IdBolletta = 16;
+    pickup.Ritiro = true;
+    pickup.Data = MakeDate(2005, 3, 4);
+    pickup.IdFattura = third;
+    Insert(pickup);
+
+    Open(Cancellations[0]).Set(sales::DallaFattura, "3").Run();
+    EXPECT_THAT(clerk.Boxes(), ElementsAre(HasSubstr("non può essere eliminato, lo usano bollette (1)")));
+    EXPECT_EQ(clerk.Number(sales::TotaleFattureAnnullate), 0);
+    EXPECT_EQ(Find<TOrbBollette>(2005, 20, false).value().IdFattura, third);
+    EXPECT_EQ(Find<TOrbBollette>(2005, 16, true).value().IdFattura, third);
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
 // A fiscal delivery makes its own invoice when it is issued on its save, under the register's next number.

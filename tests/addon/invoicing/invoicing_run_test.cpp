@@ -32,10 +32,10 @@ protected:
 
     // As the cancellation of an invoice will: it goes, and its waybills are due again.
     static void CancelInvoice(const InvoiceRecord& invoice) {
-        MessageCollector messages;
-        ASSERT_TRUE(HostDeleteDocument<ADMDocVenObj>(invoice.Id, messages)) << messages.Text();
         TOrbBollette waybill;
         TableCursor(waybill).Where(waybill.IdFattura, invoice.Id).UpdateAll({{waybill.IdFattura, 0}});
+        MessageCollector messages;
+        ASSERT_TRUE(HostDeleteDocument<ADMDocVenObj>(invoice.Id, messages)) << messages.Text();
     }
 };
 
