@@ -178,7 +178,8 @@ void FormWindow::Refresh() {
 bool FormWindow::FocusRequested() {
     Control* requested = frame_->GetView().TakeFocusRequest();
     ControlEditor* editor = requested ? page_.EditorOf(*requested) : nullptr;
-    if (!editor) return false;
+    // A field that the record keeps read-only is no place to start typing: the first that takes it is.
+    if (!editor || (!editor->IsUsable() && !dynamic_cast<GridEditor*>(editor))) return false;
     if (auto* grid = dynamic_cast<GridEditor*>(editor)) {
         grid->FocusColumn(*requested);
     } else {
