@@ -5,6 +5,7 @@
 #include "addon/waybills/waybill_document.h"
 #include "addon/waybills/waybill_numbering.h"
 #include "host/database/rows.h"
+#include "host/erp/movements.h"
 #include "host/values/text.h"
 
 // A waybill that the road, the books or another waybill rest on is not deleted: the clerk is told what
@@ -45,6 +46,16 @@ std::string ListsHolding(const TOrbBollette& waybill) {
     return (lists.size() == 1 ? "nella distinta " : "nelle distinte ") + Join(lists, ", ");
 }
 
+// The movement goes once the waybill no longer names it.
+void DeleteStockMovement(const TOrbBollette& waybill) {
+    const long movement = waybill.IdMovMag.Get();
+    if (movement == 0) return;
+    Change(waybill, [](TOrbBollette& stored) { stored.IdMovMag = 0; });
+    MessageCollector messages;
+    if (!HostDeleteDocument<ADMMovimentiMagazzinoObj>(static_cast<int>(movement), messages))
+        throw Error(messages.Text());
+}
+
 }  // namespace
 
 // Asked again inside the deletion's transaction, of the waybill as it is stored then.
@@ -72,10 +83,11 @@ void COrbBolletteDoc::RefuseDeletion() const {
         throw Error(HostLoadString(LaterNumberGiven, number, stored.Numero, stored.Bollettario));
 }
 
-// The pickup is not delivered any more, and the stored delivery is back in storage under the number it
-// had there.
+// The goods of a waybill that never was did not move. The pickup is not delivered any more, and the stored
+// delivery is back in storage under the number it had there.
 bool COrbBolletteDoc::OnDeleteRecord() {
     const TOrbBollette& delivery = Waybill();
+    DeleteStockMovement(delivery);
     if (delivery.Ritiro) return true;
     GiveBackReceiptBookNumber(delivery);
     TOrbBollette source;

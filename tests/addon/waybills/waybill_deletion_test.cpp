@@ -1,7 +1,9 @@
 #include "addon/resources/dispatch_dialog.h"
 #include "host/erp/fiscal_counters.h"
+#include "host/erp/movements.h"
 #include "tests/addon/waybills/delivery_office.h"
 #include "tests/addon/waybills/save_dialog.h"
+#include "tests/support/all_rows.h"
 #include "tests/support/books_are_whole.h"
 
 namespace velonte {
@@ -170,6 +172,23 @@ TEST_F(WaybillDeletion, ADeletedDeliveryGivesBackThePickupOrTheStoredWaybillItWa
         EXPECT_EQ(clerk.Number(id::IdBolletta), source.IdBolletta) << "offered again";
         clerk.Close().Open("RunFormBolletteConsegna").Cancel();
     }
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// A pickup typed by mistake moved its goods in on its save; deleted, it takes its stock movement with it.
+TEST_F(WaybillDeletion, AWaybillThatMovedItsGoodsTakesItsStockMovementWithIt) {
+    clerk.Open("RunFormBolletteRitiro").New().Set(id::Porto, "FRANCO").Set(id::CodiceCliente, "C001");
+    clerk.AddRow(id::ParcelsGrid).Set(id::Segnacollo, 0, "R-1").Set(id::Articolo, 0, "MERCE").No();
+    clerk.Save().Set(box::Stampa, false).Ok();
+    ASSERT_THAT(clerk.Boxes(), IsEmpty());
+    ASSERT_NE(Find<TOrbBollette>(Year, 1, true).value().IdMovMag, 0);
+    ASSERT_EQ(All<StockMovementRecord>().size(), 1u);
+
+    clerk.Delete().Yes();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_FALSE(Find<TOrbBollette>(Year, 1, true));
+    EXPECT_THAT(All<StockMovementRecord>(), IsEmpty());
+    EXPECT_THAT(All<StockMovementLineRecord>(), IsEmpty());
     EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
