@@ -23,6 +23,7 @@ void AbstractRows::InsertRow(int index) {
 }
 
 void AbstractRows::DeleteRow(int index) {
+    BeforeDelete(index);
     if (index < CurrentIndex()) current_ = CurrentIndex() - 1;
     EraseRow(index);
     RenumberFrom(index);

@@ -29,6 +29,8 @@ protected:
         lineColumn_ = &Prototype().ColumnOf(prototypeColumn);
     }
 
+    // Runs while the row at the index is still there, just before it goes.
+    virtual void BeforeDelete(int /*index*/) {}
     // These run after the rows from the index on have been renumbered.
     virtual void RenumberAfterInsert(int /*index*/) {}
     virtual void RenumberAfterDelete(int /*index*/) {}
@@ -79,6 +81,8 @@ protected:
     virtual void LockRowFieldsForEdit(Row& /*row*/) {}
     virtual void LockFieldsForNewRows(Row& /*row*/) {}
     virtual std::optional<RowError> CheckRow(const Row& /*row*/) { return std::nullopt; }
+    // What must hold between the rows, once each of them has passed CheckRow.
+    virtual std::optional<RowError> CheckRowsTogether() { return std::nullopt; }
 
 private:
     void Load() override {
@@ -105,7 +109,7 @@ private:
         for (const Row& row : rows_) {
             if (auto error = CheckRow(row)) return error;
         }
-        return std::nullopt;
+        return CheckRowsTogether();
     }
 
     void Write() override {
