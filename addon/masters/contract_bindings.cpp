@@ -48,9 +48,40 @@ void DBTOrbContrattiZone::RenumberAfterInsert(int index) {
     band.DaQta = above && above->CodiceZona == band.CodiceZona ? above->AQta.Get() : 0.0;
 }
 
+void DBTOrbContrattiZone::BeforeDelete(int index) {
+    CloseUpAfter(Rows(), static_cast<std::size_t>(index), RowAt(index).CodiceZona.Get());
+}
+
 std::optional<RowError> DBTOrbContrattiZone::CheckRow(const TOrbContrattiZone& band) {
     if (!band.CodiceZona.IsBlank()) return std::nullopt;
     return RowError{"Il Campo CodiceZona è obbligatorio", &band.CodiceZona};
+}
+
+// Whatever path made them: bands loaded, typed, put in, taken out or moved to another zone. The clerk is
+// taken to the band at fault.
+std::optional<RowError> DBTOrbContrattiZone::CheckRowsTogether() {
+    const std::span<const TOrbContrattiZone> bands = Rows();
+    const auto fault = FindBandFault(bands, dynamic_cast<const TOrbContratti&>(MasterRecord()).TipoContratto);
+    if (!fault) return std::nullopt;
+    const TOrbContrattiZone& band = bands[fault->band];
+    switch (fault->kind) {
+        case BandFault::Kind::ZoneRepeated:
+            return RowError{std::string(ZoneRepeated.text), &band.CodiceZona};
+        case BandFault::Kind::Unchained: {
+            const auto above = BandOfZoneAbove(bands, fault->band, band.CodiceZona.Get());
+            return RowError{HostFormatText("La fascia della riga %s, zona %s, comincia da %s, ma la fascia "
+                                           "precedente della zona finisce a %s.",
+                                           band.Riga, band.CodiceZona, band.DaQta, bands[*above].AQta),
+                            &band.CodiceZona};
+        }
+        case BandFault::Kind::Backwards:
+            return RowError{
+                HostFormatText("La fascia della riga %s, zona %s, va da %s a %s: il campo 'A Q.tà' "
+                               "deve essere maggiore del campo 'Da Q.tà'.",
+                               band.Riga, band.CodiceZona, band.DaQta, band.AQta),
+                &band.AQta};
+    }
+    return std::nullopt;
 }
 
 }  // namespace velonte

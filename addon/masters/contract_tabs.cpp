@@ -5,11 +5,8 @@
 namespace velonte {
 namespace {
 
-constexpr StringResource UpperBoundBelowLower{
-    31130, "Il campo 'A Q.tà' non può essere inferiore al campo 'Da Q.tà'"};
 constexpr StringResource ScaleMinimumOutOfBand{
     31131, "Il campo 'Minimo Scalare' deve essere compreso tra 1 e il valore campo 'A Q.tà'"};
-constexpr StringResource ZoneRepeated{31132, "La zona indicata è già stata inserita nel contratto."};
 
 void Report(CAbstractFormDoc& document, const StringResource& message) {
     document.Messages.AddMessage(std::string(message.text));
@@ -83,8 +80,9 @@ void COrbContrattiZoneTD::BuildControlLinks() {
     OnChanged(MinimoScalare, &COrbContrattiZoneTD::OnMinimoScalareChanged);
 }
 
-// A band of the zone just above continues it. A zone that stands apart from its other bands, or has a
-// second band where one alone counts, is pointed out but left as typed.
+// A band of the zone just above continues it, and any other starts its zone from 0; the zone it leaves
+// closes up behind it. A zone that stands apart from its other bands, or has a second band where one
+// alone counts, is pointed out but left as typed.
 void COrbContrattiZoneTD::OnCodiceZonaChanged() {
     auto& document = Document<COrbContrattiDoc>();
     DBTOrbContrattiZone& bands = document.BandBinding;
@@ -92,6 +90,10 @@ void COrbContrattiZoneTD::OnCodiceZonaChanged() {
     if (!band) return;
     const int index = bands.CurrentIndex();
     band->Descrizione = document.ZoneLink.Record.Descrizione;
+    // A band without a zone leaves none: the copies that "Duplica zona" leaves below it follow it into
+    // the zone typed, as they stand.
+    const std::string left = document.PreviousValue().FormatText();
+    if (!left.empty()) CloseUpAfter(bands.Rows(), static_cast<std::size_t>(index), left);
 
     bool repeated = SplitsOfZone(bands.Rows(), static_cast<std::size_t>(index)) > 0;
     if (index > 0 && bands.RowAt(index - 1).CodiceZona == band->CodiceZona) {
@@ -103,26 +105,37 @@ void COrbContrattiZoneTD::OnCodiceZonaChanged() {
             band->PassoScalare = above.PassoScalare;
             band->PrezzoMinimo = above.PrezzoMinimo;
         }
+    } else {
+        band->DaQta = 0;
     }
     if (repeated) Report(document, ZoneRepeated);
     CompleteDuplicatedBands(bands.Rows(), static_cast<std::size_t>(index));
 }
 
-// The next band of the zone starts where this one now ends.
+// The next band of the zone starts where this one now ends. Where the quantity chooses the band, a bound
+// that would turn this band or the next one round is refused, and the old one stays; a next band whose
+// own bound is still to be typed sets no limit.
 void COrbContrattiZoneTD::OnAQtaChanged() {
     auto& document = Document<COrbContrattiDoc>();
-    DBTOrbContrattiZone& bands = document.BandBinding;
-    TOrbContrattiZone* band = bands.CurrentRow();
+    DBTOrbContrattiZone& binding = document.BandBinding;
+    TOrbContrattiZone* band = binding.CurrentRow();
     if (!band) return;
-    if (band->AQta < band->DaQta.Get()) {
-        Report(document, UpperBoundBelowLower);
-        band->AQta = 0;
-        return;
+    const std::span<TOrbContrattiZone> bands = binding.Rows();
+    const auto below =
+        BandOfZoneBelow(bands, static_cast<std::size_t>(binding.CurrentIndex()), band->CodiceZona.Get());
+    TOrbContrattiZone* next = below ? &bands[*below] : nullptr;
+    if (!HasOneBandPerZone(document.Contract().TipoContratto)) {
+        const TOrbContrattiZone* limit = next && !next->AQta.IsBlank() ? next : nullptr;
+        if (band->AQta <= band->DaQta || (limit && band->AQta >= limit->AQta)) {
+            throw Error(limit ? HostFormatText("Il campo 'A Q.tà' deve essere maggiore di %s e minore di %s, "
+                                               "dove finisce la fascia seguente della stessa zona.",
+                                               band->DaQta, limit->AQta)
+                              : HostFormatText("Il campo 'A Q.tà' deve essere maggiore di %s, dove comincia "
+                                               "la fascia.",
+                                               band->DaQta));
+        }
     }
-    const int next = bands.CurrentIndex() + 1;
-    if (next < bands.RowCount() && bands.RowAt(next).CodiceZona == band->CodiceZona) {
-        bands.RowAt(next).DaQta = band->AQta;
-    }
+    if (next) next->DaQta = band->AQta;
 }
 
 void COrbContrattiZoneTD::OnMinimoScalareChanged() {

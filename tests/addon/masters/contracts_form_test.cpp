@@ -174,17 +174,20 @@ TEST_F(ContractsForm, AChargePutInAtTheTopIsStoredFirstAndTheWayBackLeavesTheCon
     EXPECT_THAT(stored(), ElementsAre("1 PREAVV", "2 CARB", "3 SPONDA"));
 }
 
-TEST_F(ContractsForm, ABoundOrAMinimumOutsideTheBandIsRefusedAndCleared) {
+// A bound is refused with its old value kept; a minimum is refused and cleared.
+TEST_F(ContractsForm, ABoundOrAMinimumOutsideTheBandIsRefused) {
     NewContract("C005", Type::ScaledByTaxableWeight);
     AddBand("MI", 50, 10);
     AddBand("MI", 80, 14);
     AddBand("MI", 200, 20);
     clerk.Set(band::AQta, 1, 40.0);
-    EXPECT_THAT(clerk.Boxes(), ElementsAre("Il campo 'A Q.tà' non può essere inferiore al campo 'Da Q.tà'"));
-    EXPECT_EQ(clerk.Number(band::AQta, 1), 0);
+    EXPECT_THAT(clerk.Boxes(), ElementsAre("Il campo 'A Q.tà' deve essere maggiore di 50,00 e minore di "
+                                           "200,00, dove finisce la fascia seguente della stessa zona."));
+    EXPECT_EQ(clerk.Number(band::AQta, 1), 80);
     EXPECT_EQ(clerk.Number(band::DaQta, 2), 80);
-    clerk.Set(band::AQta, 1, 50.0);
+    clerk.Set(band::AQta, 1, 60.0);
     EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_EQ(clerk.Number(band::DaQta, 2), 60);
 
     const std::string outOfBand =
         "Il campo 'Minimo Scalare' deve essere compreso tra 1 e il valore campo 'A Q.tà'";
