@@ -14,10 +14,13 @@ void DBTOrbDistinte::SetFindableFields() {
 }
 
 // The number is given at the save. The dispatch list never takes the return odometer reading, and the
-// delivery outcome never the departure one.
+// delivery outcome never the departure one. The driver's invoice and agents' movement are written by the
+// runs that pay him and by their cancellations alone: a number typed there would pay the list twice, or
+// never.
 void DBTOrbDistinte::LockFieldsForNew() {
     SetReadOnly(true, Record.Anno, Record.IdDistinta,
-                isDeliveryOutcome_ ? Record.KmIniziali : Record.KmFinali);
+                isDeliveryOutcome_ ? Record.KmIniziali : Record.KmFinali, Record.IdFattura,
+                Record.IdMovAgente);
 }
 
 // Once the trip is made, its date, line, vehicle and driver are history.
