@@ -83,6 +83,8 @@ protected:
     void AfterSaveEditedRecord() override { PrintAfterSave(); }
     // Offers to free the waybills of the list.
     bool OnDeleteRecord() override;
+    // A list whose cash is posted stays.
+    void RefuseDeletion() const override;
     // The waybills of rows removed since the list was read, that nobody else has taken meanwhile. Both
     // the list's save and the outcome's run it.
     void FreeRemovedWaybills();

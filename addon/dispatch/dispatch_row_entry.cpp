@@ -36,6 +36,7 @@ void SwapWaybills(TOrbDistinteRighe& one, TOrbDistinteRighe& other) {
     swap(&TOrbDistinteRighe::Incassata);
     swap(&TOrbDistinteRighe::MotivoGiacenza);
     swap(&TOrbDistinteRighe::GiacentePresso);
+    swap(&TOrbDistinteRighe::IdIncasso);
 }
 
 }  // namespace
