@@ -132,6 +132,7 @@ void COrbDistinteDoc::FreeWaybill(const TOrbDistinteRighe& row) {
 }
 
 bool COrbDistinteDoc::PrepareSave() {
+    KeepWhatWasPaid();
     COrbConfermaOperazioniDlg dialog(*this);
     if (!dialog.DoModal()) return false;
     if (FormMode() == Mode::New) AssignListNumber(true);
