@@ -12,6 +12,16 @@
 namespace velonte {
 namespace {
 
+constexpr StringResource KeptWhilePaid{
+    31694,
+    "La distinta %s è pagata all'autista %s: le sue bollette, la data, l'automezzo, l'autista e i km non si "
+    "possono cambiare. Per cambiarli, annullare prima %s."};
+constexpr StringResource PaidNotDeleted{
+    31695, "La distinta %s è pagata all'autista %s: per eliminarla, annullare prima %s."};
+constexpr StringResource CashedNotDeleted{
+    31696,
+    "La distinta %s non può essere eliminata: il suo incasso è registrato con %s %s in Prima Nota (%s)."};
+
 std::string ListCaption(const TOrbDistinte& list) {
     return list.Anno.FormatText() + "/" + list.IdDistinta.FormatText();
 }
@@ -72,11 +82,7 @@ void COrbDistinteDoc::RefuseIfPaid() const { RefuseIfPaid(MasterBinding.Record);
 void COrbDistinteDoc::RefuseIfPaid(const TOrbDistinte& list) {
     if (!IsPaidToDriver(list)) return;
     const DriverPay pay = PayOf(list);
-    throw Error(
-        HostFormatText("La distinta %s è pagata all'autista %s: le sue bollette, la data, "
-                       "l'automezzo, l'autista e i km non si possono cambiare. Per cambiarli è "
-                       "necessario annullare prima %s.",
-                       ListCaption(list), pay.how, pay.undo));
+    throw Error(HostLoadString(KeptWhilePaid, ListCaption(list), pay.how, pay.undo));
 }
 
 // Read as stored now, within the save: what was paid is what the runs wrote, whatever the form shows.
@@ -94,17 +100,12 @@ void COrbDistinteDoc::RefuseDeletion() const {
     const TOrbDistinte& list = MasterBinding.Record;
     if (IsPaidToDriver(list)) {
         const DriverPay pay = PayOf(list);
-        throw Error(HostFormatText(
-            "La distinta %s è pagata all'autista %s: per eliminarla è necessario annullare prima %s.",
-            ListCaption(list), pay.how, pay.undo));
+        throw Error(HostLoadString(PaidNotDeleted, ListCaption(list), pay.how, pay.undo));
     }
     const std::vector<std::string> entries = CashEntriesOf(list);
     if (entries.empty()) return;
-    throw Error(
-        HostFormatText("La distinta %s non può essere eliminata: il suo incasso è registrato con %s "
-                       "%s in Prima Nota (%s).",
-                       ListCaption(list), static_cast<int>(entries.size()),
-                       entries.size() == 1 ? "registrazione" : "registrazioni", Join(entries, ", ")));
+    throw Error(HostLoadString(CashedNotDeleted, ListCaption(list), entries.size(),
+                               entries.size() == 1 ? "registrazione" : "registrazioni", Join(entries, ", ")));
 }
 
 }  // namespace velonte

@@ -145,7 +145,7 @@ TEST_F(KeptLists, APaidListKeepsWhatItWasPaidForUntilThePayIsCancelled) {
         const std::string list = "La distinta 2005/" + std::to_string(c.list);
         const std::string kept = HostFormatText(
             "%s è pagata all'autista %s: le sue bollette, la data, l'automezzo, l'autista e i km non si "
-            "possono cambiare. Per cambiarli è necessario annullare prima %s.",
+            "possono cambiare. Per cambiarli, annullare prima %s.",
             list, c.paidWith, c.cancelFirst);
         const std::vector<std::string> rows = RowsOf(c.list);
 
@@ -167,9 +167,9 @@ TEST_F(KeptLists, APaidListKeepsWhatItWasPaidForUntilThePayIsCancelled) {
         EXPECT_THAT(clerk.Boxes(), IsEmpty()) << c.list;
         EXPECT_EQ(StoredList(c.list).Annotazioni, "Pagata all'autista") << c.list;
         clerk.Delete();
-        EXPECT_THAT(clerk.Boxes(), ElementsAre(list + " è pagata all'autista " + std::string(c.paidWith) +
-                                               ": per eliminarla è necessario annullare prima " +
-                                               std::string(c.cancelFirst) + "."))
+        EXPECT_THAT(clerk.Boxes(),
+                    ElementsAre(list + " è pagata all'autista " + std::string(c.paidWith) +
+                                ": per eliminarla, annullare prima " + std::string(c.cancelFirst) + "."))
             << c.list;
         EXPECT_EQ(clerk.Question(), "") << c.list;
 
@@ -216,7 +216,7 @@ TEST_F(KeptLists, ASaveThatWouldChangeWhatWasPaidIsRefused) {
         clerk.Boxes(),
         ElementsAre("La distinta 2005/1 è pagata all'autista con il movimento agenti 1 del 09/03/2005: "
                     "le sue bollette, la data, l'automezzo, l'autista e i km non si possono "
-                    "cambiare. Per cambiarli è necessario annullare prima le provvigioni con "
+                    "cambiare. Per cambiarli, annullare prima le provvigioni con "
                     "Annullamento Provvigioni."));
     EXPECT_EQ(clerk.FormMode(), Mode::Edit);
     EXPECT_EQ(clerk.RowCount(Rows), 1);
