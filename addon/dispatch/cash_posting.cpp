@@ -105,7 +105,7 @@ bool PayInstalments(ADMPartiteAttiveObj& item, double paid, int entryId, const T
 
 void COrbConsegneDoc::PostCashCollection() {
     const TOrbParametri settings = ReadSettings();
-    for (const TOrbDistinteRighe& row : RowsBinding.Rows()) {
+    for (TOrbDistinteRighe& row : RowsBinding.Rows()) {
         if (!row.Incassata) continue;
         const auto waybill = Find<TOrbBollette>(row.AnnoBolletta, row.IdBolletta, row.Ritiro);
         if (!waybill || waybill->Incassata || HasMovedOn(*waybill)) continue;
@@ -114,8 +114,7 @@ void COrbConsegneDoc::PostCashCollection() {
 }
 
 // A row that cannot be posted now is told to the clerk and left as it was, for the next save to post.
-COrbConsegneDoc::RowPosting COrbConsegneDoc::PostRow(const TOrbDistinteRighe& row,
-                                                     const TOrbBollette& waybill,
+COrbConsegneDoc::RowPosting COrbConsegneDoc::PostRow(TOrbDistinteRighe& row, const TOrbBollette& waybill,
                                                      const TOrbParametri& settings) {
     const std::string caption = "Incasso della bolletta " + waybill.Anno.FormatText() + "/" +
                                 waybill.IdBolletta.FormatText() + " non registrato: ";
@@ -144,6 +143,8 @@ COrbConsegneDoc::RowPosting COrbConsegneDoc::PostRow(const TOrbDistinteRighe& ro
         }
         Change(waybill, [](TOrbBollette& stored) { stored.Incassata = true; });
         transaction.Commit();
+        // The list keeps the entry in its row, which the save writes next, and stays while it does.
+        row.IdIncasso = entryId;
         return RowPosting::Posted;
     } catch (const Error& error) {
         refusal.AddMessage(error.what());

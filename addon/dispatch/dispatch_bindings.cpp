@@ -8,23 +8,32 @@
 
 namespace velonte {
 
+bool IsPaidToDriver(const TOrbDistinte& list) { return list.IdFattura != 0 || list.IdMovAgente != 0; }
+
 void DBTOrbDistinte::SetFindableFields() {
     velonte::SetFindable(Record.Anno, Record.IdDistinta, Record.Data, Record.CodiceLinea,
                          Record.TargaAutomezzo, Record.CodiceAutista, Record.Descrizione);
 }
 
 // The number is given at the save. The dispatch list never takes the return odometer reading, and the
-// delivery outcome never the departure one.
+// delivery outcome never the departure one. The driver's invoice and agents' movement are written by the
+// runs that pay him and by their cancellations alone: a number typed there would pay the list twice, or
+// never.
 void DBTOrbDistinte::LockFieldsForNew() {
     SetReadOnly(true, Record.Anno, Record.IdDistinta,
-                isDeliveryOutcome_ ? Record.KmIniziali : Record.KmFinali);
+                isDeliveryOutcome_ ? Record.KmIniziali : Record.KmFinali, Record.IdFattura,
+                Record.IdMovAgente);
 }
 
-// Once the trip is made, its date, line, vehicle and driver are history.
+// Once the trip is made, its date, line, vehicle and driver are history. Once the driver is paid, so is
+// what his pay was reckoned from.
 void DBTOrbDistinte::LockFieldsForEdit() {
     LockFieldsForNew();
     if (isDeliveryOutcome_)
         SetReadOnly(true, Record.Data, Record.CodiceLinea, Record.TargaAutomezzo, Record.CodiceAutista);
+    if (IsPaidToDriver(Record))
+        SetReadOnly(true, Record.Data, Record.TargaAutomezzo, Record.CodiceAutista, Record.KmIniziali,
+                    Record.KmFinali);
 }
 
 bool DBTOrbDistinte::IsKeyComplete() { return !Record.Anno.IsBlank() && !Record.IdDistinta.IsBlank(); }
@@ -45,10 +54,14 @@ void DBTOrbDistinteRighe::InitNewRow(TOrbDistinteRighe& row) {
     document_.BollettaLink.SetYearFilter(row.AnnoBolletta);
 }
 
-// The delivery outcome records what happened to the waybills that went out; it does not change them.
+// The delivery outcome records what happened to the waybills that went out; it does not change them, and
+// neither does anyone once the driver is paid for them. What happened on the trip is not part of his pay.
 void DBTOrbDistinteRighe::LockRowFieldsForEdit(TOrbDistinteRighe& row) {
-    if (isDeliveryOutcome_) SetReadOnly(true, row.Posizione, row.AnnoBolletta, row.IdBolletta, row.Ritiro);
+    if (isDeliveryOutcome_ || IsPaidToDriver(document_.MasterBinding.Record))
+        SetReadOnly(true, row.Posizione, row.AnnoBolletta, row.IdBolletta, row.Ritiro);
 }
+
+void DBTOrbDistinteRighe::RefuseChangingRows() const { document_.RefuseIfPaid(); }
 
 std::optional<RowError> DBTOrbDistinteRighe::CheckRow(const TOrbDistinteRighe& row) {
     if (row.Posizione.IsBlank()) return RowError{"Il Campo Posizione è obbligatorio", &row.Posizione};

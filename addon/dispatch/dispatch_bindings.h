@@ -14,6 +14,10 @@ namespace velonte {
 
 class COrbDistinteDoc;
 
+// The driver has been paid for the list, by a purchase invoice or by an agents' movement, as reckoned from
+// its waybills, its date, its driver and its odometer readings.
+bool IsPaidToDriver(const TOrbDistinte& list);
+
 class DBTOrbDistinte : public DBTMaster<TOrbDistinte> {
 public:
     explicit DBTOrbDistinte(bool isDeliveryOutcome) : isDeliveryOutcome_(isDeliveryOutcome) {}
@@ -47,6 +51,7 @@ private:
     void OnCurrentRowChanged() override;
     void RenumberAfterInsert(int index) override;
     void RenumberAfterDelete(int index) override;
+    void RefuseChangingRows() const override;
 
     COrbDistinteDoc& document_;
     const bool isDeliveryOutcome_;

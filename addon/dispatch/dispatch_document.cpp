@@ -51,8 +51,6 @@ void COrbDistinteDoc::SetUpList() {
     OnChanged(TargaAutomezzo, &COrbDistinteDoc::OnTargaAutomezzoChanged);
     OnChanged(ids::dispatch::CodiceAutista, &COrbDistinteDoc::OnCodiceAutistaChanged);
     OnChanged(ids::dispatch::Divisa, &COrbDistinteDoc::OnDivisaChanged);
-    OnChanged(ids::dispatch::IdFattura, &COrbDistinteDoc::ShowDriverDocuments);
-    OnChanged(ids::dispatch::IdMovAgente, &COrbDistinteDoc::ShowDriverDocuments);
     OnChanged(ids::dispatch::IdBolletta, &COrbDistinteDoc::CheckTypedWaybill);
     OnChanged(ids::dispatch::AnnoBolletta, &COrbDistinteDoc::OnRowKindOrYearChanged);
     OnChanged(ids::dispatch::Ritiro, &COrbDistinteDoc::OnRowKindOrYearChanged);
@@ -134,6 +132,7 @@ void COrbDistinteDoc::FreeWaybill(const TOrbDistinteRighe& row) {
 }
 
 bool COrbDistinteDoc::PrepareSave() {
+    KeepWhatWasPaid();
     COrbConfermaOperazioniDlg dialog(*this);
     if (!dialog.DoModal()) return false;
     if (FormMode() == Mode::New) AssignListNumber(true);

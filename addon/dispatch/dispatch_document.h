@@ -53,6 +53,9 @@ public:
     // The waybill lookup searches among the row's year and kind.
     void FollowRow(const TOrbDistinteRighe& row);
 
+    // Throws Error while the driver is paid for the list, saying how and what to cancel first.
+    void RefuseIfPaid() const;
+
     // The row entry, whose answers come by posted message.
     void OnReadBarcode();
     void OnCaricaLinea();
@@ -83,6 +86,10 @@ protected:
     void AfterSaveEditedRecord() override { PrintAfterSave(); }
     // Offers to free the waybills of the list.
     bool OnDeleteRecord() override;
+    // A list that the driver is paid for, or whose cash is posted, stays.
+    void RefuseDeletion() const override;
+    // Refuses a save that would change what the driver is paid for, as the list is stored now.
+    void KeepWhatWasPaid() const;
     // The waybills of rows removed since the list was read, that nobody else has taken meanwhile. Both
     // the list's save and the outcome's run it.
     void FreeRemovedWaybills();
@@ -92,6 +99,7 @@ private:
     static WaybillKey KeyOf(const TOrbDistinteRighe& row);
 
     void PrintAfterSave();
+    static void RefuseIfPaid(const TOrbDistinte& list);
     // Unless another list carries it by now.
     void FreeWaybill(const TOrbDistinteRighe& row);
 

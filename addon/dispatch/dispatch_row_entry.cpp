@@ -36,6 +36,7 @@ void SwapWaybills(TOrbDistinteRighe& one, TOrbDistinteRighe& other) {
     swap(&TOrbDistinteRighe::Incassata);
     swap(&TOrbDistinteRighe::MotivoGiacenza);
     swap(&TOrbDistinteRighe::GiacentePresso);
+    swap(&TOrbDistinteRighe::IdIncasso);
 }
 
 }  // namespace
@@ -73,6 +74,7 @@ bool COrbDistinteDoc::IsInRows(const TOrbDistinteRighe& waybill, int except) con
 void COrbDistinteDoc::OnReadBarcode() {
     const std::string text = BarCode.Get();
     BarCode.Clear();
+    RefuseIfPaid();
     if (const auto code = ReadWaybillBarcode(text)) {
         BollettaLink.SetPickupFilter(code->isPickup);
         BollettaLink.SetYearFilter(code->year);
@@ -189,6 +191,7 @@ bool COrbDistinteDoc::CanCaricaLinea() const {
 // already.
 void COrbDistinteDoc::OnCaricaLinea() {
     if (!CanCaricaLinea()) return;
+    RefuseIfPaid();
     const TOrbDistinte& list = MasterBinding.Record;
     TOrbBollette waybill;
     TableCursor open(waybill);
@@ -236,6 +239,7 @@ bool COrbDistinteDoc::CanMoveWaybill(int step) const {
 // that was above.
 void COrbDistinteDoc::MoveWaybill(int step) {
     if (!CanMoveWaybill(step)) return;
+    RefuseIfPaid();
     const int index = RowsBinding.CurrentIndex();
     TOrbDistinteRighe& current = RowsBinding.RowAt(index);
     TOrbDistinteRighe& other = RowsBinding.RowAt(index + step);

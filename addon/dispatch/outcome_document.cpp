@@ -71,6 +71,7 @@ void COrbConsegneDoc::OnNoneCashed() {
 
 // The cash posting goes its own way: what it could not post it tells, and the outcome is saved anyway.
 bool COrbConsegneDoc::PrepareSave() {
+    KeepWhatWasPaid();
     COrbConfermaOperazioniDlg dialog(*this);
     if (!dialog.DoModal()) return false;
     if (FormMode() == Mode::New) AssignListNumber(true);

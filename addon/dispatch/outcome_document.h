@@ -48,9 +48,8 @@ private:
     // storage, delivery date and cash are then no longer this list's.
     bool HasMovedOn(const TOrbBollette& waybill) const;
     void RaiseOdometer();
-    // The entry, the payments and the stamp of one row, all or nothing.
-    RowPosting PostRow(const TOrbDistinteRighe& row, const TOrbBollette& waybill,
-                       const TOrbParametri& settings);
+    // The entry, the payments and the stamp of one row, all or nothing; the row keeps the entry's id.
+    RowPosting PostRow(TOrbDistinteRighe& row, const TOrbBollette& waybill, const TOrbParametri& settings);
 };
 
 }  // namespace velonte

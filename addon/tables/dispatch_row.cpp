@@ -2,6 +2,7 @@
 
 #include "addon/tables/dispatch_list.h"
 #include "addon/tables/waybill.h"
+#include "host/erp/journal.h"
 
 namespace velonte {
 
@@ -16,6 +17,7 @@ void TOrbDistinteRighe::Describe(Columns& columns) {
     columns.Stored("Incassata", Incassata);
     columns.Stored("MotivoGiacenza", MotivoGiacenza, 50).Since(3);
     columns.Stored("GiacentePresso", GiacentePresso, 50).Since(3);
+    columns.Stored("IdIncasso", IdIncasso).Since(54);
 
     columns.Local("Cliente", Cliente, 16);
     columns.Local("Porto", Porto, 8);
@@ -33,6 +35,7 @@ void TOrbDistinteRighe::Describe(Columns& columns) {
 
     columns.BelongsTo<TOrbDistinte>(Anno, IdDistinta);
     columns.Names<TOrbBollette>(AnnoBolletta, IdBolletta, Ritiro);
+    columns.Names<JournalEntryRecord>(IdIncasso);
     columns.Caption("righe delle distinte");
 }
 

@@ -20,6 +20,8 @@ struct TOrbDistinteRighe : SqlRecord {
     BoolValue Incassata;         // cash collected
     StringValue MotivoGiacenza;  // why the goods are in storage
     StringValue GiacentePresso;  // where they are held
+    // The journal entry that posted the cash collected on the waybill when this list's outcome was saved.
+    LongValue IdIncasso;
 
     StringValue Cliente;  // from here on, copied from the waybill
     StringValue Porto;    // freight term

@@ -70,6 +70,7 @@ void CBodyEdit::DeleteRow(int row) {
 
 void CBodyEdit::ChangeRows(const std::function<void()>& change) {
     Page().Perform([&] {
+        rows_.RefuseChangingRows();
         const LongValue previousCount(rows_.RowCount());
         change();
         Page().NotifyTyped(Id(), previousCount);

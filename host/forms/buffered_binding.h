@@ -22,6 +22,9 @@ public:
     virtual bool CanAddRows() const { return true; }
     virtual bool CanInsertRows() const { return CanAddRows(); }
     virtual bool CanDeleteRows() const { return true; }
+    // Throws Error, saying why, when the clerk tries to add, insert or delete a row while the rows are
+    // to stay as they are for a reason of the record's own.
+    virtual void RefuseChangingRows() const {}
 
 protected:
     // That column holds each row's position, from 1, and the rows are read in its order.

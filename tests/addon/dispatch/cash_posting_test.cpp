@@ -2,6 +2,7 @@
 #include "host/erp/invoice_records.h"
 #include "host/erp/open_items.h"
 #include "tests/addon/dispatch/outcome_office.h"
+#include "tests/support/books_are_whole.h"
 
 namespace velonte {
 namespace {
@@ -238,6 +239,54 @@ TEST_F(CashPosting, AnInvoiceWithoutOpenItemsTakesNoPayment) {
     ASSERT_EQ(Entries().size(), 1u);
     EXPECT_TRUE(PaymentsOf(Entries()[0].Id).empty());
     EXPECT_TRUE(Stored(2005, 15).Incassata);
+}
+
+// 15 pays its invoice with 124 and 14 collects 30 on delivery; the entries and the invoice's payment name
+// the list and its waybills, so the list stays. One whose cash was never posted goes as before.
+TEST_F(CashPosting, AListWhoseCashIsPostedStaysWithTheEntriesThatNameIt) {
+    Bill({{1, Instalment, 300}});
+    Change(Stored(2005, 14), [](TOrbBollette& waybill) {
+        waybill.Porto = "ASSEGN";
+        waybill.Numero = "F14";
+        waybill.TotaleDaPagare = 30;
+        waybill.TotaleDocumento = 30;
+    });
+    RecordTheTrip();
+    clerk.Set(Incassata, 2, true);
+    SaveOutcome();
+    const auto entries = Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_THAT(PaymentsOf(entries[0].Id), ElementsAre(Paid{1, 124}));
+    // The company's first two documents.
+    const std::string refusal =
+        "La distinta 2005/1 non può essere eliminata: il suo incasso è registrato con 2 registrazioni in "
+        "Prima Nota (Id 1 del 15/03/2005, Id 2 del 15/03/2005).";
+    for (const char* form : {"RunFormConsegne", "RunFormDistinte"}) {
+        clerk.Open(form).Find({{IdDistinta, list}}).Delete();
+        EXPECT_THAT(clerk.Boxes(), ElementsAre(refusal)) << form;
+        EXPECT_EQ(clerk.Question(), "") << form;
+        EXPECT_EQ(clerk.Number(IdDistinta), list) << form;
+    }
+    EXPECT_TRUE(Find<TOrbDistinte>(2005, list));
+    EXPECT_EQ(ListOf(2005, 15), std::pair(2005, list));
+    EXPECT_EQ(Entries().size(), 2u);
+
+    // Cashed on the road, but saved without posting: nothing names the list.
+    clerk.Open("RunFormDistinte");
+    const int unposted = SaveList({"0200512"});
+    clerk.Open("RunFormConsegne").Find({{IdDistinta, unposted}}).Edit();
+    clerk.Set(Consegnata, 0, true).Set(Incassata, 0, true);
+    clerk.Save()
+        .Set(ids::confirm_operations::Contabilizza, false)
+        .Set(ids::confirm_operations::Stampa, false)
+        .Ok();
+    clerk.Delete();
+    EXPECT_EQ(clerk.Question(), "Confermi l'eliminazione del record corrente?");
+    clerk.Yes().Yes();
+    EXPECT_FALSE(Find<TOrbDistinte>(2005, unposted));
+    EXPECT_EQ(ListOf(2005, 12), std::pair(0, 0));
+    EXPECT_EQ(Entries().size(), 2u);
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
 }  // namespace
