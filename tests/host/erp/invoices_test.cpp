@@ -167,6 +167,7 @@ TEST_F(Invoices, ARefusedSaveNamesTheCodeAndWritesNothing) {
         {"'000009'", [](auto& sale) { sale.GetHeader().Number = "000009"; }},
         {"'CHF'", [](auto& sale) { sale.ApplyCurrency("CHF"); }},
         {"'NESSUNO'", [](auto& sale) { sale.ApplyAccountingTemplate("NESSUNO"); }},
+        {"14/03/2005", [](auto& sale) { sale.GetHeader().VatDate = DateValue(MakeDate(2005, 3, 14)); }},
         {"Il conto", [](auto& sale) { sale.ApplyAccountingTemplate("INCASSO"); }},
     };
     const auto before = Contents();
