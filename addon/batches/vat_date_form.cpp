@@ -12,6 +12,11 @@ namespace {
 constexpr StringResource NothingToDo{31590, "Nessun documento da elaborare"};
 constexpr StringResource NoVatDate{31591, "Indicare la data di competenza IVA dei documenti del periodo."};
 constexpr StringResource EntryNotUpdated{31592, "Fattura numero %s del %s non aggiornata: %s"};
+constexpr StringResource BeforeTheDocuments{
+    31593,
+    "La data di competenza IVA %s precede la data della fattura numero %s del %s: nessuna fattura è "
+    "stata aggiornata."};
+constexpr StringResource AlreadyThere{31594, "Fatture che avevano già la data di competenza IVA %s: %s."};
 
 }  // namespace
 
@@ -35,14 +40,22 @@ void COrbAggiornaDataIVADoc::RunBatch() {
     }
 
     JournalEntryRecord entry;
-    TableCursor entries(entry);
-    entries.WhereBetween(entry.DocumentDate, DallaData, AllaData)
+    TableCursor query(entry);
+    query.WhereBetween(entry.DocumentDate, DallaData, AllaData)
         .Where(entry.Status, EntryStatus::Final)
         .Where(entry.PartyType, PartyKind::Customer)
-        .Where(entry.Kind, EntryKind::IssuedDocument);
-    if (!AncheNoteCredito) entries.Where(entry.DocumentType, EntryDocument::Invoice);
-    if (!entries.Run()) {
+        .Where(entry.Kind, EntryKind::IssuedDocument)
+        .OrderBy(entry.DocumentDate);
+    if (!AncheNoteCredito) query.Where(entry.DocumentType, EntryDocument::Invoice);
+    const std::vector<JournalEntryRecord> entries = ReadAll(query, entry);
+    if (entries.empty()) {
         HostMessageBox(NothingToDo.text);
+        return;
+    }
+    // A document counts for VAT from its own date on, and the period moves whole or not at all.
+    if (const JournalEntryRecord& latest = entries.back(); DataCompIVA < latest.DocumentDate) {
+        Messages.AddMessage(
+            HostLoadString(BeforeTheDocuments, DataCompIVA, latest.DocumentNumber, latest.DocumentDate));
         return;
     }
 
@@ -52,30 +65,42 @@ void COrbAggiornaDataIVADoc::RunBatch() {
         Messages.AddProblemsOf(reasons);
         return;
     }
-    for (; entries.HasRow(); entries.Next()) {
-        if (!UpdateEntry(*object, entry)) {
-            Messages.AddMessage(
-                HostLoadString(EntryNotUpdated, entry.DocumentNumber, entry.DocumentDate, reasons.Text()));
+    int alreadyThere = 0;
+    for (const JournalEntryRecord& each : entries) {
+        switch (UpdateEntry(*object, each)) {
+            case Outcome::Updated:
+                break;
+            case Outcome::AlreadyThere:
+                ++alreadyThere;
+                break;
+            case Outcome::Refused:
+                Messages.AddMessage(
+                    HostLoadString(EntryNotUpdated, each.DocumentNumber, each.DocumentDate, reasons.Text()));
+                break;
         }
         reasons.Clear();
     }
+    if (alreadyThere > 0)
+        Messages.AddMessage(HostLoadString(AlreadyThere, DataCompIVA, alreadyThere), Severity::Information);
     RefreshControls();
 }
 
-bool COrbAggiornaDataIVADoc::UpdateEntry(ADMDocPrimaNotaEmessoObj& entries, const JournalEntryRecord& entry) {
+COrbAggiornaDataIVADoc::Outcome COrbAggiornaDataIVADoc::UpdateEntry(ADMDocPrimaNotaEmessoObj& entries,
+                                                                    const JournalEntryRecord& entry) {
     Transaction transaction;
     JournalEntryRecord& header = entries.GetHeader();
     header.Id = entry.Id;
-    if (!entries.BrowseDocument()) return false;
+    if (!entries.BrowseDocument()) return Outcome::Refused;
+    if (header.VatDate == DataCompIVA) return Outcome::AlreadyThere;
     header.VatDate = DataCompIVA;
-    if (!entries.SaveDocument()) return false;
+    if (!entries.SaveDocument()) return Outcome::Refused;
     transaction.Commit();
 
     NumeroFattura = header.DocumentNumber;
     DataFattura = header.DocumentDate;
     TotaleFattureAggiornate += 1;
     RefreshControls();
-    return true;
+    return Outcome::Updated;
 }
 
 COrbAggiornaDataIVAView::COrbAggiornaDataIVAView() : CMasterFormView(VatDateDialog()) {}

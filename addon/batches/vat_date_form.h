@@ -9,8 +9,9 @@ class ADMDocPrimaNotaEmessoObj;
 struct JournalEntryRecord;
 
 // Moves the VAT competence date of the final entries of the customers' invoices dated in a period, and
-// with them that of the invoices. Only the entries that were saved are counted; the others are reported
-// when the run ends.
+// with them that of the invoices, unless the date precedes one of theirs. Only the entries that it
+// changed are counted; those that were refused, and how many had the date already, are reported when the
+// run ends.
 class COrbAggiornaDataIVADoc : public CBatchDoc {
 public:
     // The options.
@@ -29,8 +30,9 @@ private:
     void InitDefaults() override;
     void RunBatch() override;
 
-    // False, with the reason in the object's collector, when the entry stays as it was.
-    bool UpdateEntry(ADMDocPrimaNotaEmessoObj& entries, const JournalEntryRecord& entry);
+    // Refused leaves the reason in the object's collector.
+    enum class Outcome { Updated, AlreadyThere, Refused };
+    Outcome UpdateEntry(ADMDocPrimaNotaEmessoObj& entries, const JournalEntryRecord& entry);
 };
 
 class COrbAggiornaDataIVAView : public CMasterFormView {

@@ -1,5 +1,8 @@
 #include "addon/invoicing/invoice_print.h"
 
+#include <algorithm>
+
+#include "host/erp/currencies.h"
 #include "host/erp/invoice_records.h"
 #include "host/forms/strings.h"
 #include "host/values/format.h"
@@ -32,17 +35,14 @@ constexpr Function Functions[] = {
 constexpr int ReferenceFormat = 0x6C04024;
 constexpr int TotalLabel = 0x6C04043;
 
-// A VAT row's amounts in the invoice's currency, or in the company's.
+// "Bollo", the description of the stamp duty's row of the VAT summary.
+constexpr int StampDutyLabel = 0x6C04044;
+
+// A VAT row's amounts in one currency.
 struct VatAmounts {
     double taxable = 0;
     double tax = 0;
     double total = 0;
-
-    VatAmounts(const InvoiceVatRecord& row, bool inCompanyCurrency)
-        : taxable(inCompanyCurrency ? row.CompanyTaxable : row.Taxable),
-          tax(inCompanyCurrency ? row.CompanyTax : row.Tax),
-          total(inCompanyCurrency ? row.CompanyTotal : row.Total) {}
-    VatAmounts() = default;
 
     VatAmounts& operator+=(const VatAmounts& other) {
         taxable += other.taxable;
@@ -52,9 +52,63 @@ struct VatAmounts {
     }
 };
 
-std::vector<InvoiceVatRecord> VatRowsOf(int invoice) {
-    InvoiceVatRecord row;
-    return ReadAll(TableCursor(row).Where(row.Id, invoice).OrderBy(row.VatCode), row);
+// A row of the VAT summary as the invoice shows it, in the invoice's currency and in the company's.
+struct PrintedVatRow {
+    std::string code;
+    VatAmounts own;
+    VatAmounts company;
+    bool isStampDuty = false;
+    // The code's legal note is printed once, under its first row.
+    bool hasNote = true;
+
+    const VatAmounts& In(bool companyCurrency) const { return companyCurrency ? company : own; }
+};
+
+void TakeOut(VatAmounts& amounts, const VatAmounts& part, const CurrencyRounder& currency) {
+    amounts.taxable = currency.Round(amounts.taxable - part.taxable);
+    amounts.tax = currency.Round(amounts.tax - part.tax);
+    amounts.total = currency.Round(amounts.total - part.total);
+}
+
+bool IsNil(const PrintedVatRow& row) {
+    return IsZero(row.own.taxable) && IsZero(row.own.tax) && IsZero(row.company.taxable) &&
+           IsZero(row.company.tax);
+}
+
+// The VAT summary in the order of the codes. The save adds the stamp duty to the row of its code, as the
+// VAT register wants it; on paper it has a row of its own after that code's, so that the rows add up to
+// the taxable amount and the stamp duty that the totals show apart. The stamp duty bears no VAT of its
+// own: whatever VAT its code charges stays in that code's row, where the save worked it out on the whole.
+// A code that has only the stamp duty has no other row.
+std::vector<PrintedVatRow> VatRowsOf(int invoiceId) {
+    InvoiceVatRecord stored;
+    std::vector<PrintedVatRow> rows;
+    for (const InvoiceVatRecord& row :
+         ReadAll(TableCursor(stored).Where(stored.Id, invoiceId).OrderBy(stored.VatCode), stored)) {
+        rows.push_back({.code = row.VatCode.Get(),
+                        .own = {row.Taxable, row.Tax, row.Total},
+                        .company = {row.CompanyTaxable, row.CompanyTax, row.CompanyTotal}});
+    }
+    const auto invoice = Find<InvoiceRecord>(invoiceId);
+    if (!invoice || invoice->Totals.StampDuty.IsBlank()) return rows;
+    const InvoiceTotals& totals = invoice->Totals;
+    const auto ofItsCode = std::ranges::find(rows, totals.StampDutyVatCode.Get(), &PrintedVatRow::code);
+    if (ofItsCode == rows.end()) return rows;
+
+    PrintedVatRow stampDuty{.code = ofItsCode->code,
+                            .own = {totals.StampDuty, 0, totals.StampDuty},
+                            .company = {totals.CompanyStampDuty, 0, totals.CompanyStampDuty},
+                            .isStampDuty = true,
+                            .hasNote = false};
+    TakeOut(ofItsCode->own, stampDuty.own, CurrencyRounder(invoice->Currency));
+    TakeOut(ofItsCode->company, stampDuty.company, CurrencyRounder(CompanyCurrency));
+    if (IsNil(*ofItsCode)) {
+        stampDuty.hasNote = true;
+        *ofItsCode = stampDuty;
+    } else {
+        rows.insert(std::next(ofItsCode), stampDuty);
+    }
+    return rows;
 }
 
 template <class Record>
@@ -114,12 +168,13 @@ bool InvoicePrintFunctions::Answer(ReportRequest& request, int invoice, std::str
             const std::size_t position = PositionOf(request.Argument(0));
             request.result = position < rows.size();
             if (position >= rows.size()) return true;
-            const InvoiceVatRecord& row = rows[position];
+            const PrintedVatRow& row = rows[position];
             VatCodeReader vatCode;
-            vatCode.Find(row.VatCode);
-            PutAmounts(request, VatAmounts(row, request.id == CompanyVatRow), row.VatCode,
-                       vatCode.Record.Description);
-            if (request.id == VatRowWithNote) request.Argument(6) = vatCode.Record.LegalText;
+            vatCode.Find(row.code);
+            PutAmounts(request, row.In(request.id == CompanyVatRow), row.code,
+                       row.isStampDuty ? HostLoadString(StampDutyLabel) : vatCode.Record.Description.Get());
+            if (request.id == VatRowWithNote)
+                request.Argument(6) = row.hasNote ? vatCode.Record.LegalText.Get() : "";
             return true;
         }
         case VatTotalAfter:
@@ -132,7 +187,7 @@ bool InvoicePrintFunctions::Answer(ReportRequest& request, int invoice, std::str
             if (first >= rows.size()) return true;
             VatAmounts sum;
             for (std::size_t position = first; position < rows.size(); ++position)
-                sum += VatAmounts(rows[position], request.id == CompanyVatTotalAfter);
+                sum += rows[position].In(request.id == CompanyVatTotalAfter);
             PutAmounts(request, sum, "", HostLoadString(TotalLabel));
             return true;
         }

@@ -19,7 +19,7 @@ void Register(DatabaseCatalog& catalog) {
 }  // namespace
 
 void RegisterCoreTables(DatabaseCatalog& catalog) {
-    catalog.RegisterModule({.name = "Core"});
+    catalog.RegisterModule({.name = "Core", .release = CoreRelease});
     Register<CompanyRecord, PurchaseSettings, FinishedJobRecord>(catalog);
     Register<CustomerSupplierRecord, CustomerBranchRecord, CustomerDocumentRecord>(catalog);
     Register<CurrencyRecord, CurrencyRateRecord>(catalog);

@@ -4,6 +4,9 @@
 
 namespace velonte {
 
+// Raise it for every new column of the core's tables, and mark the column `.Since` the new release.
+inline constexpr int CoreRelease = 2;
+
 // The tables of the ERP core, with a new company's starting data and the sample company.
 void RegisterCoreTables(DatabaseCatalog& catalog);
 

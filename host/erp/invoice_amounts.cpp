@@ -48,7 +48,8 @@ InvoiceAmounts ComputeAmounts(InvoiceRecord& invoice, std::map<std::string, doub
     totals.StampDuty = currency.Round(totals.StampDuty);
     if (!totals.StampDuty.IsBlank()) taxableByCode[totals.StampDutyVatCode.Get()] += totals.StampDuty;
 
-    InvoiceAmounts amounts{.companyStampDuty = inCompanyCurrency(totals.StampDuty)};
+    totals.CompanyStampDuty = inCompanyCurrency(totals.StampDuty);
+    InvoiceAmounts amounts;
     double taxable = 0;
     double tax = 0;
     for (const auto& [code, sum] : taxableByCode) {

@@ -10,8 +10,6 @@ namespace velonte {
 struct InvoiceAmounts {
     std::vector<InvoiceVatRecord> vatSummary;
     std::vector<InvoiceInstalmentRecord> instalments;
-    // Part of the summary's company taxable amount.
-    double companyStampDuty = 0;
 };
 
 // Fills the invoice's totals from the sum of its lines under each VAT code. VAT is rounded once for each

@@ -74,10 +74,10 @@ void FillEntryLines(JournalEntryObject& entry, const InvoiceRecord& invoice, con
     partyLine.Party = invoice.Party;
 
     const Side other = Opposite(PartySide(invoice));
-    post(accounts->LinesAccount, other, totals.Taxable, companyTaxable - amounts.companyStampDuty);
+    post(accounts->LinesAccount, other, totals.Taxable, companyTaxable - totals.CompanyStampDuty);
     if (!totals.Tax.IsBlank()) post(accounts->VatAccount, other, totals.Tax, companyTax);
     if (!totals.StampDuty.IsBlank())
-        post(accounts->StampDutyAccount, other, totals.StampDuty, amounts.companyStampDuty);
+        post(accounts->StampDutyAccount, other, totals.StampDuty, totals.CompanyStampDuty);
 }
 
 void FillOpenItem(ADMPartiteAttiveObj& item, const InvoiceRecord& invoice, const InvoiceAmounts& amounts) {

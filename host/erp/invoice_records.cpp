@@ -36,6 +36,7 @@ void InvoiceRecord::Describe(Columns& columns) {
     columns.Stored("Taxable", Totals.Taxable);
     columns.Stored("Tax", Totals.Tax);
     columns.Stored("Total", Totals.Total);
+    columns.Stored("CompanyStampDuty", Totals.CompanyStampDuty).Since(2);
     columns.Stored("Issued", Issued);
     columns.Stored("Posted", Posted);
     columns.Stored("Stored", Stored);

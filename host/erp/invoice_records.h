@@ -19,6 +19,9 @@ struct InvoiceTotals {
     MoneyValue Taxable;
     MoneyValue Tax;
     MoneyValue Total;
+    // The stamp duty in the company's currency, as the entry posts it. The VAT summary's row of its code
+    // holds it too, in both currencies.
+    MoneyValue CompanyStampDuty;
 };
 
 // The name, address, VAT number and payment terms are the party's, as they were when it was applied.

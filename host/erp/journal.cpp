@@ -133,6 +133,11 @@ void ADMDocPrimaNotaEmessoObj::BeforeWrite() {
         throw Error(
             HostFormatText("Manca la data di competenza IVA del documento '%s'.", entry.DocumentNumber));
     }
+    // A document counts for VAT from its own date on.
+    if (entry.VatDate < entry.DocumentDate) {
+        throw Error(HostFormatText("La data di competenza IVA %s del documento '%s' precede la sua data, %s.",
+                                   entry.VatDate, entry.DocumentNumber, entry.DocumentDate));
+    }
     JournalEntryObject::BeforeWrite();
     if (!StoredHeader()) return;
     InvoiceRecord invoice;

@@ -44,6 +44,7 @@ const std::map<std::string_view, std::string_view>& Labels() {
         {"Closed", "Chiuso"},
         {"Code", "Codice"},
         {"Commission", "Provvigione"},
+        {"CompanyStampDuty", "Bolli in valuta aziendale"},
         {"CompanyTax", "Imposta in valuta aziendale"},
         {"CompanyTaxable", "Imponibile in valuta aziendale"},
         {"CompanyTotal", "Totale in valuta aziendale"},

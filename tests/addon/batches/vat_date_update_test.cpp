@@ -3,6 +3,7 @@
 #include "host/erp/adm_fault.h"
 #include "host/erp/invoices.h"
 #include "host/erp/journal.h"
+#include "tests/support/books_are_whole.h"
 #include "tests/support/office.h"
 
 namespace velonte {
@@ -110,6 +111,50 @@ TEST_F(VatDateUpdate, MovesTheCustomersInvoicesOfTheMonthAndWithTheBoxTheirCredi
     EXPECT_THAT(VatDates(), ElementsAre("31/07/2005", "31/07/2005", "31/07/2005", "28/02/2005", "01/04/2005",
                                         "05/03/2005"));
     EXPECT_EQ(clerk.Number(TotaleFattureAggiornate), 3);
+}
+
+// March's documents run to the 31st: no date before that may be theirs, not even one that would suit the
+// first of them; the 31st itself may.
+TEST_F(VatDateUpdate, ADateBeforeADocumentOfThePeriodMovesNoneOfThem) {
+    const std::vector<std::string> before = VatDates();
+    clerk.Set(AncheNoteCredito, true);
+    for (const char* date : {"2005-01-10", "2005-03-30"}) {
+        SCOPED_TRACE(date);
+        clerk.Set(DataCompIVA, date).Run();
+        EXPECT_THAT(clerk.Boxes(),
+                    ElementsAre("La data di competenza IVA " + FormatDate(*ParseIsoDate(date)) +
+                                " precede la data della fattura numero " + NumberOf(lastOfMarch) +
+                                " del 31/03/2005: nessuna fattura è stata aggiornata."));
+        EXPECT_EQ(VatDates(), before);
+        EXPECT_EQ(clerk.Number(TotaleFattureAggiornate), 0);
+    }
+
+    clerk.Set(DataCompIVA, "2005-03-31").Run();
+    EXPECT_THAT(clerk.Boxes(),
+                ElementsAre("Fatture che avevano già la data di competenza IVA 31/03/2005: 1."));
+    EXPECT_THAT(VatDates(), ElementsAre("31/03/2005", "31/03/2005", "31/03/2005", "28/02/2005", "01/04/2005",
+                                        "05/03/2005"));
+    EXPECT_EQ(clerk.Number(TotaleFattureAggiornate), 2);
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// Run again with the same date, the update finds every entry as it would leave it.
+TEST_F(VatDateUpdate, OnlyWhatItChangesIsCountedAsUpdated) {
+    clerk.Run();
+    EXPECT_EQ(clerk.Number(TotaleFattureAggiornate), 2);
+    clerk.Set(AncheNoteCredito, true).Run();
+    EXPECT_THAT(clerk.Boxes(),
+                ElementsAre("Fatture che avevano già la data di competenza IVA 30/06/2005: 2."));
+    EXPECT_EQ(clerk.Number(TotaleFattureAggiornate), 1);
+    EXPECT_EQ(clerk.Text(NumeroFattura), NumberOf(creditNote));
+
+    clerk.Run();
+    EXPECT_THAT(clerk.Boxes(),
+                ElementsAre("Fatture che avevano già la data di competenza IVA 30/06/2005: 3."));
+    EXPECT_EQ(clerk.Number(TotaleFattureAggiornate), 0);
+    EXPECT_THAT(VatDates(), ElementsAre("30/06/2005", "30/06/2005", "30/06/2005", "28/02/2005", "01/04/2005",
+                                        "05/03/2005"));
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
 TEST_F(VatDateUpdate, APeriodWithoutInvoicesOrAnEmptyDateChangesNothing) {

@@ -1,8 +1,13 @@
+#include <regex>
+
 #include "addon/invoicing/invoicing_form.h"
+#include "host/erp/journal.h"
 #include "host/forms/host_application.h"
 #include "host/forms/layout_chooser.h"
 #include "host/forms/toolbar.h"
 #include "tests/addon/invoicing/invoicing_office.h"
+#include "tests/support/books_are_whole.h"
+#include "tests/support/command_output.h"
 
 namespace velonte {
 namespace {
@@ -214,6 +219,114 @@ TEST_F(LongInvoice, IsPrintedAgainFromTheSalesInvoicesWithTheSameFigures) {
         EXPECT_EQ(again[0].html, first[0].html);
     }
     EXPECT_THAT(clerk.Boxes(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace velonte
+
+namespace velonte {
+namespace {
+
+using testing::AllOf;
+using testing::Not;
+
+// C008 is billed in dollars, at 1,25 to the euro in March 2005: freight at 22 % and at 10 %, advances
+// without VAT under art. 15 and a stamp duty under the same code. C001 is billed in euro, with a stamp
+// duty and no advances.
+//
+//   C008          dollars: taxable   VAT   total      euro: taxable   VAT   total
+//   10                        50,00   5,00   55,00              40,00   4,00   44,00
+//   22                       100,00  22,00  122,00              80,00  17,60   97,60
+//   E15 advances               7,50   0,00    7,50               6,00   0,00    6,00
+//   E15 stamp duty             2,00   0,00    2,00               1,60   0,00    1,60
+//   taxable 157,50, VAT 27,00, stamp duty 2,00: 186,50 dollars;    126,00 + 21,60 + 1,60 = 149,20 euro
+//
+//   C001: 22 on 80,00 is 17,60; with 2,00 of stamp duty, 99,60 euro.
+class InvoicesOnPaper : public InvoicingOffice {
+protected:
+    InvoicesOnPaper() {
+        Load(R"(
+[VlnBollette]
+Anno | IdBolletta | Data       | Numero | Porto  | Bollettario | SegueFattura | Emessa | CodiceCliente | CodiceIVA | Divisa | DestRagSoc       | DestCitta | Nolo | Anticipata | CodiceIVAAnticipata | Bollo | CodiceIVABollo
+2005 | 1          | 2005-03-02 | 000001 | FRANCO | B1          | 1            | 1      | C008          | 22        | USD    | Ferramenta Rossi | Monza     | 100  | 5.50       | E15                 | 2     | E15
+2005 | 2          | 2005-03-04 | 000002 | FRANCO | B1          | 1            | 1      | C008          | 10        | USD    | Vetreria Bassi   | Lecco     | 50   | 2          | E15                 | 0     | E15
+2005 | 3          | 2005-03-07 | 000003 | FRANCO | B1          | 1            | 1      | C001          | 22        | EUR    | Drogheria Conti  | Como      | 80   | 0          | E15                 | 2     | E15
+
+[VlnIdentificatori]
+Anno | TipoId | UltimaData | UltimoNumero
+2005 | 0      | 2005-03-07 | 3
+
+[ReceiptBookNumbers]
+Code | Year | LastDate   | LastNumber
+B1   | 2005 | 2005-03-07 | 3
+)");
+        Invoicing().Run();
+        const auto printed = clerk.Printed();
+        EXPECT_EQ(printed.size(), 2);
+        for (const Clerk::Print& print : printed) html.push_back(print.html);
+        // A print missing fails the expectations on it, not the whole program.
+        html.resize(2);
+    }
+
+    // The words of the print, with one space between them.
+    static std::string Words(const std::string& html) {
+        return std::regex_replace(html, std::regex(R"((<[^>]*>|\s)+)"), " ");
+    }
+
+#ifdef HTML_TO_PDF
+    // The lines of the print as they come on paper, with one space between the words of each.
+    std::string OnPaper(const std::string& html) const {
+        const std::string pdf = folder.Path("invoice.pdf");
+        OutputOf(HostFormatText("'%s' '%s' '%s'", HTML_TO_PDF, folder.Write("invoice.html", html), pdf));
+        return std::regex_replace(OutputOf(HostFormatText("pdftotext -layout '%s' -", pdf)),
+                                  std::regex("[ \t]+"), " ");
+    }
+#endif
+
+    // By customer: C001's invoice, then C008's.
+    std::vector<std::string> html;
+};
+
+TEST_F(InvoicesOnPaper, AnInvoiceInDollarsShowsEachVatGroupAndTheTotalsInEuroBesideItsOwn) {
+    EXPECT_THAT(Words(html[1]),
+                AllOf(HasSubstr("Divisa USD"), HasSubstr("in USD in EUR"),
+                      HasSubstr("10 IVA 10% 50,00 5,00 55,00 40,00 4,00 44,00"),
+                      HasSubstr("22 IVA 22% 100,00 22,00 122,00 80,00 17,60 97,60"),
+                      HasSubstr("USD EUR Imponibile 157,50 126,00 IVA 27,00 21,60 Bollo (E15) 2,00 1,60 "
+                                "Totale fattura 186,50 149,20")));
+    EXPECT_THAT(Words(html[0]), AllOf(HasSubstr("22 IVA 22% 80,00 17,60 97,60"),
+                                      HasSubstr("Totale fattura EUR 99,60 "), Not(HasSubstr("in EUR"))));
+
+    // The euro on paper are those that the books hold against the customer.
+    const InvoiceRecord dollars = Invoices().at(1);
+    JournalLineRecord line;
+    ASSERT_TRUE(TableCursor(line).Where(line.Id, dollars.EntryId).Where(line.Party, "C008").ReadFirst());
+    EXPECT_EQ(line.Amount, 149.20);
+    EXPECT_EQ(line.CurrencyAmount, 186.50);
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+TEST_F(InvoicesOnPaper, TheVatSummaryGivesTheStampDutyARowOfItsOwnAndAddsUpToTheTotals) {
+    EXPECT_THAT(Words(html[1]),
+                HasSubstr("E15 Escluso art. 15 7,50 0,00 7,50 6,00 0,00 6,00 "
+                          "Escluso dalla base imponibile ai sensi dell&apos;art. 15 del DPR 633/72 "
+                          "E15 Bollo 2,00 0,00 2,00 1,60 0,00 1,60"));
+    // Stamp duty alone under its code: its row carries the code's legal note.
+    EXPECT_THAT(Words(html[0]),
+                AllOf(HasSubstr("22 IVA 22% 80,00 17,60 97,60 E15 Bollo 2,00 0,00 2,00 Escluso dalla base"),
+                      HasSubstr("Imponibile 80,00 IVA 17,60 Bollo (E15) 2,00 Totale fattura EUR 99,60"),
+                      Not(HasSubstr("Escluso art. 15"))));
+
+#ifdef HTML_TO_PDF
+    // Each code and figure stands whole on its line of paper.
+    const std::string paper = OnPaper(html[1]);
+    for (const std::string line : {"Spese anticipate 1 5,50 E15\n", "Spese anticipate 1 2,00 E15\n",
+                                   "E15 Escluso art. 15 7,50 0,00 7,50 6,00 0,00 6,00\n",
+                                   "E15 Bollo 2,00 0,00 2,00 1,60 0,00 1,60\n"}) {
+        EXPECT_THAT(paper, HasSubstr(line));
+    }
+#endif
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
 }  // namespace

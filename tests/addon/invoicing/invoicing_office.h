@@ -2,9 +2,11 @@
 
 #include "addon/resources/invoicing_dialog.h"
 #include "addon/tables/contract.h"
+#include "addon/tables/numbering.h"
 #include "addon/tables/waybill.h"
 #include "addon/tables/waybill_charge.h"
 #include "host/database/data_file.h"
+#include "host/erp/fiscal_counters.h"
 #include "host/erp/invoices.h"
 #include "tests/support/office.h"
 
@@ -20,7 +22,8 @@ protected:
         const std::string path = folder.Write("rows", rows);
         for (const TableSchema* table :
              {&SchemaOf<CustomerRecord>(), &SchemaOf<CustomerDocumentRecord>(), &SchemaOf<TOrbContratti>(),
-              &SchemaOf<TOrbBollette>(), &SchemaOf<TOrbBolletteSpese>()}) {
+              &SchemaOf<TOrbBollette>(), &SchemaOf<TOrbBolletteSpese>(), &SchemaOf<TOrbIdentificatori>(),
+              &SchemaOf<ReceiptBookNumberRecord>()}) {
             LoadDataFile(path, *table, MakeDate(2005, 3, 15));
         }
     }

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cstdio>
-#include <memory>
 #include <regex>
 
 #include "addon/tables/registration.h"
@@ -17,6 +15,7 @@
 #include "host/reports/report.h"
 #include "host/values/format.h"
 #include "host/values/text.h"
+#include "tests/support/command_output.h"
 #include "tests/support/scratch_database.h"
 
 namespace velonte {
@@ -79,14 +78,6 @@ private:
     int year_;
     long number_;
 };
-
-std::string OutputOf(const std::string& command) {
-    const std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string output;
-    char buffer[256];
-    while (pipe && fgets(buffer, sizeof buffer, pipe.get())) output += buffer;
-    return output;
-}
 
 class WaybillReports : public testing::Test {
 protected:

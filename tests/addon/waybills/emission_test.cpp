@@ -1,6 +1,3 @@
-#include <cstdio>
-#include <memory>
-
 #include "addon/resources/confirm_operations_dialog.h"
 #include "addon/resources/waybill_dialog.h"
 #include "addon/tables/numbering.h"
@@ -12,6 +9,7 @@
 #include "host/erp/movements.h"
 #include "host/forms/layout_chooser.h"
 #include "tests/support/all_rows.h"
+#include "tests/support/command_output.h"
 #include "tests/support/office.h"
 
 namespace velonte {
@@ -21,14 +19,6 @@ namespace id = ids::waybill;
 namespace box = ids::confirm_operations;
 
 constexpr int Year = 2005;
-
-std::string OutputOf(const std::string& command) {
-    const std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string output;
-    char buffer[256];
-    while (pipe && fgets(buffer, sizeof buffer, pipe.get())) output += buffer;
-    return output;
-}
 
 class Emission : public Office {
 protected:

@@ -93,6 +93,7 @@ TEST_F(Invoices, AForeignSaleBalancesInBothCurrencies) {
                                                    "E15 2,00 0,00 2,00 1,60"));
     EXPECT_THAT(EntryOf(invoice), ElementsAre("CLIENTI Dare 148,16 118,52", "RICAVI Avere 123,08 98,46",
                                               "IVAVENDITE Avere 23,08 18,46", "BOLLI Avere 2,00 1,60"));
+    EXPECT_EQ(invoice.Totals.CompanyStampDuty, 1.60);
     EXPECT_THAT(Rows<OpenItemRowRecord>(invoice.OpenItemId, &OpenItemRowRecord::Amount),
                 ElementsAre("49,38", "49,38", "49,40"));
 }
@@ -166,6 +167,7 @@ TEST_F(Invoices, ARefusedSaveNamesTheCodeAndWritesNothing) {
         {"'000009'", [](auto& sale) { sale.GetHeader().Number = "000009"; }},
         {"'CHF'", [](auto& sale) { sale.ApplyCurrency("CHF"); }},
         {"'NESSUNO'", [](auto& sale) { sale.ApplyAccountingTemplate("NESSUNO"); }},
+        {"14/03/2005", [](auto& sale) { sale.GetHeader().VatDate = DateValue(MakeDate(2005, 3, 14)); }},
         {"Il conto", [](auto& sale) { sale.ApplyAccountingTemplate("INCASSO"); }},
     };
     const auto before = Contents();
