@@ -140,6 +140,9 @@ void TOrbBollette::Describe(Columns& columns) {
     columns.Names<CurrencyRecord>(Divisa);
     columns.Names<PackagingRecord>(Imballo);
     columns.Caption("bollette");
+    // An invoice is cancelled only once nothing names it, which is asked of every waybill for each one.
+    columns.Index(IdFattura);
+    columns.RekeyedAt(55);
 }
 
 }  // namespace velonte

@@ -30,6 +30,9 @@ TableSchema FirstDefinition(const TableSchema& table) {
                                       [&](const Column& column) { return column.name != later->second; });
         --first.keyCount;
         first.indexes.resize(std::min<std::size_t>(first.indexes.size(), 1));
+    } else if (table.rekeyedAt > 1) {
+        // Its indexes came with the release that gave it its present key.
+        first.indexes.clear();
     }
     std::erase_if(first.columns, [](const Column& column) { return column.since > 1; });
     first.storedCount = first.columns.size();
