@@ -52,7 +52,7 @@ protected:
         EXPECT_FALSE(clerk.Flag(Contabilizzate));
         clerk.Run();
         EXPECT_THAT(clerk.Boxes(), IsEmpty());
-        const InvoiceRecord left = OnlyInvoice();
+        InvoiceRecord left = OnlyInvoice();
         EXPECT_EQ(left.Number, "000001");
         EXPECT_TRUE(left.Stored);
         EXPECT_FALSE(left.Issued);
