@@ -148,11 +148,13 @@ void BoundControl::Store(const DataValue& typed) {
         if (link_) link_->LookUpValue(value);
         Page().NotifyTyped(Id(), *previous);
     } catch (...) {
+        // Putting the rows back makes them anew, so a cell is found again in its row.
         restore();
-        value.Assign(*previous);
+        DataValue& restored = Value();
+        restored.Assign(*previous);
         if (autoFlag_) *autoFlag_ = wasAutomatic;
         try {
-            if (link_) link_->LookUpValue(value);
+            if (link_) link_->LookUpValue(restored);
         } catch (const Error&) {
             // What the code names shows again with the next lookup that the server answers.
         }
