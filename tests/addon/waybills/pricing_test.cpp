@@ -78,6 +78,15 @@ TEST_F(Pricing, EveryAmountEntersTheTotals) {
     EXPECT_EQ(waybill.TotaleDocumento, 179.34);
     EXPECT_EQ(waybill.TotaleDaPagare, 720.34);
 
+    // The surcharge on the freight is an amount of its own, rounded: 3,125 % of 100 is 3,13, and the
+    // taxable 137 + 3,13.
+    waybill.PercIAC = 3.125;
+    EXPECT_EQ(PriceTotals(waybill, charges, false), std::nullopt);
+    EXPECT_EQ(waybill.IAC, 3.13);
+    EXPECT_EQ(waybill.TotaleImponibile, 140.13);
+    EXPECT_EQ(waybill.TotaleImposta, 30.83);
+    waybill.PercIAC = 10;
+
     Change(ReadSettings(), [](TOrbParametri& settings) { settings.IACSuImp = true; });
     waybill.CodiceIVA = "NONE";
     EXPECT_EQ(PriceTotals(waybill, charges, false), std::nullopt);
@@ -239,6 +248,14 @@ TEST_F(Pricing, CashOnDeliveryBringsCommissionAndStampDutyAtTheRateOfItsNewCode)
         EXPECT_EQ(PriceTotals(waybill, {}, true), std::nullopt);
         EXPECT_EQ(waybill.ImpProvv, commission);
         EXPECT_EQ(waybill.Bollo, 0);
+    }
+
+    // A contract in dollars bounds the commission in dollars: 4 and 15 at 1,25 to the euro are 3,20 and 12.
+    ChangeContract("C001", [](TOrbContratti& contract) { contract.Divisa = "USD"; });
+    for (const auto& [cash, commission] : {std::pair{10, 3.20}, {1000, 12}, {500, 10}}) {
+        waybill.Contrassegno = cash;
+        EXPECT_EQ(PriceTotals(waybill, {}, true), std::nullopt);
+        EXPECT_EQ(waybill.ImpProvv, commission) << cash;
     }
 }
 

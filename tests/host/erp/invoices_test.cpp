@@ -206,6 +206,14 @@ TEST_F(Invoices, AChangedInvoiceIsPostedAfresh) {
     EXPECT_EQ(DetailsOf<InvoiceLineRecord>(after).size(), 5);
     EXPECT_EQ(EntryOf(after).front(), "CLIENTI Dare 159,16 159,16");
     EXPECT_THAT(EntryOf(before), IsEmpty());
+
+    // A code outside the scope of VAT bears none, whatever its rate: of 33,33 at 10 % nothing is due, and
+    // the tax is the 19,75 of the 22 % alone.
+    Change(WithKey<VatCodeRecord>("10"), [](VatCodeRecord& vat) { vat.Excluded = true; });
+    const InvoiceRecord excluded = Save(StartSale());
+    EXPECT_EQ(VatSummaryOf(excluded).front(), "10 33,33 0,00 33,33 33,33");
+    EXPECT_EQ(excluded.Totals.Tax, 19.75);
+    EXPECT_EQ(excluded.Totals.Total, 144.83);
 }
 
 TEST_F(Invoices, APaymentClosesItsInstalmentAndKeepsTheInvoice) {
