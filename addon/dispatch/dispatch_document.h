@@ -88,6 +88,7 @@ protected:
     bool OnDeleteRecord() override;
     // A list that the driver is paid for, or whose cash is posted, stays.
     void RefuseDeletion() const override;
+    std::string DeletionSubject() const override;
     // Refuses a save that would change what the driver is paid for, as the list is stored now.
     void KeepWhatWasPaid() const;
     // The waybills of rows removed since the list was read, that nobody else has taken meanwhile. Both

@@ -96,6 +96,11 @@ void COrbDistinteDoc::KeepWhatWasPaid() const {
     RefuseIfPaid(*stored);
 }
 
+std::string COrbDistinteDoc::DeletionSubject() const {
+    const TOrbDistinte& list = MasterBinding.Record;
+    return "della distinta " + ListCaption(list) + " del " + list.Data.FormatText();
+}
+
 void COrbDistinteDoc::RefuseDeletion() const {
     const TOrbDistinte& list = MasterBinding.Record;
     if (IsPaidToDriver(list)) {

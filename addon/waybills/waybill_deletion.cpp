@@ -58,6 +58,12 @@ void DeleteStockMovement(const TOrbBollette& waybill) {
 
 }  // namespace
 
+std::string COrbBolletteDoc::DeletionSubject() const {
+    const TOrbBollette& waybill = Waybill();
+    return std::string(waybill.Ritiro ? "della bolletta di ritiro " : "della bolletta di consegna ") +
+           WaybillNumber(waybill) + " del " + waybill.Data.FormatText();
+}
+
 // Asked again inside the deletion's transaction, of the waybill as it is stored then.
 void COrbBolletteDoc::RefuseDeletion() const {
     TOrbBollette stored;

@@ -125,6 +125,7 @@ protected:
     // A waybill stays while anything rests on it: a dispatch list, an outcome, an invoice, a delivery
     // loaded from it, or a later number of its receipt book.
     void RefuseDeletion() const override;
+    std::string DeletionSubject() const override;
     // A deleted delivery gives its receipt-book number back, and the waybill it was loaded from, so that
     // its picker offers it again.
     bool OnDeleteRecord() override;

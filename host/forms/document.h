@@ -105,6 +105,9 @@ protected:
     virtual void AfterSaveNewRecord() {}
     virtual void AfterSaveEditedRecord() {}
 
+    // What the question before a deletion calls the record shown: "del record MI di Zone", or a form's
+    // own words, "della distinta 2005/1 del 15/03/2005".
+    virtual std::string DeletionSubject() const;
     // Throws Error, saying what keeps it, for a record that may not be deleted whoever names it. Asked
     // before the clerk is, and again inside the deletion's transaction, before the rows that name the
     // record are counted.

@@ -145,11 +145,18 @@ void CAbstractFormDoc::RefuseIfNamed() const {
     }
 }
 
+std::string CAbstractFormDoc::DeletionSubject() const {
+    return HostFormatText("del record %s di %s", master_->AsRead()->KeyText(), title_);
+}
+
 // The clerk is told what keeps the record before he is asked; it is asked again once nobody else can
-// write, since a colleague may have named the record meanwhile.
+// write, since a colleague may have named the record meanwhile. A key pressed out of habit keeps the
+// record: the answer that Enter gives is No.
 void CAbstractFormDoc::DeleteRecord() {
     RefuseIfNamed();
-    if (!HostConfirm("Confermi l'eliminazione del record corrente?")) return;
+    if (!HostConfirm(HostFormatText("Confermi l'eliminazione %s?", DeletionSubject()),
+                     BoxType::StopYesNoDefaultNo))
+        return;
     const RecordLock lock = LockAndReread();
     Transaction transaction;
     if (!OnDeleteRecord()) return;

@@ -4,6 +4,7 @@
 
 #include "host/erp/forms/column_labels.h"
 #include "host/values/format.h"
+#include "host/values/text.h"
 
 namespace velonte {
 namespace {
@@ -314,6 +315,16 @@ CellLink* CRecordFormDoc::CellLinkOf(std::size_t detail, const Column& column) {
     std::vector<CellLink>& links = cellLinks_.at(detail);
     const auto link = std::ranges::find(links, &column, &CellLink::column);
     return link == links.end() ? nullptr : &*link;
+}
+
+std::string CRecordFormDoc::DeletionSubject() const {
+    std::vector<std::string> key;
+    for (const Column& column : form_.table->Key()) {
+        const bool fixed = std::ranges::any_of(
+            form_.fixed, [&](const FixedColumn& held) { return held.name == column.name; });
+        if (!fixed) key.push_back(record_->Value(column).FormatText());
+    }
+    return HostFormatText("del record %s di %s", Join(key, "/"), Title());
 }
 
 void CRecordFormDoc::SetUpDocument() {

@@ -183,6 +183,8 @@ public:
     bool CanAddRecord() const override { return !form_.readOnly && !(form_.singleRow && HasRecord()); }
     bool CanEditRecord() const override { return !form_.readOnly || !form_.editable.empty(); }
     bool CanDeleteRecord() const override { return !form_.readOnly && !form_.singleRow; }
+    // By the columns of its key that the form does not hold fixed: "del record C001 di Clienti".
+    std::string DeletionSubject() const override;
 
 protected:
     void SetUpDocument() override;

@@ -281,7 +281,7 @@ TEST_F(CashPosting, AListWhoseCashIsPostedStaysWithTheEntriesThatNameIt) {
         .Set(ids::confirm_operations::Stampa, false)
         .Ok();
     clerk.Delete();
-    EXPECT_EQ(clerk.Question(), "Confermi l'eliminazione del record corrente?");
+    EXPECT_EQ(clerk.Question(), "Confermi l'eliminazione della distinta 2005/2 del 15/03/2005?");
     clerk.Yes().Yes();
     EXPECT_FALSE(Find<TOrbDistinte>(2005, unposted));
     EXPECT_EQ(ListOf(2005, 12), std::pair(0, 0));

@@ -4,6 +4,7 @@
 
 #include "addon/resources/dispatch_dialog.h"
 #include "addon/resources/waybill_dialog.h"
+#include "addon/resources/zones_dialog.h"
 #include "tests/host/desktop/desk.h"
 
 namespace velonte {
@@ -96,6 +97,8 @@ TEST_F(KeysOnAWaybill, EscClosesTheCalendarAndLeavesTheWaybill) {
     EXPECT_EQ(FormMode(), Mode::New);
 }
 
+using KeysOnAZone = Desk;
+
 class KeysOnADispatchList : public Desk {
 protected:
     KeysOnADispatchList() : Desk(Company::SampleWithRecentWork) {
@@ -172,6 +175,26 @@ TEST_F(KeysOnADispatchList, TabAndCtrlTabLeaveTheGrid) {
     EXPECT_EQ(Rows()->indexWidget(number), nullptr);
     EXPECT_EQ(number.data().toString(), "3");
     EXPECT_THAT(boxes.Texts(), IsEmpty());
+}
+
+// Ctrl+Del asks, naming the record, and Enter out of habit keeps it; Yes deletes it.
+TEST_F(KeysOnAZone, EnterOnTheQuestionOfDeletingKeepsTheRecord) {
+    Open("RunFormZone");
+    Keys(Qt::CTRL | Qt::Key_F);
+    Control(ids::zone::Codice)->setFocus();
+    Type("PZ");
+    Keys(Qt::CTRL | Qt::Key_F);
+    ASSERT_EQ(Text(ids::zone::Codice), "PZ");
+
+    boxes.ExpectKeys(Qt::Key_Return);
+    Keys(Qt::CTRL | Qt::Key_Delete);
+    EXPECT_THAT(boxes.Texts(), ElementsAre("Confermi l'eliminazione del record PZ di Zone?"));
+    EXPECT_EQ(Text(ids::zone::Codice), "PZ") << "the zone is still there";
+
+    boxes.Expect(QMessageBox::Yes);
+    Keys(Qt::CTRL | Qt::Key_Delete);
+    EXPECT_THAT(boxes.Texts(), ElementsAre("Confermi l'eliminazione del record PZ di Zone?"));
+    EXPECT_NE(Text(ids::zone::Codice), "PZ");
 }
 
 }  // namespace
