@@ -115,7 +115,9 @@ void COrbContrattiDoc::OnDuplicaZona() {
 void COrbContrattiDoc::OnEliminaZona() {
     const TOrbContrattiZone* current = CurrentZoneBand();
     if (!current) return;
-    if (!HostConfirm(HostLoadString(DeleteZoneQuestion, current->CodiceZona, current->Descrizione))) return;
+    if (!HostConfirm(HostLoadString(DeleteZoneQuestion, current->CodiceZona, current->Descrizione),
+                     BoxType::StopYesNoDefaultNo))
+        return;
     const std::string zone = current->CodiceZona.Get();
     for (int index = 0; index < BandBinding.RowCount();) {
         if (BandBinding.RowAt(index).CodiceZona == zone) {
