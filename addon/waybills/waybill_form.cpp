@@ -1,5 +1,7 @@
 #include "addon/waybills/waybill_form.h"
 
+#include <algorithm>
+
 #include "addon/controls/town_combo.h"
 #include "addon/resources/waybill_dialog.h"
 #include "addon/tables/charge.h"
@@ -115,13 +117,20 @@ void COrbBolletteView::OnParcelArticleChanged(int row) {
 }
 
 // Each charge of the contract that is put on a delivery on request is asked about, in the contract's
-// order. A charge unknown to the table of charges is asked about all the same.
+// order. A charge unknown to the table of charges is asked about all the same. One that the delivery
+// bears already is not: a delivery loaded from storage brings the charges that the clerk accepted when
+// it first went out.
 void COrbBolletteView::OnAskContractCharges(int /*unused*/) {
     auto& document = Document<COrbBolletteDoc>();
     if (document.IsPickup) return;
     const TOrbBollette& waybill = document.Waybill();
+    const auto borne = [&](const TOrbContrattiSpese& offered) {
+        return std::ranges::any_of(document.ChargesBinding.Rows(), [&](const TOrbBolletteSpese& charge) {
+            return charge.CodiceSpesa == offered.CodiceSpesa;
+        });
+    };
     for (const TOrbContrattiSpese& offered : ChargesOf(ContractOf(waybill, ReadSettings()))) {
-        if (offered.TipoSpesa != TipoSpesa::OnRequest) continue;
+        if (offered.TipoSpesa != TipoSpesa::OnRequest || borne(offered)) continue;
         const auto charge = Find<TOrbSpese>(offered.CodiceSpesa);
         if (!HostConfirm(HostFormatText("Addebito la spesa '%s' %s?", offered.CodiceSpesa.Get(),
                                         charge ? charge->Descrizione.Get() : "")))
