@@ -169,7 +169,7 @@ public:
     const TOrbBollette* SavedWaybill() const override { return &Waybill(); }
 
     // What the clerk chose in the save's dialog. Issuing takes the fiscal number. After the save,
-    // `moveStock` tells whether any parcel had an item to move.
+    // `moveStock` tells whether any parcel had goods of an item still to move.
     SaveChoices Operations;
     // The pickup or the stored waybill that a new delivery was made from: the save points it to the
     // delivery, once. A number of 0 is none.
@@ -187,6 +187,7 @@ private:
     // Both take the settings from the save's one reading of them, read by whichever comes first.
     bool IssueSalesDocument(const TOrbPorti& term, std::optional<TOrbParametri>& held);
     bool PostStockMovement(std::optional<TOrbParametri>& held);
+    std::optional<TOrbBollette> StoredDeliveryTakenOut() const;
     bool LinkSourceWaybills();
     // False, with the reason among the messages, when the edit changed what the stored waybill fixes.
     bool LeavesFixedFieldsAlone();

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <set>
 
 #include "addon/waybills/emission_texts.h"
 #include "addon/waybills/priced_lines.h"
 #include "addon/waybills/waybill_document.h"
 #include "addon/waybills/waybill_numbering.h"
+#include "host/database/rows.h"
 #include "host/erp/movements.h"
 
 namespace velonte {
@@ -14,6 +16,72 @@ bool HasItem(const TOrbBolletteColli& parcel) { return !parcel.Articolo.IsBlank(
 const TOrbParametri& Held(std::optional<TOrbParametri>& settings) {
     if (!settings) settings = ReadSettings();
     return *settings;
+}
+
+// The stored delivery that was loaded into this one, once the save has linked the two.
+std::optional<TOrbBollette> StoredDeliveryLoadedInto(const TOrbBollette& delivery) {
+    TOrbBollette stored;
+    TableCursor query(stored);
+    query.Where(stored.AnnoBollCons, delivery.Anno)
+        .Where(stored.IdBollCons, delivery.IdBolletta)
+        .Where(stored.Ritiro, false);
+    query.Run();
+    if (!query.HasRow()) return std::nullopt;
+    return stored;
+}
+
+// Pieces of an item, and the label of the parcel that they travel or left with.
+struct Goods {
+    std::string item;
+    std::string label;
+    double pieces;
+};
+
+// What a stored delivery and, in turn, the stored deliveries that it was loaded from moved out of stock.
+// A delivery loaded from a pickup ends the chain: the pickup moved its goods in, not out.
+std::vector<Goods> GoodsMovedOutBy(std::optional<TOrbBollette> stored) {
+    std::vector<Goods> out;
+    std::set<std::pair<int, long>> seen;
+    for (; stored && seen.emplace(stored->Anno, stored->IdBolletta).second;
+         stored = StoredDeliveryLoadedInto(*stored)) {
+        if (stored->IdMovMag == 0) continue;
+        const auto movement = Find<StockMovementRecord>(stored->IdMovMag.Get());
+        if (!movement) continue;
+        for (const StockMovementLineRecord& line : DetailsOf<StockMovementLineRecord>(*movement))
+            out.push_back({line.Item.Get(), line.ParcelLabel.Get(), line.Quantity.Get()});
+    }
+    return out;
+}
+
+// Of each parcel, the pieces that are still to leave stock. Those that went out before are taken off the
+// parcels, first off the one whose label they left under, then off any of their item, in the parcels'
+// order. A parcel whose pieces all went out before has none to move.
+std::vector<std::optional<double>> PiecesStillToMove(const std::vector<Goods>& parcels,
+                                                     std::vector<Goods> gone) {
+    std::vector<double> left;
+    std::vector<bool> wentOutBefore(parcels.size(), false);
+    for (const Goods& parcel : parcels) left.push_back(parcel.pieces);
+    for (const bool byLabel : {true, false}) {
+        for (std::size_t row = 0; row < parcels.size(); ++row) {
+            for (Goods& before : gone) {
+                if (before.item != parcels[row].item || (byLabel && before.label != parcels[row].label))
+                    continue;
+                const double taken = std::min(before.pieces, left[row]);
+                if (taken <= 0) continue;
+                before.pieces -= taken;
+                left[row] -= taken;
+                wentOutBefore[row] = true;
+            }
+        }
+    }
+    std::vector<std::optional<double>> toMove;
+    for (std::size_t row = 0; row < parcels.size(); ++row) {
+        if (wentOutBefore[row] && left[row] <= 0)
+            toMove.emplace_back();
+        else
+            toMove.emplace_back(left[row]);
+    }
+    return toMove;
 }
 
 }  // namespace
@@ -59,12 +127,30 @@ bool COrbBolletteDoc::IssueSalesDocument(const TOrbPorti& term, std::optional<TO
     return saved;
 }
 
-// One line for each parcel that has an item, numbered without gaps. Without any, nothing is moved and
-// the save goes on.
+// The stored delivery whose goods this one takes out of storage: the one just loaded into it, or the one
+// that a save linked to it before.
+std::optional<TOrbBollette> COrbBolletteDoc::StoredDeliveryTakenOut() const {
+    if (IsPickup) return std::nullopt;
+    if (SourceStoredIdBolletta != 0)
+        return Find<TOrbBollette>(SourceStoredAnno, SourceStoredIdBolletta, false);
+    return StoredDeliveryLoadedInto(Waybill());
+}
+
+// One line for each parcel that has an item, numbered without gaps. Goods that a stored delivery moved out
+// when it first went out are not moved again by the delivery that takes them out of storage: only what
+// was added since leaves stock. With nothing left to move, nothing is posted and the save goes on.
 bool COrbBolletteDoc::PostStockMovement(std::optional<TOrbParametri>& held) {
     TOrbBollette& waybill = Waybill();
-    const auto parcels = ParcelsBinding.Rows();
-    Operations.moveStock = std::ranges::any_of(parcels, HasItem);
+    std::vector<const TOrbBolletteColli*> moving;
+    std::vector<Goods> goods;
+    for (const TOrbBolletteColli& parcel : ParcelsBinding.Rows()) {
+        if (!HasItem(parcel)) continue;
+        moving.push_back(&parcel);
+        goods.push_back(
+            {parcel.Articolo.Get(), parcel.Segnacollo.Get(), static_cast<double>(parcel.Quantita.Get())});
+    }
+    const auto pieces = PiecesStillToMove(goods, GoodsMovedOutBy(StoredDeliveryTakenOut()));
+    Operations.moveStock = std::ranges::any_of(pieces, [](const auto& left) { return left.has_value(); });
     if (!Operations.moveStock) return true;
 
     MessageCollector hostMessages;
@@ -83,13 +169,14 @@ bool COrbBolletteDoc::PostStockMovement(std::optional<TOrbParametri>& held) {
     header.Reference = WaybillNumber(waybill);
     if (!IsPickup) header.DocumentNumber = waybill.Numero;
     header.Description = IsPickup ? "Bolletta di Ritiro" : "Bolletta di Consegna";
-    for (const TOrbBolletteColli& parcel : parcels) {
-        if (!HasItem(parcel)) continue;
+    for (std::size_t row = 0; row < moving.size(); ++row) {
+        if (!pieces[row]) continue;
+        const TOrbBolletteColli& parcel = *moving[row];
         StockMovementLineRecord& line = movement->NewLine();
         line.Date = header.Date;
         line.Item = parcel.Articolo;
         line.UnitOfMeasure = "NR";
-        line.Quantity = parcel.Quantita.Get();
+        line.Quantity = *pieces[row];
         line.Weight = parcel.Peso;
         line.Volume = parcel.Volume;
         line.ParcelLabel = parcel.Segnacollo;

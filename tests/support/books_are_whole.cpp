@@ -3,12 +3,14 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 #include "addon/tables/dispatch_list.h"
 #include "addon/tables/numbering.h"
 #include "addon/tables/registration.h"
 #include "addon/tables/waybill.h"
+#include "addon/tables/waybill_parcel.h"
 #include "host/database/database.h"
 #include "host/database/references.h"
 #include "host/erp/core_tables.h"
@@ -225,6 +227,60 @@ public:
         }
     }
 
+    // A delivery that finds nobody is stored, and leaves again loaded into a new delivery, and so on: one
+    // shipment. Its goods leave stock once, so no item goes out with its deliveries' movements more often
+    // than the most pieces of it that one of them carries.
+    void GoodsOut() {
+        std::map<std::string, std::string> loadedInto;
+        std::map<std::string, const TOrbBollette*> deliveries;
+        for (const TOrbBollette& waybill : waybills_) {
+            if (waybill.Ritiro) continue;
+            const std::string key = WaybillKey(waybill.Anno, waybill.IdBolletta, false);
+            deliveries[key] = &waybill;
+            if (waybill.IdBollCons != 0)
+                loadedInto[key] = WaybillKey(waybill.AnnoBollCons, waybill.IdBollCons, false);
+        }
+        const auto shipmentOf = [&](std::string key) {
+            for (std::set<std::string> seen; loadedInto.contains(key) && seen.insert(key).second;)
+                key = loadedInto[key];
+            return key;
+        };
+        std::map<std::string, std::map<std::string, double>> carried;
+        std::map<std::string, std::map<std::string, double>> movedOut;
+        std::map<long, std::string> shipmentOfMovement;
+        for (const auto& [key, delivery] : deliveries) {
+            if (delivery->IdMovMag != 0) shipmentOfMovement[delivery->IdMovMag.Get()] = shipmentOf(key);
+        }
+        std::map<std::string, std::map<std::string, double>> piecesOf;
+        for (const TOrbBolletteColli& parcel : All<TOrbBolletteColli>()) {
+            if (!parcel.Ritiro && !parcel.Articolo.Get().empty())
+                piecesOf[WaybillKey(parcel.Anno, parcel.IdBolletta, false)][parcel.Articolo.Get()] +=
+                    parcel.Quantita.Get();
+        }
+        for (const auto& [key, pieces] : piecesOf) {
+            for (const auto& [item, count] : pieces) {
+                double& most = carried[shipmentOf(key)][item];
+                most = std::max(most, count);
+            }
+        }
+        for (const StockMovementLineRecord& line : All<StockMovementLineRecord>()) {
+            if (const auto shipment = shipmentOfMovement.find(line.Id.Get());
+                shipment != shipmentOfMovement.end())
+                movedOut[shipment->second][line.Item.Get()] += line.Quantity.Get();
+        }
+        for (const auto& [shipment, items] : movedOut) {
+            for (const auto& [item, count] : items) {
+                const double most = carried[shipment][item];
+                if (count > most + 1e-9) {
+                    std::ostringstream what;
+                    what << count << " pieces of " << item << " left stock with the shipment of waybill "
+                         << shipment << ", which carries " << most;
+                    Wrong(what.str());
+                }
+            }
+        }
+    }
+
 private:
     std::vector<TOrbBollette> waybills_ = All<TOrbBollette>();
     std::vector<TOrbDistinte> lists_ = All<TOrbDistinte>();
@@ -240,6 +296,7 @@ std::vector<std::string> BooksAreWhole() {
     audit.Balances();
     audit.Counters();
     audit.Once();
+    audit.GoodsOut();
     return audit.wrongs;
 }
 

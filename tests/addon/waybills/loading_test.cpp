@@ -5,8 +5,10 @@
 #include "addon/tables/waybill.h"
 #include "addon/tables/waybill_charge.h"
 #include "addon/tables/waybill_parcel.h"
+#include "host/erp/movements.h"
 #include "host/forms/host_application.h"
 #include "tests/addon/waybills/save_dialog.h"
+#include "tests/support/all_rows.h"
 #include "tests/support/books_are_whole.h"
 #include "tests/support/office.h"
 
@@ -403,6 +405,88 @@ TEST_F(Loading, APickerLeftOpenLoadsNothingOnceTheNewDeliveryIsCancelledOrBrowse
         EXPECT_THAT(clerk.Question(), IsEmpty());
     }
     EXPECT_EQ(Find<TOrbBollette>(Year, 7, true)->IdBollCons, 0);
+}
+
+// Two pieces of MERCE are picked up for C001 and go out on a delivery with the tail lift, which finds the
+// recipient away twice: each time the goods stay in storage and leave again on a new delivery loaded from
+// the last. The pickup brought them in and the first delivery took them out; the deliveries that only take
+// them out of storage again move nothing of theirs, and bring the tail lift that was charged without the
+// clerk being asked for it again. Only the piece that the clerk adds on the way is moved when it leaves.
+TEST_F(Loading, TheGoodsOfAStoredDeliveryLeaveStockOnceHoweverOftenItGoesOutAgain) {
+    namespace trip = ids::dispatch;
+    namespace box = ids::confirm_operations;
+    const auto saveWithItsOperations = [this] {
+        clerk.Save().Set(box::Stampa, false).Ok();
+        EXPECT_THAT(clerk.Boxes(), IsEmpty());
+        return static_cast<int>(clerk.Number(id::IdBolletta));
+    };
+    const auto storeOnTheNextTrip = [this](int delivery) {
+        clerk.Open("RunFormDistinte").New().Set(trip::TargaAutomezzo, "FA123BC");
+        clerk.Set(trip::BarCode, "02005" + std::to_string(delivery)).Press(trip::ReadBarcode);
+        AnswerStoreOnly(clerk.Save());
+        const int list = static_cast<int>(clerk.Number(trip::IdDistinta));
+        clerk.Open("RunFormConsegne").Find({{trip::IdDistinta, list}}).Edit();
+        clerk.Set(trip::MotivoGiacenza, 0, "Destinatario assente");
+        clerk.Save().Set(box::Stampa, false).Ok();
+        EXPECT_THAT(clerk.Boxes(), IsEmpty());
+        ASSERT_TRUE(Find<TOrbBollette>(Year, delivery, false)->Giacente);
+    };
+    const auto loadFromStorage = [this](int stored) {
+        clerk.Open("RunFormBolletteConsegna").New().Press(id::CaricaGiacenza);
+        clerk.Find({{id::IdBolletta, stored}}).Pick();
+        EXPECT_EQ(clerk.Question(), "") << "the tail lift is on the stored delivery already";
+        while (!clerk.Question().empty()) clerk.Yes();
+        EXPECT_EQ(clerk.RowCount(id::ChargesGrid), 2);
+        EXPECT_EQ(clerk.Text(id::CodiceSpesa, 0), "CARB");
+        EXPECT_EQ(clerk.Text(id::CodiceSpesa, 1), "SPONDA");
+        EXPECT_EQ(clerk.Number(id::SpesaImporto, 1), 10);
+    };
+
+    clerk.Open("RunFormBolletteRitiro").New().Set(id::Porto, "FRANCO").Set(id::CodiceCliente, "C001");
+    clerk.Set(id::Zona, "MI").Set(id::NumeroColli, 2).Set(id::Quantita, 0, 2);
+    clerk.Set(id::Segnacollo, 0, "MB-1").Set(id::Articolo, 0, "MERCE").No();
+    const int pickup = saveWithItsOperations();
+
+    clerk.Open("RunFormBolletteConsegna").New().Press(id::CaricaRitiro);
+    clerk.Find({{id::IdBolletta, pickup}}).Pick();
+    ASSERT_EQ(clerk.Question(), "Addebito la spesa 'SPONDA' Sponda idraulica?");
+    clerk.Yes();
+    const int first = saveWithItsOperations();
+    storeOnTheNextTrip(first);
+
+    loadFromStorage(first);
+    // A third piece joins the two in storage: its row stands for one piece.
+    clerk.Set(id::NumeroColli, 3);
+    ASSERT_EQ(clerk.RowCount(id::ParcelsGrid), 2);
+    clerk.Set(id::Segnacollo, 1, "MB-2").Set(id::Articolo, 1, "MERCE").No();
+    const int second = saveWithItsOperations();
+    storeOnTheNextTrip(second);
+
+    // The last is stored first and issued and moved only afterwards, once the save has linked it.
+    loadFromStorage(second);
+    StoreOnly(clerk);
+    const int third = static_cast<int>(clerk.Number(id::IdBolletta));
+    clerk.Edit();
+    saveWithItsOperations();
+
+    const auto movementOf = [](int number, bool isPickup) {
+        return Find<TOrbBollette>(Year, number, isPickup)->IdMovMag.Get();
+    };
+    std::vector<std::tuple<std::string, std::string, std::string, double>> moved;
+    for (const StockMovementRecord& movement : All<StockMovementRecord>()) {
+        for (const StockMovementLineRecord& line : DetailsOf<StockMovementLineRecord>(movement))
+            moved.emplace_back(movement.Reason.Get(), line.Item.Get(), line.ParcelLabel.Get(), line.Quantity);
+    }
+    EXPECT_THAT(moved,
+                ElementsAre(std::tuple("RIT", "MERCE", "MB-1", 2), std::tuple("CON", "MERCE", "MB-1", 2),
+                            std::tuple("CON", "MERCE", "MB-2", 1)));
+    EXPECT_NE(movementOf(pickup, true), 0);
+    EXPECT_NE(movementOf(first, false), 0);
+    EXPECT_NE(movementOf(second, false), 0);
+    EXPECT_EQ(movementOf(third, false), 0) << "nothing of its own left to move";
+    for (const int delivery : {second, third})
+        EXPECT_EQ(DetailsOf<TOrbBolletteSpese>(WithKey<TOrbBollette>(Year, delivery, false)).size(), 2U);
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
 // Pickups 7 and 8 are C001's, sent FRANCO and ASSEGN; pickup 9 is C002's, FRANCO.
