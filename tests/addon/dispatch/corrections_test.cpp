@@ -82,7 +82,8 @@ TEST_F(Corrections, SavingTheOutcomeAgainLeavesAStoredWaybillThatADeliveryTookOu
     EditList().Set(Consegnata, 1, true);
     SaveOutcome();
     leftAlone();
-    EXPECT_EQ(LastStorageNumber(), 3) << "14, still not delivered, is stored anew";
+    EXPECT_EQ(Stored(2005, 14).IdGiacenza, 2) << "14, still in storage, keeps its number";
+    EXPECT_EQ(LastStorageNumber(), 2);
     EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
