@@ -63,6 +63,8 @@ void DBTOrbDistinteRighe::LockRowFieldsForEdit(TOrbDistinteRighe& row) {
 
 void DBTOrbDistinteRighe::RefuseChangingRows() const { document_.RefuseIfPaid(); }
 
+void DBTOrbDistinteRighe::BeforeDelete(int index) { document_.RefuseIfCashPosted(RowAt(index)); }
+
 std::optional<RowError> DBTOrbDistinteRighe::CheckRow(const TOrbDistinteRighe& row) {
     if (row.Posizione.IsBlank()) return RowError{"Il Campo Posizione è obbligatorio", &row.Posizione};
     // A row that names no waybill would be a trip to nowhere on the list, its print and the driver's pay.

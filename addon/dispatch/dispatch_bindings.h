@@ -52,6 +52,7 @@ private:
     void RenumberAfterInsert(int index) override;
     void RenumberAfterDelete(int index) override;
     void RefuseChangingRows() const override;
+    void BeforeDelete(int index) override;
 
     COrbDistinteDoc& document_;
     const bool isDeliveryOutcome_;

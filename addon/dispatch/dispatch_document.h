@@ -55,6 +55,9 @@ public:
 
     // Throws Error while the driver is paid for the list, saying how and what to cancel first.
     void RefuseIfPaid() const;
+    // Throws Error while the books hold the cash that this list's outcome posted for the row's waybill: the
+    // row goes once the outcome has taken that cash back.
+    void RefuseIfCashPosted(const TOrbDistinteRighe& row) const;
 
     // The row entry, whose answers come by posted message.
     void OnReadBarcode();

@@ -4,12 +4,17 @@
 #include "host/database/cursor.h"
 #include "host/database/rows.h"
 #include "host/forms/working_date.h"
+#include "host/values/numbers.h"
 
 namespace velonte {
 
 namespace {
 constexpr int DriverCodeLength = 10;
-}
+
+// The odometer read on return, which only the delivery outcome takes, says that the trip is over and
+// recorded. Until then what the driver did is not known, and the list waits for a later run.
+bool HasOutcome(const TOrbDistinte& list) { return !IsZero(list.KmFinali); }
+}  // namespace
 
 std::string ListNumber(const TOrbDistinte& list) {
     return list.Anno.FormatText() + "/" + list.IdDistinta.FormatText();
@@ -66,7 +71,7 @@ void DriverPayDoc::PayLists(const RunTexts& texts, LongValue TOrbDistinte::*paid
     RefreshControls();
 }
 
-SelectedRows DriverPayDoc::SelectLists(LongValue TOrbDistinte::*paidBy) const {
+SelectedRows DriverPayDoc::SelectLists(LongValue TOrbDistinte::*paidBy) {
     TOrbDistinte list;
     TableCursor query(list);
     query.Where(list.*paidBy, 0).WhereBetween(list.Data, DallaData, AllaData);
@@ -79,7 +84,13 @@ SelectedRows DriverPayDoc::SelectLists(LongValue TOrbDistinte::*paidBy) const {
     query.OrderBy(list.CodiceAutista).OrderBy(list.Data).OrderBy(list.Anno).OrderBy(list.IdDistinta);
     // The driver, and the date for a list that somebody else holds.
     SelectedRows rows(list, {&list.CodiceAutista, &list.Data});
-    while (query.Next()) rows.Add(list);
+    while (query.Next()) {
+        if (HasOutcome(list))
+            rows.Add(list);
+        else
+            Messages.AddMessage(HostLoadString(texts::ListAwaitsOutcome, ListNumber(list), list.Data),
+                                Severity::Information);
+    }
     return rows;
 }
 
@@ -90,7 +101,7 @@ void DriverPayBatch::DocumentKeyOf(const SqlRecord& row, std::vector<std::string
 
 bool DriverPayBatch::IsDue(const SqlRecord& row) const {
     const TOrbDistinte& list = AsList(row);
-    if (list.*paidBy_ != 0) return false;
+    if (list.*paidBy_ != 0 || !HasOutcome(list)) return false;
     auto known = payees_.find(list.CodiceAutista.Get());
     if (known == payees_.end()) {
         std::optional<Payee> payee;

@@ -62,8 +62,9 @@ protected:
 private:
     // False, with the messages that say what the selection lacks.
     bool CheckSelection(const StringResource& noDrivers, const StringResource& noLists);
-    // The lists that the column does not name a document on yet, by driver, date and number.
-    SelectedRows SelectLists(LongValue TOrbDistinte::*paidBy) const;
+    // The lists that the column does not name a document on yet and whose outcome is recorded, by driver,
+    // date and number. The messages name those that wait for their outcome.
+    SelectedRows SelectLists(LongValue TOrbDistinte::*paidBy);
 
     RangeSelection Drivers() { return {SelezioneAutisti, AutistaDa, AutistaA}; }
     RangeSelection Lists() { return {SelezioneDistinte, DistintaDa, DistintaA}; }

@@ -16,6 +16,9 @@ inline constexpr StringResource InvoicingNoLists{31732, "Distinte non selezionat
 inline constexpr StringResource InvoicingNothingToDo{31733, "Nessuna distinta da elaborare"};
 inline constexpr StringResource ListLocked{31734, "La distinta %s del %s è bloccata da un altro utente"};
 inline constexpr StringResource InvoicingFatalError{31735, "Errore fatale"};
+// Both runs.
+inline constexpr StringResource ListAwaitsOutcome{
+    31736, "La distinta %s del %s attende l'esito delle consegne, con i km al rientro: sarà pagata dopo."};
 
 inline constexpr StringResource CommissionsNoDrivers{31780, "Autisti non selezionati"};
 inline constexpr StringResource CommissionsNoLists{31781, "Distinte non selezionate"};

@@ -1,4 +1,5 @@
 #include "addon/dispatch/dispatch_document.h"
+#include "addon/dispatch/standing_cash.h"
 #include "host/database/rows.h"
 #include "host/erp/invoice_records.h"
 #include "host/erp/journal.h"
@@ -21,6 +22,10 @@ constexpr StringResource PaidNotDeleted{
 constexpr StringResource CashedNotDeleted{
     31696,
     "La distinta %s non può essere eliminata: il suo incasso è registrato con %s %s in Prima Nota (%s)."};
+constexpr StringResource CashedRowKept{
+    31697,
+    "La bolletta %s non può essere tolta dalla distinta: il suo incasso è registrato in Prima Nota (Id %s). "
+    "Togliere prima l'incasso dall'esito delle consegne e salvarlo con Contabilizza."};
 
 std::string ListCaption(const TOrbDistinte& list) {
     return list.Anno.FormatText() + "/" + list.IdDistinta.FormatText();
@@ -99,6 +104,18 @@ void COrbDistinteDoc::KeepWhatWasPaid() const {
 std::string COrbDistinteDoc::DeletionSubject() const {
     const TOrbDistinte& list = MasterBinding.Record;
     return "della distinta " + ListCaption(list) + " del " + list.Data.FormatText();
+}
+
+void COrbDistinteDoc::RefuseIfCashPosted(const TOrbDistinteRighe& row) const {
+    const TOrbDistinte& list = MasterBinding.Record;
+    if (FormMode() == Mode::New) return;
+    const auto waybill = Find<TOrbBollette>(row.AnnoBolletta, row.IdBolletta, row.Ritiro);
+    if (!waybill) return;
+    const auto standing = StandingCash(*waybill);
+    if (!standing || standing->Anno != list.Anno || standing->IdDistinta != list.IdDistinta) return;
+    throw Error(HostLoadString(CashedRowKept,
+                               waybill->Anno.FormatText() + "/" + waybill->IdBolletta.FormatText(),
+                               standing->IdIncasso));
 }
 
 void COrbDistinteDoc::RefuseDeletion() const {

@@ -113,10 +113,14 @@ void COrbConsegneDoc::UpdateWaybillStorage() {
                 velonte::Clear(stored.IdGiacenza, stored.MotivoGiacenza, stored.GiacentePresso);
                 return;
             }
-            // The storage numbers follow the list's year, whatever the waybill's.
+            // Still in storage from this trip, it keeps the number that the customer was told. The storage
+            // numbers follow the list's year, whatever the waybill's.
+            if (!stored.Giacente || stored.IdGiacenza == 0) {
+                stored.IdGiacenza = TakeNumber(
+                    list.Anno, row.Ritiro ? TipoId::SeriesStoredPickup : TipoId::SeriesStoredDelivery,
+                    list.Data);
+            }
             stored.Giacente = true;
-            stored.IdGiacenza = TakeNumber(
-                list.Anno, row.Ritiro ? TipoId::SeriesStoredPickup : TipoId::SeriesStoredDelivery, list.Data);
             stored.MotivoGiacenza = row.MotivoGiacenza;
             // A pickup stays with the sender, whose address it has already.
             if (!row.Ritiro) stored.GiacentePresso = row.GiacentePresso;

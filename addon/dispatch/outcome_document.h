@@ -24,9 +24,11 @@ public:
     // Only an existing list has a trip behind it.
     bool CanSetWholeList() const { return FormMode() == Mode::Edit; }
 
-    // Delivered waybills get their delivery date; the others a new storage number of their kind.
+    // Delivered waybills get their delivery date; the others a storage number of their kind, a new one
+    // unless they are in storage already.
     void UpdateWaybillStorage();
-    // Posts the cash of every row marked cashed whose waybill is not, once for good.
+    // Brings the books to the rows: posts the cash of every row marked cashed whose waybill is not, and
+    // takes back the cash that this list posted for a row no longer marked cashed.
     void PostCashCollection();
 
 protected:
@@ -50,6 +52,13 @@ private:
     void RaiseOdometer();
     // The entry, the payments and the stamp of one row, all or nothing; the row keeps the entry's id.
     RowPosting PostRow(TOrbDistinteRighe& row, const TOrbBollette& waybill, const TOrbParametri& settings);
+    // The counter-entry, the counter-payments and the stamp taken off, all or nothing; the row no longer
+    // names an entry.
+    RowPosting ReverseRow(TOrbDistinteRighe& row, const TOrbBollette& waybill);
+    // Takes back the entry that `postedBy`'s outcome posted for the waybill, with the payments it made.
+    RowPosting Reverse(int entryId, const TOrbBollette& waybill, const TOrbDistinte& postedBy,
+                       MessageCollector& refusal);
+    void TellRefusal(const std::string& caption, const MessageCollector& refusal);
 };
 
 }  // namespace velonte

@@ -103,7 +103,8 @@ void JournalEntryObject::BeforeWrite() {
         throw Error(HostFormatText("La prima nota %s non quadra: dare e avere differiscono di %s.", name,
                                    MoneyValue(std::abs(imbalance))));
     }
-    RoundCompanyAmounts();
+    RoundAmounts(&JournalLineRecord::Amount, CurrencyRounder(CompanyCurrency));
+    if (!entry.Currency.IsBlank()) RoundAmounts(&JournalLineRecord::CurrencyAmount, currency);
 }
 
 // Debits less credits.
@@ -115,16 +116,16 @@ double JournalEntryObject::Imbalance(MoneyValue JournalLineRecord::*amount) cons
     return imbalance;
 }
 
-void JournalEntryObject::RoundCompanyAmounts() {
-    const CurrencyRounder company(CompanyCurrency);
+void JournalEntryObject::RoundAmounts(MoneyValue JournalLineRecord::*amount,
+                                      const CurrencyContext& currency) {
     const auto lines = Lines();
-    for (JournalLineRecord& line : lines) line.Amount = company.Round(line.Amount);
-    const double difference = company.Round(Imbalance(&JournalLineRecord::Amount));
+    for (JournalLineRecord& line : lines) line.*amount = currency.Round(line.*amount);
+    const double difference = currency.Round(Imbalance(amount));
     if (IsZero(difference)) return;
     JournalLineRecord& largest = *std::ranges::max_element(
-        lines, {}, [](const JournalLineRecord& line) { return std::abs(line.Amount); });
-    largest.Amount =
-        company.Round(largest.Amount + (largest.DebitOrCredit == Side::Debit ? -difference : difference));
+        lines, {}, [&](const JournalLineRecord& line) { return std::abs(line.*amount); });
+    largest.*amount =
+        currency.Round(largest.*amount + (largest.DebitOrCredit == Side::Debit ? -difference : difference));
 }
 
 void ADMDocPrimaNotaEmessoObj::BeforeWrite() {

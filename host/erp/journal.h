@@ -5,6 +5,8 @@
 
 namespace velonte {
 
+class CurrencyContext;
+
 Side Opposite(Side side);
 
 struct JournalEntryRecord : DocumentRecord {
@@ -56,8 +58,8 @@ struct JournalLineRecord : DocumentLineRecord {
 // An entry starts final, with the working date for all its three dates.
 //
 // A save is refused for an unknown account or party, and when debits and credits differ in the entry's own
-// currency. It rounds the amounts in the company's currency, and puts any difference that this leaves on
-// the largest line.
+// currency. It rounds every line's amounts to the decimals of their currencies, and puts any difference
+// that this leaves on the largest line.
 class JournalEntryObject : public AdmDocument<JournalEntryRecord, JournalLineRecord> {
 public:
     // A line with the header's posting date and currency, so set those first. The value is in that
@@ -74,7 +76,8 @@ private:
     bool IsOwnKind() const override { return GetHeader().Kind == kind_; }
 
     double Imbalance(MoneyValue JournalLineRecord::*amount) const;
-    void RoundCompanyAmounts();
+    // Each line's amount to the currency's decimals; any difference that this leaves goes on the largest.
+    void RoundAmounts(MoneyValue JournalLineRecord::*amount, const CurrencyContext& currency);
 
     EntryKind kind_;
 };

@@ -127,7 +127,13 @@ TEST_F(Books, EachKindOfFaultIsReported) {
              PutEntry(900, 50, 50, "B.C. Nr.2005/1 del 01/03/2005");
              PutEntry(901, 50, 50, "B.C. Nr.2005/1 del 01/03/2005");
          },
-         "cash B.C. Nr.2005/1 del 01/03/2005 on 2 documents"},
+         "cash B.C. Nr.2005/1 del 01/03/2005 posted 2 times and taken back 0"},
+        {"a collection in the books for a waybill not cashed",
+         [] {
+             PutWaybill(1);
+             PutEntry(900, 50, 50, "B.C. Nr.2005/1 del 01/03/2005");
+         },
+         "cash B.C. Nr.2005/1 del 01/03/2005 is held for a waybill not cashed"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.fault);

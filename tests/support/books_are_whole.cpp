@@ -210,7 +210,9 @@ public:
     }
 
     // The runs describe what they bill or pay on a line of its own, and the cash posting writes the waybill
-    // on its lines, so the same text on two documents means the same thing done twice.
+    // on its lines, so the same text on two documents means the same thing done twice. A collection taken
+    // back names the waybill after "Storno ": the books hold a waybill's cash once at most, and exactly
+    // while the waybill is stamped cashed.
     void Once() {
         std::map<std::string, std::set<long>> documentsOf;
         for (const InvoiceLineRecord& line : All<InvoiceLineRecord>()) {
@@ -218,12 +220,36 @@ public:
             if (line.Kind == LineKind::Description && (text.starts_with("B.C.") || text.starts_with("Dist.")))
                 documentsOf[text].insert(line.Id.Get());
         }
-        for (const JournalLineRecord& line : All<JournalLineRecord>()) {
-            if (line.Text.Get().starts_with("B.C. Nr."))
-                documentsOf["cash " + line.Text.Get()].insert(line.Id.Get());
-        }
         for (const auto& [text, documents] : documentsOf) {
             if (documents.size() > 1) Wrong(text + " on " + std::to_string(documents.size()) + " documents");
+        }
+
+        constexpr std::string_view TakenBack = "Storno ";
+        std::map<std::string, std::pair<std::set<long>, std::set<long>>> entriesOf;
+        for (const JournalLineRecord& line : All<JournalLineRecord>()) {
+            const std::string text = line.Text.Get();
+            if (text.starts_with("B.C. Nr.")) entriesOf[text].first.insert(line.Id.Get());
+            if (text.starts_with(TakenBack) && text.find(", distinta ") != std::string::npos) {
+                const std::size_t from = TakenBack.size();
+                entriesOf[text.substr(from, text.find(", distinta ") - from)].second.insert(line.Id.Get());
+            }
+        }
+        std::map<std::string, bool> cashed;
+        for (const TOrbBollette& waybill : waybills_) {
+            cashed["B.C. Nr." + waybill.Anno.FormatText() + "/" + waybill.IdBolletta.FormatText() + " del " +
+                   waybill.Data.FormatText()] = waybill.Incassata;
+        }
+        for (const auto& [text, entries] : entriesOf) {
+            const auto held =
+                static_cast<long>(entries.first.size()) - static_cast<long>(entries.second.size());
+            if (held < 0 || held > 1)
+                Wrong("cash " + text + " posted " + std::to_string(entries.first.size()) +
+                      " times and taken back " + std::to_string(entries.second.size()));
+            else if (const auto waybill = cashed.find(text);
+                     waybill != cashed.end() && waybill->second != (held == 1))
+                Wrong(
+                    "cash " + text +
+                    (held == 1 ? " is held for a waybill not cashed" : " is not held for a waybill cashed"));
         }
     }
 

@@ -1,6 +1,4 @@
 #include "host/erp/adm_fault.h"
-#include "host/erp/invoice_records.h"
-#include "host/erp/open_items.h"
 #include "tests/addon/dispatch/outcome_office.h"
 #include "tests/support/books_are_whole.h"
 
@@ -19,15 +17,6 @@ void PrintTo(const Posted& line, std::ostream* out) {
     *out << line.account << (line.side == Side::Debit ? " D " : " C ") << line.amount << " " << line.party;
 }
 
-// An open instalment row, or a payment already made.
-struct ItemRow {
-    int instalment;
-    OpenItemRowKind kind;
-    double amount;
-    PaymentType payment = PaymentType::BankTransfer;
-    bool closed = false;
-};
-
 struct Paid {
     int instalment;
     double amount;
@@ -44,35 +33,6 @@ protected:
             lines.push_back(
                 {line.Account.Get(), line.DebitOrCredit.Get(), line.Amount.Get(), line.Party.Get()});
         return lines;
-    }
-
-    // Waybill 15 was billed by invoice 501, posted with the open item 601.
-    static void Bill(const std::vector<ItemRow>& rows) {
-        auto waybill = Stored(2005, 15);
-        Change(waybill, [](TOrbBollette& stored) { stored.IdFattura = 501; });
-        auto invoice = WithKey<InvoiceRecord>(501);
-        invoice.PartyType = PartyKind::Customer;
-        invoice.Party = "C001";
-        invoice.OpenItemId = 601;
-        Insert(invoice);
-        auto item = WithKey<OpenItemRecord>(601);
-        item.InvoiceId = 501;
-        item.Party = "C001";
-        Insert(item);
-        int line = 0;
-        for (const ItemRow& row : rows) {
-            OpenItemRowRecord stored;
-            stored.Id = 601;
-            stored.Line = ++line;
-            stored.Instalment = row.instalment;
-            stored.Kind = row.kind;
-            stored.Party = "C001";
-            stored.Payment = row.payment;
-            stored.DebitOrCredit = row.kind == OpenItemRowKind::Instalment ? Side::Debit : Side::Credit;
-            stored.Amount = row.amount;
-            stored.Closed = row.closed;
-            Insert(stored);
-        }
     }
 
     static std::vector<Paid> PaymentsOf(int entryId) {
@@ -140,6 +100,66 @@ TEST_F(CashPosting, ACollectionInDollarsIsPostedInDollarsWithEachLineInEuro) {
                             std::tuple("CONTRASSEGNI", "USD", 100, 80), std::tuple("CTERZI", "USD", 20, 16)));
     EXPECT_THAT(PaymentsOf(entries[0].Id), ElementsAre(Paid{1, 99.2}));
 }
+
+// A collection in dollars, at 1,25 dollars to the euro, on a list in euro: each line holds its amounts to
+// the cent of its currency, the cash in euro is the countervalue that the list shows, and the rounding of
+// the parts falls on the customer.
+struct DollarCase {
+    std::string_view story;
+    std::string_view term;
+    double toPay, cashOnDelivery, forOthers;
+    // Account, side, in dollars, in euro.
+    std::vector<std::tuple<std::string, Side, double, double>> lines;
+};
+
+class DollarCollection : public CashPosting, public testing::WithParamInterface<DollarCase> {};
+
+TEST_P(DollarCollection, EachLineIsToTheCentAndTheCashIsTheListsCountervalue) {
+    const DollarCase& story = GetParam();
+    Change(Stored(2005, 15), [&](TOrbBollette& waybill) {
+        waybill.Divisa = "USD";
+        waybill.Porto = std::string(story.term);
+        waybill.TotaleDaPagare = story.toPay;
+        waybill.Contrassegno = story.cashOnDelivery;
+        waybill.ImportoCTerzi = story.forOthers;
+    });
+    EditList().Set(Consegnata, 0, true).Set(Incassata, 0, true);
+    const double countervalue = clerk.Number(Controvalore, 0);
+    SaveOutcome();
+    ASSERT_EQ(Entries().size(), 1u);
+    std::vector<std::tuple<std::string, Side, double, double>> lines;
+    for (const JournalLineRecord& line : LinesOf(Entries()[0]))
+        lines.emplace_back(line.Account, line.DebitOrCredit, line.CurrencyAmount, line.Amount);
+    EXPECT_EQ(lines, story.lines);
+    EXPECT_EQ(std::get<3>(lines.at(0)), countervalue);
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DollarCollection,
+    testing::Values(
+        // 100,31 dollars are 80,248 euro, shown 80,25; the 60,18 on delivery are 48,144, so 48,14, and
+        // the customer's 40,13 dollars are what is left of the 80,25: 32,11.
+        DollarCase{"CarriageForward",
+                   "ASSEGN",
+                   100.31,
+                   60.18,
+                   0,
+                   {{"CASSA", Side::Debit, 100.31, 80.25},
+                    {"CLIENTI", Side::Credit, 40.13, 32.11},
+                    {"CONTRASSEGNI", Side::Credit, 60.18, 48.14}}},
+        // 5,01 on delivery and 11 for others add up to 16,01 dollars, 12,808 euro: 12,81, of which 4,01
+        // and 8,80. Nothing is the customer's, on either side of the cent.
+        DollarCase{"AllDueToOthers",
+                   "FRANCO",
+                   0,
+                   5.01,
+                   11,
+                   {{"CASSA", Side::Debit, 16.01, 12.81},
+                    {"CLIENTI", Side::Credit, 0, 0},
+                    {"CONTRASSEGNI", Side::Credit, 5.01, 4.01},
+                    {"CTERZI", Side::Credit, 11, 8.8}}}),
+    [](const auto& info) { return std::string(info.param.story); });
 
 struct PaymentCase {
     std::string_view story;

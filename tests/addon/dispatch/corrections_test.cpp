@@ -82,7 +82,8 @@ TEST_F(Corrections, SavingTheOutcomeAgainLeavesAStoredWaybillThatADeliveryTookOu
     EditList().Set(Consegnata, 1, true);
     SaveOutcome();
     leftAlone();
-    EXPECT_EQ(LastStorageNumber(), 3) << "14, still not delivered, is stored anew";
+    EXPECT_EQ(Stored(2005, 14).IdGiacenza, 2) << "14, still in storage, keeps its number";
+    EXPECT_EQ(LastStorageNumber(), 2);
     EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
@@ -104,6 +105,54 @@ TEST_F(Corrections, ACorrectedOutcomeCashesNothingForAWaybillThatWentOutAgain) {
     EXPECT_TRUE(loaded.ConsEffettiva.IsBlank());
     EXPECT_EQ(loaded.IdBollCons, delivery);
     EXPECT_TRUE(Entries().empty());
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// 15, delivered and cashed, was sent back to storage by a correction saved without posting, so its 244
+// stood in the books. The delivery that loads it the next day collects that cash: its outcome takes 15's
+// collection back and posts its own, and the cash account holds the cash once, as the print says.
+TEST_F(Corrections, AStoredWaybillWhoseCashStillStandsHandsItToTheDeliveryThatLoadsIt) {
+    EditList().Set(Consegnata, 0, true).Set(Incassata, 0, true);
+    clerk.Set(Consegnata, 1, true).Set(Consegnata, 2, true);
+    SaveOutcome();
+    ASSERT_EQ(Entries().size(), 1u);
+    EditList().Set(Consegnata, 0, false).Set(MotivoGiacenza, 0, "Destinatario assente");
+    clerk.Save()
+        .Set(ids::confirm_operations::Contabilizza, false)
+        .Set(ids::confirm_operations::Stampa, false)
+        .Ok();
+    ASSERT_TRUE(Stored(2005, 15).Giacente);
+    ASSERT_TRUE(Stored(2005, 15).Incassata);
+
+    const int delivery = LoadFromStorage(MakeDate(2005, 3, 16));
+    clerk.Open("RunFormDistinte");
+    const int second = SaveList({"02005" + std::to_string(delivery)});
+    clerk.Open("RunFormConsegne").Find({{IdDistinta, second}}).Edit();
+    clerk.Set(Consegnata, 0, true).Set(Incassata, 0, true);
+    const double collected = clerk.Number(TotInc, 0);
+    clerk.Save().Ok();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+
+    const auto entries = Entries();
+    ASSERT_EQ(entries.size(), 3u);
+    double cash = 0;
+    for (const auto& entry : entries) {
+        for (const JournalLineRecord& line : LinesOf(entry)) {
+            if (line.Account == "CASSA")
+                cash += line.DebitOrCredit == Side::Debit ? line.Amount : -line.Amount;
+        }
+    }
+    EXPECT_EQ(cash, collected);
+    EXPECT_EQ(LinesOf(entries[1])[0].Text, "Storno B.C. Nr.2005/15 del " +
+                                               Stored(2005, 15).Data.FormatText() + ", distinta 2005/" +
+                                               std::to_string(list));
+    EXPECT_EQ(LinesOf(entries[2])[0].Amount, collected);
+    EXPECT_FALSE(Stored(2005, 15).Incassata);
+    EXPECT_EQ(Find<TOrbDistinteRighe>(2005, list, 1)->IdIncasso, 0);
+    EXPECT_TRUE(Stored(2005, delivery).Incassata);
+    const auto printed = clerk.Printed();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_THAT(printed[0].html, HasSubstr(MoneyValue(collected).FormatText() + " EUR<br>"));
     EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 

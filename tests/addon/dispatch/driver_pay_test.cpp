@@ -59,8 +59,8 @@ TEST(DriverFee, IsWorkedOutFromTheKilometresTheFreightAndTheStops) {
 // the freight, 1,50 a pickup and 2 a delivery; AU02 of agent A02 (supplier F002, fixed amount 50) at 0,35,
 // 8%, 1,80 and 2,20; AU04 with no agent. Lists of March 2005, worked out by hand:
 //   2005/1 AU01, 100 km, delivery 12 (freight 100) and pickup 13 (freight 40): 30 + 10 + 4 + 2 + 1,50 = 47,50
-//   2005/2 AU01, return not read, delivery 14 (freight 193.627 lire, 100 euro) and a waybill gone:
-//          0 + 10 + 2 + 2 = 14
+//   2005/2 AU01, odometer read lower on return, delivery 14 (freight 193.627 lire, 100 euro) and a waybill
+//          gone: 0 + 10 + 2 + 2 = 14
 //   2005/3 AU02, 60 km, delivery 15 (freight 50): 21 + 4 + 2,20 = 27,20
 //   2005/4 AU04: no agent, so never paid.   2005/5 AU01 of February: outside the period.
 class DriverPay : public Office {
@@ -71,7 +71,7 @@ protected:
         Waybill(14, false, 193627, "ITL", 2, 5);
         Waybill(15, false, 50, "EUR", 1, 1);
         List(1, MakeDate(2005, 3, 2), "AU01", 1000, 1100, {{12, false}, {13, true}});
-        List(2, MakeDate(2005, 3, 9), "AU01", 500, 0, {{14, false}, {99, false}});
+        List(2, MakeDate(2005, 3, 9), "AU01", 500, 400, {{14, false}, {99, false}});
         List(3, MakeDate(2005, 3, 4), "AU02", 200, 260, {{15, false}});
         List(4, MakeDate(2005, 3, 5), "AU04", 0, 10, {{12, false}});
         List(5, MakeDate(2005, 2, 20), "AU01", 0, 10, {});

@@ -2,10 +2,21 @@
 
 #include "addon/dispatch/outcome_form.h"
 #include "addon/tables/vehicle.h"
+#include "host/erp/invoice_records.h"
 #include "host/erp/journal.h"
+#include "host/erp/open_items.h"
 #include "tests/addon/dispatch/dispatch_office.h"
 
 namespace velonte {
+
+// An open instalment row, or a payment already made.
+struct ItemRow {
+    int instalment;
+    OpenItemRowKind kind;
+    double amount;
+    PaymentType payment = PaymentType::BankTransfer;
+    bool closed = false;
+};
 
 // The van FA123BC went out on 15 March with three deliveries: 15, on which the driver collects 244 euro,
 // then 13 and 14, which collect nothing. The clerk now has the list at the delivery outcome.
@@ -44,6 +55,35 @@ protected:
     }
     static std::vector<JournalLineRecord> LinesOf(const JournalEntryRecord& entry) {
         return DetailsOf<JournalLineRecord>(entry);
+    }
+
+    // Waybill 15 was billed by invoice 501, posted with the open item 601.
+    static void Bill(const std::vector<ItemRow>& rows) {
+        auto waybill = Stored(2005, 15);
+        Change(waybill, [](TOrbBollette& stored) { stored.IdFattura = 501; });
+        auto invoice = WithKey<InvoiceRecord>(501);
+        invoice.PartyType = PartyKind::Customer;
+        invoice.Party = "C001";
+        invoice.OpenItemId = 601;
+        Insert(invoice);
+        auto item = WithKey<OpenItemRecord>(601);
+        item.InvoiceId = 501;
+        item.Party = "C001";
+        Insert(item);
+        int line = 0;
+        for (const ItemRow& row : rows) {
+            OpenItemRowRecord stored;
+            stored.Id = 601;
+            stored.Line = ++line;
+            stored.Instalment = row.instalment;
+            stored.Kind = row.kind;
+            stored.Party = "C001";
+            stored.Payment = row.payment;
+            stored.DebitOrCredit = row.kind == OpenItemRowKind::Instalment ? Side::Debit : Side::Credit;
+            stored.Amount = row.amount;
+            stored.Closed = row.closed;
+            Insert(stored);
+        }
     }
 
     int list = 0;

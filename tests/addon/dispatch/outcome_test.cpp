@@ -50,8 +50,39 @@ TEST_F(DeliveryOutcome, SavingTheTripStoresDatesAndPostsTheCashOnce) {
     EditList().Set(Descrizione, "Rientro regolare");
     SaveOutcome();
     EXPECT_EQ(Entries().size(), 1u);
-    // Each save with storage opens it anew.
-    EXPECT_EQ(Stored(2005, 13).IdGiacenza, 2);
+    // Still in storage from this trip, it keeps the number that the customer was told.
+    EXPECT_EQ(Stored(2005, 13).IdGiacenza, 1);
+    EXPECT_EQ(Find<TOrbIdentificatori>(2005, TipoId::SeriesStoredDelivery)->UltimoNumero, 1);
+}
+
+// The customer was told the storage number of 13: saved again, the outcome keeps it while 13 stays in
+// storage, and gives a number only to what it sends to storage anew.
+TEST_F(DeliveryOutcome, AWaybillStillInStorageKeepsItsNumberAndOnlyANewlyStoredOneTakesOne) {
+    RecordTheTrip();
+    SaveOutcome();
+    ASSERT_EQ(Stored(2005, 13).IdGiacenza, 1);
+    const auto storage = [] {
+        return std::vector<int>{Stored(2005, 13).IdGiacenza, Stored(2005, 14).IdGiacenza,
+                                Find<TOrbIdentificatori>(2005, TipoId::SeriesStoredDelivery)->UltimoNumero};
+    };
+
+    EditList().Set(Consegnata, 2, false).Set(MotivoGiacenza, 2, "Chiuso per ferie");
+    SaveOutcome();
+    EXPECT_EQ(storage(), (std::vector<int>{1, 2, 2}));
+
+    EditList().Set(MotivoGiacenza, 1, "Indirizzo errato").Set(GiacentePresso, 1, "Magazzino Lodi");
+    SaveOutcome();
+    EXPECT_EQ(storage(), (std::vector<int>{1, 2, 2}));
+    EXPECT_EQ(Stored(2005, 13).MotivoGiacenza, "Indirizzo errato");
+    EXPECT_EQ(Stored(2005, 13).GiacentePresso, "Magazzino Lodi");
+
+    // Delivered, 13 leaves storage; back in it, it is stored anew.
+    EditList().Set(Consegnata, 1, true);
+    SaveOutcome();
+    EXPECT_EQ(storage(), (std::vector<int>{0, 2, 2}));
+    EditList().Set(Consegnata, 1, false).Set(MotivoGiacenza, 1, "Destinatario assente");
+    SaveOutcome();
+    EXPECT_EQ(storage(), (std::vector<int>{3, 2, 3}));
 }
 
 TEST_F(DeliveryOutcome, ADeliveredRowClearsTheStorageOfAnEarlierSave) {

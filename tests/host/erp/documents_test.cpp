@@ -24,6 +24,26 @@ TEST_F(Documents, AForeignEntryBalancesInTheBooksAfterRounding) {
                 ElementsAre("Dare 2.000,00 1,04", "Avere 1.000,00 0,52", "Avere 1.000,00 0,52"));
 }
 
+// Each line keeps its amounts to the cent of their currencies: 5,01 and 11 dollars added up are not quite
+// 16,01 as a double holds them, nor is what is left of them for the customer quite nothing.
+TEST_F(Documents, AForeignEntryKeepsEachAmountToTheCentOfItsCurrency) {
+    const auto entry = HostStartDocument<ADMDocPrimaNotaPuroObj>(messages);
+    entry->GetHeader().Currency = "USD";
+    const double collected = 5.01 + 11;
+    entry->AddLine("CASSA", Side::Debit, collected);
+    entry->AddLine("CONTRASSEGNI", Side::Credit, 5.01);
+    entry->AddLine("CTERZI", Side::Credit, 11);
+    entry->AddLine("CLIENTI", Side::Credit, collected - 5.01 - 11).Party = "C001";
+    ASSERT_TRUE(entry->SaveDocument()) << messages.Text();
+
+    // At 1,25 dollars to the euro: 12,808, 4,008 and 8,80 euro.
+    std::vector<std::pair<double, double>> amounts;
+    for (const JournalLineRecord& line : DetailsOf<JournalLineRecord>(entry->GetHeader()))
+        amounts.emplace_back(line.CurrencyAmount, line.Amount);
+    EXPECT_THAT(amounts, ElementsAre(std::pair(16.01, 12.81), std::pair(5.01, 4.01), std::pair(11.0, 8.8),
+                                     std::pair(0.0, 0.0)));
+}
+
 TEST_F(Documents, AnUnsoundEntryIsRefused) {
     const struct {
         const char *currency, *number, *account, *party;
