@@ -38,6 +38,7 @@ EuroConversion::EuroConversion(MessageCollector& messages, std::function<void(st
     const CompanyRecord company = CoreApplication::GetCompany();
     target_ = company.Currency.Get();
     legacy_ = company.LegacyCurrency.Get();
+    euro_.SetCurrency(target_);
 }
 
 bool EuroConversion::HasLegacyCurrency() {
@@ -68,9 +69,10 @@ void EuroConversion::ConvertDrivers() {
             const std::string source = SourceOf(driver.Divisa);
             if (!IsConvertedIntoEuro(source) || !drivers.BeginEdit()) continue;
             show_("AUTISTA: " + driver.Codice.Get());
-            Convert(driver.ImportoKm, source);
-            Convert(driver.ImportoRitiro, source);
-            Convert(driver.ImportoConsegna, source);
+            // He is paid by the kilometre and by the stop.
+            Convert(driver.ImportoKm, source, PriceKind::PerUnit);
+            Convert(driver.ImportoRitiro, source, PriceKind::PerUnit);
+            Convert(driver.ImportoConsegna, source, PriceKind::PerUnit);
             driver.Divisa = target_;
             drivers.WriteRow();
         }
@@ -114,10 +116,12 @@ void EuroConversion::ConvertContracts() {
             if (!IsConvertedIntoEuro(source) || !contracts.BeginEdit()) continue;
             show_(HostFormatText("CONTRATTO: %s %s", contract.CodiceCliente, contract.TipoContratto));
             for (MoneyValue* amount : {&contract.DirittoFisso, &contract.DirittoFissoFattura,
-                                       &contract.MinProvAss, &contract.MaxProvAss, &contract.FissoGiacenza,
-                                       &contract.GiacGiornaliera, &contract.GiacPeso}) {
+                                       &contract.MinProvAss, &contract.MaxProvAss, &contract.FissoGiacenza}) {
                 Convert(*amount, source);
             }
+            // Storage is charged by the day, and by the day and the unit of weight.
+            Convert(contract.GiacGiornaliera, source, PriceKind::PerUnit);
+            Convert(contract.GiacPeso, source, PriceKind::PerUnit);
 
             TOrbContrattiSpese charge;
             TableCursor charges(charge);
@@ -128,12 +132,13 @@ void EuroConversion::ConvertContracts() {
                 charges.WriteRow();
             }
 
+            const TipoContratto type = contract.TipoContratto;
             TOrbContrattiZone band;
             TableCursor bands(band);
             bands.WhereKeyOf(contract);
             EditEach(bands, [&] {
-                Convert(band.Prezzo, source);
-                Convert(band.PrezzoInoltro, source);
+                Convert(band.Prezzo, source, KindOfBandPrice(type));
+                Convert(band.PrezzoInoltro, source, KindOfForwardingPrice(type, band.TipoInoltro));
                 Convert(band.PrezzoMinimo, source);
             });
 
@@ -190,8 +195,8 @@ bool EuroConversion::IsConvertedIntoEuro(std::string_view currency) {
     return currencies_.Find(currency) && currencies_.Record.ConvertedIntoEuro;
 }
 
-void EuroConversion::Convert(MoneyValue& amount, std::string_view source) const {
-    amount = CoreApplication::ConvertAmount(source, amount, date_, target_);
+void EuroConversion::Convert(MoneyValue& amount, std::string_view source, PriceKind kind) const {
+    amount = RoundPrice(CoreApplication::ConvertAmount(source, amount, date_, target_), kind, euro_);
 }
 
 }  // namespace velonte

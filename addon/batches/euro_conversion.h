@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "addon/waybills/unit_prices.h"
 #include "host/erp/currencies.h"
 #include "host/forms/message_collector.h"
 
@@ -10,7 +11,8 @@ namespace velonte {
 
 // Moves the module's stored money from the company's legacy currency to its own, the euro, at the rates
 // of the working date. Each group is one transaction: one that fails, for a missing rate among others,
-// stays as it was and says why in the collector, and the next group goes on.
+// stays as it was and says why in the collector, and the next group goes on. Amounts come out in cents,
+// and prices for a unit of what is carried or of time with UnitPriceDecimals.
 //
 // Running it again converts nothing twice. Drivers and contracts take the euro as their currency, and the
 // lists and waybills only receive the legacy currency where they have none; the host remembers that the
@@ -40,13 +42,14 @@ private:
     // The legacy currency stands for a blank code.
     std::string SourceOf(std::string_view currency) const;
     bool IsConvertedIntoEuro(std::string_view currency);
-    void Convert(MoneyValue& amount, std::string_view source) const;
+    void Convert(MoneyValue& amount, std::string_view source, PriceKind kind = PriceKind::Amount) const;
 
     MessageCollector& messages_;
     std::function<void(std::string)> show_;
     DateValue date_;
     std::string target_;
     std::string legacy_;
+    CurrencyContext euro_;
     CurrencyTableReader currencies_;
 };
 

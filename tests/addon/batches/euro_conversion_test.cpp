@@ -1,14 +1,26 @@
+#include "addon/resources/charges_dialog.h"
+#include "addon/resources/confirm_operations_dialog.h"
+#include "addon/resources/contracts_dialog.h"
+#include "addon/resources/drivers_dialog.h"
 #include "addon/resources/euro_conversion_dialog.h"
+#include "addon/resources/waybill_dialog.h"
 #include "addon/tables/charge.h"
 #include "addon/tables/contract.h"
 #include "addon/tables/contract_band.h"
 #include "addon/tables/contract_charge.h"
 #include "addon/tables/dispatch_list.h"
 #include "addon/tables/driver.h"
+#include "addon/tables/numbering.h"
 #include "addon/tables/settings.h"
 #include "addon/tables/waybill.h"
 #include "addon/tables/waybill_international.h"
+#include "host/database/data_file.h"
+#include "host/erp/core_application.h"
 #include "host/erp/currencies.h"
+#include "host/erp/forms/core_forms.h"
+#include "host/erp/forms/record_form.h"
+#include "host/erp/parties.h"
+#include "tests/support/books_are_whole.h"
 #include "tests/support/office.h"
 
 namespace velonte {
@@ -272,6 +284,206 @@ TEST_F(ConversionToEuro, AContractWithoutARateKeepsBackTheWholeGroup) {
     EXPECT_EQ(Find<TOrbContratti>("C003", TipoContratto::Flat)->DirittoFisso, 3872.54);
     EXPECT_EQ(Find<TOrbContratti>("C004", TipoContratto::PercentOfValue)->Divisa, "DEM");
     EXPECT_EQ(ReadSettings().ImportoBollo, 2.0);
+}
+
+// Kept to a hundred-millionth, so that a figure off by any more shows.
+std::string Figure(double value) {
+    return FormatNumber(value, {.leastDecimals = 0, .mostDecimals = 8, .groupThousands = true});
+}
+
+// The sample company on the eve of the euro, still keeping its books in lire, with figures that are not
+// whole cents in euro: stamp duty of 2.500 lire from 150.000 of cash on delivery, PIANO at 15.500 and
+// SPONDA at 23.235, AU03 paid 775 a kilometre, 2.905 a pickup and 3.873 a delivery. C001, C002 and C005
+// and the supplier F001 are in lire, and so is C001's contract: each of its figures is the sample's in
+// euro at 1936,27 lire to the euro, to the lira. Delivery 2005/1 was entered before waybills had a currency.
+class EveOfTheEuro : public Office {
+protected:
+    static constexpr double LirePerEuro = 1936.27;
+
+    ScratchFolder folder;
+
+    EveOfTheEuro() {
+        Change(WithKey<CompanyRecord>(OnlyRow), [](CompanyRecord& company) { company.Currency = "ITL"; });
+        Change(ReadSettings(), [](TOrbParametri& settings) {
+            settings.ImportoBollo = 2500;
+            settings.LimiteContrassegno = 150000;
+        });
+        for (const auto& [code, lire] : {std::pair{"PIANO", 15500}, {"SPONDA", 23235}})
+            Change(WithKey<TOrbSpese>(code), [&](TOrbSpese& charge) { charge.Importo = lire; });
+        Change(WithKey<TOrbAutisti>("AU03"), [](TOrbAutisti& driver) {
+            driver.Divisa = "ITL";
+            driver.ImportoKm = 775;
+            driver.ImportoRitiro = 2905;
+            driver.ImportoConsegna = 3873;
+        });
+        for (const auto& [kind, code] : {std::pair{PartyKind::Customer, "C001"},
+                                         {PartyKind::Customer, "C002"},
+                                         {PartyKind::Customer, "C005"},
+                                         {PartyKind::Supplier, "F001"}}) {
+            Change(WithKey<CustomerSupplierRecord>(kind, code),
+                   [](CustomerSupplierRecord& party) { party.Currency = "ITL"; });
+        }
+        ContractInLire("C001", TipoContratto::BracketByTaxableWeight);
+        auto waybill = WithKey<TOrbBollette>(2005, 1, false);
+        waybill.Data = MakeDate(2005, 3, 14);
+        waybill.Porto = "FRANCO";
+        waybill.CodiceCliente = "C001";
+        Insert(waybill);
+        auto counter = WithKey<TOrbIdentificatori>(2005, TipoId::SeriesDeliveryWaybill);
+        counter.UltimoNumero = 1;
+        Insert(counter);
+    }
+
+    static void ContractInLire(const char* customer, TipoContratto type) {
+        const auto inLire = [](MoneyValue& amount) { amount = std::round(amount * LirePerEuro); };
+        const auto contract = WithKey<TOrbContratti>(customer, type);
+        Change(contract, [&](TOrbContratti& lire) {
+            lire.Divisa = "ITL";
+            for (MoneyValue* amount :
+                 {&lire.DirittoFisso, &lire.DirittoFissoFattura, &lire.MinProvAss, &lire.MaxProvAss,
+                  &lire.FissoGiacenza, &lire.GiacGiornaliera, &lire.GiacPeso})
+                inLire(*amount);
+        });
+        for (const TOrbContrattiSpese& charge : DetailsOf<TOrbContrattiSpese>(contract))
+            Change(charge, [&](TOrbContrattiSpese& lire) { inLire(lire.Importo); });
+        for (const TOrbContrattiZone& band : DetailsOf<TOrbContrattiZone>(contract)) {
+            Change(band, [&](TOrbContrattiZone& lire) {
+                for (MoneyValue* price : {&lire.Prezzo, &lire.PrezzoInoltro, &lire.PrezzoMinimo})
+                    inLire(*price);
+            });
+        }
+    }
+
+    // Rows as a data file gives them.
+    void Load(const std::string& rows) const {
+        const std::string path = folder.Write("rows", rows);
+        for (const TableSchema* table : {&SchemaOf<TOrbContratti>(), &SchemaOf<TOrbContrattiZone>()})
+            LoadDataFile(path, *table, MakeDate(2005, 3, 15));
+    }
+
+    void SwitchToTheEuro() {
+        clerk.Open(RunFormDatiAzienda).Edit().Set(FieldIdOf<CompanyRecord>("Currency"), "EUR").Save();
+        EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    }
+
+    Clerk& Conversion(std::initializer_list<int> groups) {
+        clerk.Open("RunFormConversioneEURO");
+        for (const int group : groups) clerk.Set(group, true);
+        return clerk;
+    }
+
+    // A delivery of that contract carried to the zone, for which the clerk says no to every charge that
+    // the contract asks about.
+    Clerk& TypeDelivery(const char* customer, TipoContratto type, const char* zone) {
+        namespace waybill = ids::waybill;
+        clerk.Open("RunFormBolletteConsegna").New().Set(waybill::Porto, "FRANCO");
+        clerk.Set(waybill::CodiceCliente, customer).Set(waybill::TipoContratto, type);
+        clerk.Set(waybill::Zona, zone);
+        while (!clerk.Question().empty()) clerk.No();
+        return clerk;
+    }
+};
+
+// Whatever a figure in lire comes to, each amount is kept in cents and each price for a unit of what is
+// carried, or of time, to four decimals. AU03's 775 lire a kilometre are 0,40025 euro, 2.905 a pickup
+// 1,50031 and 3.873 a delivery 2,00024. C005's new contract by progressive weight has fixed fees of 3.100
+// and 4.650 lire, 1,60102 and 2,40152 euro; commission between 9.690 and 96.900 lire, 5,00447 and
+// 50,04467 euro; storage of 5.815 lire, 3,00320 euro, and 2.905 a day and 775 a day and kilogram. Its
+// bands to Bergamo are 1.549,37 lire a kilogram up to 500 kg, 0,80018 euro, and 1.164 lire beyond, 0,60116
+// euro. So 1000 kg cost 500 x 0,8002 + 500 x 0,6012 = 400,10 + 300,60 = 700,70, where prices in cents
+// would make them 700,00 and unrounded prices 700,67. Their 100,00 of cash on delivery reach the
+// threshold of 77,47 and bear the stamp duty of 1,29.
+TEST_F(EveOfTheEuro, TheConvertedAmountsAreInCentsAndThePricesForAUnitInFourDecimals) {
+    Load(R"(
+[VlnContratti]
+CodiceCliente | TipoContratto | Descrizione         | Divisa | DirittoFisso | DirittoFissoFattura | MinProvAss | MaxProvAss | FissoGiacenza | GiacGiornaliera | GiacPeso
+C005          | 9             | Progressivo in lire | ITL    | 3100         | 4650                | 9690       | 96900      | 5815          | 2905            | 775
+
+[VlnContrattiZone]
+CodiceCliente | TipoContratto | CodiceZona | Riga | DaQta | AQta | Prezzo
+C005          | 9             | BG         | 1    | 0     | 500  | 1549.37
+C005          | 9             | BG         | 2    | 500   | 2000 | 1164
+)");
+    SwitchToTheEuro();
+    Conversion({ConvParametri, ConvAutisti, ConvSpese, ConvContratti}).Run();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+
+    const TOrbAutisti driver = Find<TOrbAutisti>("AU03").value();
+    EXPECT_THAT(
+        (std::vector{Figure(driver.ImportoKm), Figure(driver.ImportoRitiro), Figure(driver.ImportoConsegna)}),
+        ElementsAre("0,4003", "1,5003", "2,0002"));
+    const TOrbContratti converted =
+        Find<TOrbContratti>("C005", TipoContratto::ProgressiveByTaxableWeight).value();
+    EXPECT_THAT((std::vector{Figure(converted.DirittoFisso), Figure(converted.DirittoFissoFattura),
+                             Figure(converted.MinProvAss), Figure(converted.MaxProvAss),
+                             Figure(converted.FissoGiacenza), Figure(converted.GiacGiornaliera),
+                             Figure(converted.GiacPeso)}),
+                ElementsAre("1,6", "2,4", "5", "50,04", "3", "1,5003", "0,4003"));
+
+    namespace waybill = ids::waybill;
+    TypeDelivery("C005", TipoContratto::ProgressiveByTaxableWeight, "BG")
+        .Set(waybill::Peso, 1000.0)
+        .Set(waybill::Contrassegno, 100.0);
+    EXPECT_EQ(Figure(clerk.Number(waybill::Nolo)), "700,7");
+    EXPECT_EQ(Figure(clerk.Number(waybill::DirFisso)), "1,6");
+    EXPECT_EQ(Figure(clerk.Number(waybill::Bollo)), "1,29");
+    clerk.Save().Set(ids::confirm_operations::Stampa, false).Ok();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// What a band's prices are depends on the contract's type and on how forwarding is charged. One contract
+// of C008's of each type has a band whose price, forwarding price and lowest freight are each 1.549,37
+// lire, 0,80018 euro: kept as 0,8002 where it is for a parcel, a set quantity, a unit within the band or
+// a unit of a measure, and as 0,80 where it is the freight of the shipment, a charge made once, or added
+// to such a freight.
+TEST_F(EveOfTheEuro, ABandsPricesAreKeptAsWhatEachIsFor) {
+    struct Case {
+        TipoContratto type;
+        TipoInoltro forwarding;
+        const char* price;
+        const char* forwardingPrice;
+    };
+    using enum TipoContratto;
+    const Case cases[] = {
+        {BracketByTaxableWeight, TipoInoltro::InTariff, "0,8", "0,8"},
+        {PerParcel, TipoInoltro::Flat, "0,8002", "0,8"},
+        {ScaledByTaxableWeight, TipoInoltro::PerParcel, "0,8002", "0,8002"},
+        {Flat, TipoInoltro::PerKilogram, "0,8", "0,8002"},
+        {Subscription, TipoInoltro::PerQuintal, "0,8", "0,8002"},
+        {BracketByActualWeight, TipoInoltro::PerTonne, "0,8", "0,8002"},
+        {PercentOfValue, TipoInoltro::PerVolume, "0,8", "0,8002"},
+        {BracketByVolume, TipoInoltro::PerSurface, "0,8", "0,8002"},
+        {ScaledByVolume, TipoInoltro::PerMetre, "0,8002", "0,8002"},
+        {ProgressiveByTaxableWeight, TipoInoltro::InTariff, "0,8002", "0,8002"},
+        {ProgressiveByVolume, TipoInoltro::Flat, "0,8002", "0,8"},
+        {ScaledByActualWeight, TipoInoltro::PerParcel, "0,8002", "0,8002"},
+    };
+    for (const Case& each : cases) {
+        TOrbContratti contract;
+        contract.CodiceCliente = "C008";
+        contract.TipoContratto = each.type;
+        contract.Divisa = "ITL";
+        Insert(contract);
+        auto band = WithKey<TOrbContrattiZone>("C008", each.type, "NA", 1);
+        band.AQta = 100;
+        band.Prezzo = band.PrezzoInoltro = band.PrezzoMinimo = 1549.37;
+        band.TipoInoltro = each.forwarding;
+        Insert(band);
+    }
+    SwitchToTheEuro();
+    Conversion({ConvContratti}).Run();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(each.type) << ", forwarding "
+                                        << static_cast<int>(each.forwarding));
+        const TOrbContrattiZone band = Find<TOrbContrattiZone>("C008", each.type, "NA", 1).value();
+        EXPECT_EQ(Figure(band.Prezzo), each.price);
+        EXPECT_EQ(Figure(band.PrezzoInoltro), each.forwardingPrice);
+        EXPECT_EQ(Figure(band.PrezzoMinimo), "0,8");
+    }
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
 }  // namespace
