@@ -15,7 +15,7 @@ void COrbConvEURODoc::RunBatch() {
         Stato = item;
         RefreshControls();
     });
-    if (!conversion.HasLegacyCurrency()) return;
+    if (!conversion.CanStart()) return;
     if (ConvParametri) conversion.ConvertSettings();
     if (ConvAutisti) conversion.ConvertDrivers();
     if (ConvSpese) conversion.ConvertCharges();

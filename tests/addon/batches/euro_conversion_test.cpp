@@ -40,6 +40,17 @@ std::vector<std::string> Contents() {
     return rows;
 }
 
+// Every table that the conversion writes to, as it is stored.
+std::vector<std::string> Everything() {
+    std::vector<std::string> rows;
+    for (auto table : {Contents<TOrbParametri>, Contents<TOrbAutisti>, Contents<TOrbSpese>,
+                       Contents<TOrbContratti>, Contents<TOrbContrattiSpese>, Contents<TOrbContrattiZone>,
+                       Contents<TOrbDistinte>, Contents<TOrbBollette>, Contents<TOrbBolletteInternazionale>,
+                       Contents<CustomerSupplierRecord>, Contents<FinishedJobRecord>})
+        std::ranges::copy(table(), std::back_inserter(rows));
+    return rows;
+}
+
 // The sample company on the eve of the euro: its settings, charges and two drivers, one of whom has no
 // currency, are in lire; so is a flat contract with a charge and a zone band. A dispatch list, a pickup and
 // a delivery with its international data have no currency yet; another list and delivery have the euro.
@@ -139,16 +150,6 @@ protected:
         for (const int group :
              {ConvParametri, ConvAutisti, ConvSpese, ConvContratti, ConvRitiro, ConvConsegna, ConvDistinte})
             clerk.Set(group, true);
-    }
-
-    static std::vector<std::string> Everything() {
-        std::vector<std::string> rows;
-        for (auto table :
-             {Contents<TOrbParametri>, Contents<TOrbAutisti>, Contents<TOrbSpese>, Contents<TOrbContratti>,
-              Contents<TOrbContrattiSpese>, Contents<TOrbContrattiZone>, Contents<TOrbDistinte>,
-              Contents<TOrbBollette>, Contents<TOrbBolletteInternazionale>})
-            std::ranges::copy(table(), std::back_inserter(rows));
-        return rows;
     }
 
     static std::string CurrencyOfWaybill(int number, bool pickup) {
@@ -382,7 +383,71 @@ protected:
         while (!clerk.Question().empty()) clerk.No();
         return clerk;
     }
+
+    static std::vector<std::string> ContractFigures(const char* customer, TipoContratto type) {
+        const TOrbContratti contract = Find<TOrbContratti>(customer, type).value();
+        std::vector<std::string> figures{contract.Divisa.Get(), Figure(contract.DirittoFisso)};
+        for (const TOrbContrattiZone& band : DetailsOf<TOrbContrattiZone>(contract)) {
+            figures.push_back(HostFormatText("%s %s %s %s", band.CodiceZona, Figure(band.Prezzo),
+                                             Figure(band.PrezzoInoltro), Figure(band.PrezzoMinimo)));
+        }
+        for (const TOrbContrattiSpese& charge : DetailsOf<TOrbContrattiSpese>(contract))
+            figures.push_back(HostFormatText("%s %s", charge.CodiceSpesa, Figure(charge.Importo)));
+        return figures;
+    }
 };
+
+// C001's contract as the sample has it in euro: fixed fee 1,50; MI at 8, 12 and 35 with 4 on the tariff
+// when forwarded, MB at 15 and 38 with a forwarding of 6 and a lowest freight of 10, LOM at 20 and 45
+// with 8 and 15; SPONDA at 10.
+const std::vector<std::string> C001InEuro = {"EUR",        "1,5",        "LOM 20 8 15", "LOM 45 8 15",
+                                             "MB 15 6 10", "MB 38 6 10", "MI 8 4 0",    "MI 12 4 0",
+                                             "MI 35 4 0",  "CARB 0",     "SPONDA 10"};
+
+// Until the company keeps its books in euro, having had another currency before it, the run writes
+// nothing. Once it does, 2.500 lire are 1,2911 euro, 150.000 are 77,4685; 15.500 are 8,0051 and 23.235
+// are 11,9999.
+TEST_F(EveOfTheEuro, TheConversionWaitsUntilTheCompanyKeepsItsBooksInEuro) {
+    const std::string noLegacy =
+        "La società non ha una divisa precedente all'EURO: non c'è nulla da convertire.";
+    const struct {
+        const char* currency;
+        const char* legacy;
+        std::string box;
+    } unready[] = {
+        {"ITL", "ITL",
+         "La divisa della società è 'ITL' e non l'EURO: passare la società all'EURO prima di convertire."},
+        {"EUR", "", noLegacy},
+        {"EUR", "USD", noLegacy},
+    };
+    const std::vector<std::string> before = Everything();
+    for (const auto& company : unready) {
+        SCOPED_TRACE(company.box);
+        clerk.Open(RunFormDatiAzienda)
+            .Edit()
+            .Set(FieldIdOf<CompanyRecord>("Currency"), company.currency)
+            .Set(FieldIdOf<CompanyRecord>("LegacyCurrency"), company.legacy)
+            .Save();
+        Conversion(
+            {ConvParametri, ConvAutisti, ConvSpese, ConvContratti, ConvRitiro, ConvConsegna, ConvDistinte})
+            .Run();
+        EXPECT_THAT(clerk.Boxes(), ElementsAre(company.box));
+        EXPECT_EQ(Everything(), before);
+        clerk.Close();
+    }
+
+    clerk.Open(RunFormDatiAzienda).Edit().Set(FieldIdOf<CompanyRecord>("LegacyCurrency"), "ITL").Save();
+    Conversion({ConvParametri, ConvAutisti, ConvSpese, ConvContratti, ConvRitiro, ConvConsegna, ConvDistinte})
+        .Run();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    const TOrbParametri settings = ReadSettings();
+    EXPECT_EQ(Figure(settings.ImportoBollo), "1,29");
+    EXPECT_EQ(Figure(settings.LimiteContrassegno), "77,47");
+    EXPECT_EQ(Figure(Find<TOrbSpese>("PIANO")->Importo), "8,01");
+    EXPECT_EQ(Figure(Find<TOrbSpese>("SPONDA")->Importo), "12");
+    EXPECT_EQ(ContractFigures("C001", TipoContratto::BracketByTaxableWeight), C001InEuro);
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
 
 // Whatever a figure in lire comes to, each amount is kept in cents and each price for a unit of what is
 // carried, or of time, to four decimals. AU03's 775 lire a kilometre are 0,40025 euro, 2.905 a pickup
@@ -485,6 +550,131 @@ TEST_F(EveOfTheEuro, ABandsPricesAreKeptAsWhatEachIsFor) {
     }
     EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
+
+// A colleague has C001's contract open in edit and types a fixed fee of 3.100 lire, the contract's
+// currency, while the clerk converts: the run leaves the contract to him, and the next run converts it
+// with his fee, 1,60 euro. A delivery of 60 kg to Milano then costs its band of 50-100 kg, 12,00.
+TEST_F(EveOfTheEuro, AContractThatAColleagueHoldsInEditIsConvertedByTheNextRunWithWhatHeSaved) {
+    SwitchToTheEuro();
+    Clerk colleague(options);
+    colleague.Open("RunFormContratti")
+        .Find({{ids::contract::CodiceCliente, "C001"},
+               {ids::contract::TipoContratto, TipoContratto::BracketByTaxableWeight}})
+        .Edit()
+        .Set(ids::contract::DirittoFisso, 3100.0);
+
+    Conversion({ConvContratti}).Run();
+    EXPECT_THAT(clerk.Boxes(),
+                ElementsAre("CONTRATTO: C001 A fasce di peso tassato in modifica presso un altro "
+                            "utente: resta da convertire."));
+    EXPECT_EQ(Find<TOrbContratti>("C001", TipoContratto::BracketByTaxableWeight)->Divisa, "ITL");
+    EXPECT_EQ(Find<TOrbContratti>("C002", TipoContratto::ScaledByTaxableWeight)->Divisa, "EUR");
+
+    colleague.Save();
+    EXPECT_THAT(colleague.Boxes(), IsEmpty());
+    clerk.Run();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    std::vector<std::string> withHisFee = C001InEuro;
+    withHisFee[1] = "1,6";
+    EXPECT_EQ(ContractFigures("C001", TipoContratto::BracketByTaxableWeight), withHisFee);
+
+    TypeDelivery("C001", TipoContratto::BracketByTaxableWeight, "MI").Set(ids::waybill::Peso, 60.0);
+    EXPECT_EQ(Figure(clerk.Number(ids::waybill::Nolo)), "12");
+    EXPECT_EQ(Figure(clerk.Number(ids::waybill::DirFisso)), "1,6");
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// C002 was a customer in lire. After the conversion a new contract of his starts in euro, and 25 typed
+// there are 25 euro of freight, not 25 lire.
+TEST_F(EveOfTheEuro, ACustomerInLireMovesToTheEuroSoThatHisNewContractIsInEuro) {
+    SwitchToTheEuro();
+    Conversion({ConvContratti}).Run();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    clerk.Open(RunFormFornitori).Find({{FieldIdOf<CustomerSupplierRecord>("Code"), "F001"}});
+    EXPECT_EQ(clerk.Text(FieldIdOf<CustomerSupplierRecord>("Currency")), "EUR");
+
+    namespace band = ids::contract_band;
+    clerk.Open("RunFormContratti")
+        .New()
+        .Set(ids::contract::CodiceCliente, "C002")
+        .Set(ids::contract::TipoContratto, TipoContratto::Flat);
+    EXPECT_EQ(clerk.Text(ids::contract::Divisa), "EUR");
+    clerk.AddRow(band::Grid).Set(band::CodiceZona, 0, "MI").Set(band::Prezzo, 0, 25.0).Save();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+
+    TypeDelivery("C002", TipoContratto::Flat, "MI").Set(ids::waybill::Peso, 10.0);
+    EXPECT_EQ(Figure(clerk.Number(ids::waybill::Nolo)), "25");
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// A colleague holds a row in edit while the clerk converts its group: the run names it and leaves it as
+// it is, and once he lets it go the next run converts it. The settings, and all the charges with the one
+// held, wait whole; a customer's currency moves with the contracts; a delivery is marked as entered in
+// lire.
+struct HeldRow {
+    const char* name;
+    // How the colleague comes to the row.
+    std::function<void(Clerk&)> find;
+    int group;
+    std::string box;
+    // What the conversion changes, as it is stored.
+    std::function<std::string()> stored;
+    std::string inLire;
+    std::string inEuro;
+};
+
+const HeldRow HeldRows[] = {
+    {"TheSettings", [](Clerk& colleague) { colleague.Open("RunFormParametri"); }, ConvParametri,
+     "Conversione dei PARAMETRI non eseguita: PARAMETRI in modifica presso un altro utente.",
+     [] { return Figure(ReadSettings().ImportoBollo); }, "2.500", "1,29"},
+    {"ACharge",
+     [](Clerk& colleague) {
+         colleague.Open("RunFormSpese").Find({{ids::charge::Codice, "PIANO"}});
+     },
+     ConvSpese, "Conversione delle SPESE non eseguita: SPESE: PIANO in modifica presso un altro utente.",
+     [] { return Figure(Find<TOrbSpese>("SPONDA")->Importo); }, "23.235", "12"},
+    {"ADriver",
+     [](Clerk& colleague) {
+         colleague.Open("RunFormAutisti").Find({{ids::driver::Codice, "AU03"}});
+     },
+     ConvAutisti, "AUTISTA: AU03 in modifica presso un altro utente: resta da convertire.",
+     [] { return Figure(Find<TOrbAutisti>("AU03")->ImportoKm); }, "775", "0,4003"},
+    {"ACustomer",
+     [](Clerk& colleague) {
+         colleague.Open(RunFormClienti).Find({{FieldIdOf<CustomerSupplierRecord>("Code"), "C002"}});
+     },
+     ConvContratti, "CLIENTE: C002 in modifica presso un altro utente: resta da convertire.",
+     [] { return Find<CustomerSupplierRecord>(PartyKind::Customer, "C002")->Currency.Get(); }, "ITL", "EUR"},
+    {"ADelivery",
+     [](Clerk& colleague) {
+         colleague.Open("RunFormBolletteConsegna").Find({{ids::waybill::IdBolletta, 1}});
+     },
+     ConvConsegna, "CONSEGNA: 2005/1 in modifica presso un altro utente: resta da convertire.",
+     [] { return "'" + Find<TOrbBollette>(2005, 1, false)->Divisa.Get() + "'"; }, "''", "'ITL'"},
+};
+
+class RowHeldInEdit : public EveOfTheEuro, public testing::WithParamInterface<HeldRow> {};
+
+TEST_P(RowHeldInEdit, IsNamedAndLeftToTheNextRun) {
+    const HeldRow& held = GetParam();
+    SwitchToTheEuro();
+    Clerk colleague(options);
+    held.find(colleague);
+    colleague.Edit();
+
+    Conversion({held.group}).Run();
+    EXPECT_THAT(clerk.Boxes(), ElementsAre(held.box));
+    EXPECT_EQ(held.stored(), held.inLire);
+
+    colleague.Cancel();
+    clerk.Run();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_EQ(held.stored(), held.inEuro);
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, RowHeldInEdit, testing::ValuesIn(HeldRows),
+                         [](const testing::TestParamInfo<HeldRow>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace velonte
