@@ -40,8 +40,10 @@ void COrbContrattiView::BuildControlLinks() {
     amount(MaxProvAss, contract.MaxProvAss);
     amount(FissoGiacenza, contract.FissoGiacenza);
     AddControlLink(GGFranchiGiac, contract.GGFranchiGiac);
-    amount(GiacGiornaliera, contract.GiacGiornaliera);
-    amount(GiacPeso, contract.GiacPeso);
+    // By the day, and by the day and the unit of weight, so finer than the currency's cents.
+    for (const auto& [id, price] :
+         {std::pair{GiacGiornaliera, &contract.GiacGiornaliera}, {GiacPeso, &contract.GiacPeso}})
+        AddControlLink(id, *price).AttachCurrencyContext(document.Currency).AsUnitPrice();
     AddControlLink(Divisa, contract.Divisa);
     AddControlLink(Merce, contract.Merce);
     AddControlLink(Imballo, contract.Imballo);
@@ -169,15 +171,19 @@ void COrbContrattiZoneBE::BuildColumns() {
         .SetGuid("{40D07971-B27A-47ed-A46B-DF3CF27F16AA}");
     AddColumn(Edit(HostLoadString(title::AQta), AQta), &TOrbContrattiZone::AQta)
         .SetGuid("{788EE107-A2C1-4e36-8A7A-0B32318E25D1}");
+    // Under most types a band's price and its forwarding are by the parcel, the kilogram or the metre, so
+    // finer than the currency's cents.
     price(title::Prezzo, Prezzo, &TOrbContrattiZone::Prezzo)
-        .SetGuid("{F4337090-57F1-41af-862A-01876513D3BF}");
+        .SetGuid("{F4337090-57F1-41af-862A-01876513D3BF}")
+        .AsUnitPrice();
     AddColumn(Edit(HostLoadString(title::ZonaPercentuale), Percentuale), &TOrbContrattiZone::Percentuale)
         .SetGuid("{E4C12813-573E-42bc-A846-76C34E638EB4}");
     AddColumn(Combo(HostLoadString(title::TipoInoltro), ids::contract_band::TipoInoltro),
               &TOrbContrattiZone::TipoInoltro)
         .SetGuid("{14156186-D5BD-43c5-BC5A-4BF29CB3921E}");
     price(title::PrezzoInoltro, PrezzoInoltro, &TOrbContrattiZone::PrezzoInoltro)
-        .SetGuid("{3D1114C9-3DC8-4a7b-AA65-59E56FC74A8B}");
+        .SetGuid("{3D1114C9-3DC8-4a7b-AA65-59E56FC74A8B}")
+        .AsUnitPrice();
     AddColumn(Edit(HostLoadString(title::MinimoScalare), MinimoScalare), &TOrbContrattiZone::MinimoScalare)
         .SetGuid("{FEE2379E-5C3C-4895-A3A0-F11857B52D5E}");
     AddColumn(Edit(HostLoadString(title::PassoScalare), PassoScalare), &TOrbContrattiZone::PassoScalare)

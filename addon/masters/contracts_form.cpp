@@ -5,6 +5,7 @@
 #include "addon/masters/contract_rules.h"
 #include "addon/resources/contracts_dialog.h"
 #include "addon/tables/contract_queries.h"
+#include "addon/waybills/unit_prices.h"
 
 namespace velonte {
 namespace {
@@ -86,10 +87,14 @@ void COrbContrattiDoc::IncreaseTariffs() {
     const PercentValue magnitude(std::abs(increase.Get()));
     if (!HostConfirm(HostFormatText("Vuoi aumentare le tariffe di tutte le zone del %s%%?", magnitude)))
         return;
+    const TipoContratto type = Contract().TipoContratto;
     for (TOrbContrattiZone& band : BandBinding.Rows()) {
-        for (MoneyValue* price : {&band.Prezzo, &band.PrezzoInoltro, &band.PrezzoMinimo}) {
-            *price = Currency.Round(IncreasedTariff(*price, increase));
-        }
+        const auto raise = [&](MoneyValue& price, PriceKind kind) {
+            price = RoundPrice(IncreasedTariff(price, increase), kind, Currency);
+        };
+        raise(band.Prezzo, KindOfBandPrice(type));
+        raise(band.PrezzoInoltro, KindOfForwardingPrice(type, band.TipoInoltro));
+        raise(band.PrezzoMinimo, PriceKind::Amount);
     }
     increase = 0;
 }

@@ -3,9 +3,26 @@
 #include "addon/resources/waybill_dialog.h"
 #include "addon/waybills/pricing.h"
 #include "tests/addon/masters/contracts_office.h"
+#include "tests/support/books_are_whole.h"
 
 namespace velonte {
 namespace {
+
+// A delivery of C005's of that weight to Bergamo on 15 March 2005, priced on his contract of that type.
+TOrbBollette DeliveryToBergamo(Type type, double weight) {
+    TOrbBollette waybill;
+    waybill.Data = MakeDate(2005, 3, 15);
+    waybill.CodiceCliente = "C005";
+    waybill.TipoContratto = type;
+    waybill.Zona = "BG";
+    waybill.Divisa = "EUR";
+    waybill.CodiceIVA = "22";
+    waybill.Peso = weight;
+    waybill.PesoTassatoAuto = true;
+    std::vector<TOrbBolletteSpese> charges;
+    EXPECT_EQ(PriceWaybill(waybill, charges, false), std::nullopt);
+    return waybill;
+}
 
 TEST_F(ContractsForm, TheTypeDecidesWhichTermsAndBandCellsTheClerkMayType) {
     struct Case {
@@ -387,6 +404,31 @@ TEST_F(ContractsForm, AnIACPercentageTypedRaisesEveryPriceAtSaveIfTheClerkSaysSo
     EXPECT_EQ(StoredBands("C001", Type::BracketByTaxableWeight)[0].Prezzo, 12.21);
 }
 
+// A price for each kilogram keeps the decimals of a price for a unit, as typed and as raised, and only the
+// lowest freight, an amount, is kept in cents: 0,8002, 0,6012 and a forwarding of 0,0152 a kilogram raised
+// by 10 % are 0,8802, 0,6613 and 0,0167 (0,88022, 0,66132 and 0,01672), and the lowest freight of 12,34 is
+// 13,57. So 1000 kg to Bergamo, 500 in each band, cost 440,10 + 330,65 = 770,75, where prices in cents
+// would make them 0,88 and 0,66, and the freight 770,00.
+TEST_F(ContractsForm, APriceForAUnitKeepsItsFourDecimalsAsTypedAndAsRaised) {
+    NewContract("C005", Type::ProgressiveByTaxableWeight).Set(GiacPeso, 0.0125);
+    AddBand("BG", 500, 0.8002)
+        .Set(band::TipoInoltro, 0, TipoInoltro::PerKilogram)
+        .Set(band::PrezzoInoltro, 0, 0.0152)
+        .Set(band::PrezzoMinimo, 0, 12.34);
+    AddBand("BG", 2000, 0.6012).Set(PercIAC, 10.0).Save().Yes();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+
+    const auto stored = StoredBands("C005", Type::ProgressiveByTaxableWeight);
+    ASSERT_THAT(stored, SizeIs(2));
+    EXPECT_THAT((std::vector<double>{stored[0].Prezzo, stored[0].PrezzoInoltro, stored[0].PrezzoMinimo,
+                                     stored[1].Prezzo}),
+                ElementsAre(0.8802, 0.0167, 13.57, 0.6613));
+    EXPECT_EQ(Find<TOrbContratti>("C005", Type::ProgressiveByTaxableWeight)->GiacPeso, 0.0125);
+
+    EXPECT_EQ(DeliveryToBergamo(Type::ProgressiveByTaxableWeight, 1000).Nolo, 770.75);
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
 TEST_F(ContractsForm, WithoutAnIncreaseTheIACPercentageIsSavedForTheWaybills) {
     EditContract("C001", Type::BracketByTaxableWeight).Set(PercIAC, 10.0).Save().No();
     EXPECT_EQ(Find<TOrbContratti>("C001", Type::BracketByTaxableWeight)->PercIAC, 10);
@@ -512,16 +554,7 @@ TEST_F(ContractsForm, AContractTypedThroughTheFormPricesAWaybill) {
     clerk.Press(DuplicaZona).Yes().Set(band::CodiceZona, 2, "BG").Set(PercIAC, 10.0).Save().Yes();
     EXPECT_THAT(clerk.Boxes(), IsEmpty());
 
-    TOrbBollette waybill;
-    waybill.Data = MakeDate(2005, 3, 15);
-    waybill.CodiceCliente = "C005";
-    waybill.Zona = "BG";
-    waybill.Divisa = "EUR";
-    waybill.CodiceIVA = "22";
-    waybill.Peso = 150;
-    waybill.PesoTassatoAuto = true;
-    std::vector<TOrbBolletteSpese> charges;
-    EXPECT_EQ(PriceWaybill(waybill, charges, false), std::nullopt);
+    const TOrbBollette waybill = DeliveryToBergamo(Type::BracketByTaxableWeight, 150);
     EXPECT_EQ(waybill.Nolo, 41.8);
     EXPECT_EQ(waybill.TotaleImponibile, 43.3);
     EXPECT_EQ(waybill.TotaleImposta, 9.53);
