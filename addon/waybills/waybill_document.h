@@ -137,9 +137,10 @@ private:
     // After a new count of parcels, the parcels not measured share what the measured ones leave of each
     // header figure; where that cannot make them add up to the header, the header takes their sum.
     void ShareHeaderAmongParcels();
-    // A stored parcel does not say whether its depth was typed. Among the parcels that have a depth and
-    // neither width nor height, a depth is taken for a share of the length when it is the plain share, or
-    // when it is the depth that most of them have, two at least; any other was typed.
+    // A parcel stored before parcels kept the mark does not say whether its depth was typed. On a waybill
+    // none of whose parcels has the mark, among the parcels that have a depth and neither width nor
+    // height, a depth is taken for a share of the length when it is the plain share, or when it is the
+    // depth that most of them have, two at least; any other was typed.
     void MarkTypedDepths();
     using ParcelShare = std::function<void(TOrbBolletteColli& parcel, double share)>;
     void AddQuantityHandlers();

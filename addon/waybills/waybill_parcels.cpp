@@ -112,6 +112,10 @@ void COrbBolletteDoc::ShareHeaderAmongParcels() {
 
 void COrbBolletteDoc::MarkTypedDepths() {
     const TOrbBollette& waybill = Waybill();
+    // A waybill stored since the parcels keep the mark says itself which depths were typed.
+    if (std::ranges::any_of(ParcelsBinding.Rows(),
+                            [](const TOrbBolletteColli& parcel) { return parcel.ProfonditaDigitata.Get(); }))
+        return;
     std::vector<TOrbBolletteColli*> lengthOnly;
     for (TOrbBolletteColli& parcel : ParcelsBinding.Rows()) {
         if (parcel.Larghezza.IsBlank() && parcel.Altezza.IsBlank() && !parcel.Profondita.IsBlank())
