@@ -51,7 +51,8 @@ public:
     // The parcel rows follow NumeroColli: rows are added, or those past the count deleted, until their
     // quantities cover it, and each is numbered in turn. A row that was not measured (no width, no height,
     // no depth typed) takes the header's share of weight, volume, surface and length, and a new one the
-    // settings' rotation flags and the freight item. A blank label becomes the default one.
+    // settings' rotation flags and the freight item. The labels that the program made, and blank ones,
+    // become the default labels of the rows in order; a label typed by hand stays.
     void RebuildParcels();
     // Appends a charge, described as the table of charges describes its code, if it knows it.
     void AddCharge(const std::string& code, double percentage, double amount);
