@@ -15,6 +15,8 @@ namespace velonte {
 struct ContractKey {
     std::string customer;
     TipoContratto type;
+
+    bool operator==(const ContractKey&) const = default;
 };
 
 std::optional<TOrbContratti> FindContract(const ContractKey& contract);

@@ -13,6 +13,7 @@ void TOrbBolletteSpese::Describe(Columns& columns) {
     columns.Stored("CodiceSpesa", CodiceSpesa, 8);
     columns.Stored("Percentuale", Percentuale);
     columns.Stored("Importo", Importo);
+    columns.Stored("DaContratto", DaContratto).Since(56);
 
     columns.Local("CodiceSpesaDescrizione", CodiceSpesaDescrizione, 50);
     columns.RekeyedAt(19);

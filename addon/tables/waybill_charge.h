@@ -17,6 +17,9 @@ struct TOrbBolletteSpese : SqlRecord {
     StringValue CodiceSpesa;  // charge
     PercentValue Percentuale;
     MoneyValue Importo;  // amount
+    // Put on by the waybill's contract as the contract has it, not typed or changed by the clerk: another
+    // contract taking the waybill over takes it away.
+    BoolValue DaContratto;
 
     StringValue CodiceSpesaDescrizione;
 };

@@ -21,7 +21,7 @@ void TOrbBolletteColli::Describe(Columns& columns) {
     columns.Stored("RotOrizzontale", RotOrizzontale);
     columns.Stored("RotVerticale", RotVerticale);
     columns.Stored("Articolo", Articolo, 21).Code().Since(14);
-    columns.Local("ProfonditaDigitata", ProfonditaDigitata);
+    columns.Stored("ProfonditaDigitata", ProfonditaDigitata).Since(56);
     columns.RekeyedAt(7);
     columns.BelongsTo<TOrbBollette>(Anno, IdBolletta, Ritiro);
     columns.Names<ItemRecord>(Articolo);

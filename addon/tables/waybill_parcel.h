@@ -25,7 +25,8 @@ struct TOrbBolletteColli : SqlRecord {
     BoolValue RotOrizzontale;  // may be turned round
     BoolValue RotVerticale;    // may be turned over
     StringValue Articolo;      // item of the stock movement
-    // The clerk typed the depth: it is the parcel's own, not its share of the waybill's length.
+    // The clerk typed the depth: it is the parcel's own, not its share of the waybill's length. Kept with
+    // the parcel, so that a pickup's parcels carry it into their delivery.
     BoolValue ProfonditaDigitata;
 };
 

@@ -1,3 +1,4 @@
+#include <set>
 #include <utility>
 
 #include "addon/resources/waybill_dialog.h"
@@ -148,6 +149,10 @@ void COrbBolletteDoc::OnTipoContrattoChanged() {
     // Only a contract that prices a single zone says where the shipment goes.
     waybill.Zona = OnlyZoneOf(ContractOf(waybill, settings));
     LookUp(waybill.Zona);
+    // A delivery that carries the charges of another customer's contract takes its new customer's at
+    // once, zone or no zone: it is never stored with what someone else agreed to pay.
+    if (!IsPickup && Charged && Charged->customer != waybill.CodiceCliente.Get())
+        PutContractCharges(ChargesKept::None);
     ApplyZone();
     RefreshControls();
 }
@@ -179,7 +184,12 @@ void COrbBolletteDoc::ApplyZone() {
     if (priced) {
         CheckZoneInContract();
         ApplyLine();
-        if (!IsPickup && ContractChanged) PutContractCharges();
+        if (!IsPickup) {
+            if (ContractChanged)
+                PutContractCharges(ChargesKept::None);
+            else if (Charged && Charged->contract != ContractOf(waybill, ReadSettings()))
+                PutContractCharges(ChargesKept::Clerks);
+        }
     }
     ComputeFreight(priced && std::exchange(CommissionTermsChanged, false));
     RefreshControls();
@@ -230,20 +240,41 @@ void COrbBolletteDoc::ApplyLine() {
     LookUp(waybill.CodiceLinea);
 }
 
-// A new contract replaces every charge on the delivery, those typed by hand too. The charges that it
-// puts on request are asked about once the clerk's change is over, and only once.
-void COrbBolletteDoc::PutContractCharges() {
-    ChargesBinding.RemoveAllRows();
-    for (const TOrbContrattiSpese& offered : ChargesOf(ContractOf(Waybill(), ReadSettings()))) {
+// A new customer or contract replaces every charge on the delivery, those typed by hand too. A zone that
+// takes the delivery from the customer's own contract to the standard one, or back, takes away only what
+// the contract it leaves had put on as it offered it: what the clerk typed or changed stays, and the
+// contract it takes puts on no second charge of a kind the clerk already has. The charges put on request
+// are asked about once the clerk's change is over, and only once.
+void COrbBolletteDoc::PutContractCharges(ChargesKept kept) {
+    const TOrbBollette& waybill = Waybill();
+    const ContractKey contract = ContractOf(waybill, ReadSettings());
+    if (kept == ChargesKept::None) ChargesBinding.RemoveAllRows();
+    for (int row = ChargesBinding.RowCount() - 1; row >= 0; --row) {
+        if (ChargesBinding.RowAt(row).DaContratto) ChargesBinding.DeleteRow(row);
+    }
+    std::set<std::string> clerks;
+    for (const TOrbBolletteSpese& charge : ChargesBinding.Rows()) clerks.insert(charge.CodiceSpesa.Get());
+    for (const TOrbContrattiSpese& offered : ChargesOf(contract)) {
         if (offered.TipoSpesa == TipoSpesa::Never) continue;
         if (offered.TipoSpesa == TipoSpesa::OnRequest) {
             if (!GetMasterView().IsPosted(AskContractChargesMessage))
                 GetMasterView().PostMessage(AskContractChargesMessage);
             continue;
         }
-        AddCharge(offered.CodiceSpesa.Get(), offered.Percentuale, offered.Importo);
+        if (!clerks.contains(offered.CodiceSpesa.Get())) AddContractCharge(offered);
     }
+    Charged = ChargedContract{waybill.CodiceCliente.Get(), contract};
     ContractChanged = false;
+}
+
+// A stored delivery carries the charges of the contract that priced it as it was stored; a new one, none
+// yet.
+void COrbBolletteDoc::RecallChargedContract() {
+    const TOrbBollette& waybill = Waybill();
+    ContractChanged = false;
+    Charged.reset();
+    if (!IsPickup && FormMode() != Mode::New && !waybill.CodiceCliente.IsBlank() && !waybill.Zona.IsBlank())
+        Charged = ChargedContract{waybill.CodiceCliente.Get(), ContractOf(waybill, ReadSettings())};
 }
 
 }  // namespace velonte

@@ -1,5 +1,6 @@
 #include "addon/waybills/waybill_bindings.h"
 
+#include "addon/waybills/parcel_labels.h"
 #include "host/erp/core_application.h"
 #include "host/forms/working_date.h"
 
@@ -55,6 +56,11 @@ void DBTOrbBollette::DefineFindQuery(TableCursor& query, TOrbBollette& row) {
         return;
     }
     query.Where(row.Anno, WorkingYear()).Where(row.Ritiro, isPickup_);
+}
+
+void DBTOrbBolletteColli::Relabel() {
+    const auto& waybill = static_cast<const TOrbBollette&>(MasterRecord());
+    LabelParcels(Rows(), waybill.Anno, waybill.IdBolletta);
 }
 
 void DBTOrbBolletteInternazionale::SetFindableFields() {

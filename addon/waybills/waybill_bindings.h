@@ -76,12 +76,16 @@ private:
     void PrepareRow(TOrbBolletteSpese& charge) override { DescribeCharge(charge); }
 };
 
-// The parcel rows, numbered by Collo, which the clerk cannot type.
+// The parcel rows, numbered by Collo, which the clerk cannot type. The labels that the program made
+// follow the rows put in or taken out.
 class DBTOrbBolletteColli : public DBTWaybillRows<TOrbBolletteColli> {
 public:
     DBTOrbBolletteColli() { NumberRowsBy(Prototype().Collo); }
 
 private:
+    void RenumberAfterInsert(int /*index*/) override { Relabel(); }
+    void RenumberAfterDelete(int /*index*/) override { Relabel(); }
+    void Relabel();
     void LockRowFieldsForEdit(TOrbBolletteColli& row) override {
         DBTWaybillRows::LockRowFieldsForEdit(row);
         row.Collo.SetReadOnly();

@@ -15,13 +15,18 @@ void COrbBolletteSpeseTD::AddChargeHandlers() {
     OnChanged(ChargesGrid, [this] { Document<COrbBolletteDoc>().ComputeTotals(false); });
 }
 
-void COrbBolletteDoc::AddCharge(const std::string& code, double percentage, double amount) {
+TOrbBolletteSpese& COrbBolletteDoc::AddCharge(const std::string& code, double percentage, double amount) {
     TOrbBolletteSpese& charge = ChargesBinding.AddRow();
     charge.CodiceSpesa = code;
     SpesaLink.LookUpValue(charge.CodiceSpesa);
     charge.CodiceSpesaDescrizione = SpesaLink.Record.Descrizione;
     charge.Percentuale = percentage;
     charge.Importo = amount;
+    return charge;
+}
+
+void COrbBolletteDoc::AddContractCharge(const TOrbContrattiSpese& offered) {
+    AddCharge(offered.CodiceSpesa.Get(), offered.Percentuale, offered.Importo).DaContratto = true;
 }
 
 // The customer's contract may price the charge otherwise than the charge table does. The contract is
@@ -30,6 +35,8 @@ void COrbBolletteSpeseTD::OnCodiceSpesaChanged() {
     auto& document = Document<COrbBolletteDoc>();
     TOrbBolletteSpese* charge = document.ChargesBinding.CurrentRow();
     if (!charge) return;
+    // Chosen by the clerk, it is his, whatever figures it brings.
+    charge->DaContratto = false;
     // A code that the table does not know brings nothing.
     const TOrbSpese master = document.SpesaLink.Found() ? document.SpesaLink.Record : TOrbSpese();
     charge->CodiceSpesaDescrizione = master.Descrizione;
@@ -54,6 +61,7 @@ void COrbBolletteSpeseTD::OnPercentualeChanged() {
     auto& document = Document<COrbBolletteDoc>();
     TOrbBolletteSpese* charge = document.ChargesBinding.CurrentRow();
     if (document.IsPickup || !charge) return;
+    charge->DaContratto = false;
     const ChargeFigures kept =
         ChargeAmountOrPercentage({charge->Importo, charge->Percentuale}, ChargeFigure::Percentage);
     if (IsZero(kept.percentage)) return;
@@ -67,6 +75,7 @@ void COrbBolletteSpeseTD::OnImportoChanged() {
     auto& document = Document<COrbBolletteDoc>();
     TOrbBolletteSpese* charge = document.ChargesBinding.CurrentRow();
     if (document.IsPickup || !charge) return;
+    charge->DaContratto = false;
     charge->Percentuale.Clear();
     document.ComputeTotals(false);
 }

@@ -4,6 +4,7 @@
 
 #include "addon/lookups/master_lookups.h"
 #include "addon/tables/contract.h"
+#include "addon/tables/contract_queries.h"
 #include "addon/tables/freight_term.h"
 #include "addon/tables/settings.h"
 #include "addon/waybills/confirm_operations.h"
@@ -51,10 +52,13 @@ public:
     // The parcel rows follow NumeroColli: rows are added, or those past the count deleted, until their
     // quantities cover it, and each is numbered in turn. A row that was not measured (no width, no height,
     // no depth typed) takes the header's share of weight, volume, surface and length, and a new one the
-    // settings' rotation flags and the freight item. A blank label becomes the default one.
+    // settings' rotation flags and the freight item. The labels that the program made, and blank ones,
+    // become the default labels of the rows in order; a label typed by hand stays.
     void RebuildParcels();
     // Appends a charge, described as the table of charges describes its code, if it knows it.
-    void AddCharge(const std::string& code, double percentage, double amount);
+    TOrbBolletteSpese& AddCharge(const std::string& code, double percentage, double amount);
+    // Appends the charge as the contract offers it, marked as the contract's.
+    void AddContractCharge(const TOrbContrattiSpese& offered);
     // The header's figure becomes the sum over the rows of theirs, each by its quantity.
     void SumParcels(QuantityValue TOrbBollette::*total, QuantityValue TOrbBolletteColli::*figure);
     // The totals of a delivery as its charges and amounts stand, without pricing its freight again.
@@ -137,9 +141,10 @@ private:
     // After a new count of parcels, the parcels not measured share what the measured ones leave of each
     // header figure; where that cannot make them add up to the header, the header takes their sum.
     void ShareHeaderAmongParcels();
-    // A stored parcel does not say whether its depth was typed. Among the parcels that have a depth and
-    // neither width nor height, a depth is taken for a share of the length when it is the plain share, or
-    // when it is the depth that most of them have, two at least; any other was typed.
+    // A parcel stored before parcels kept the mark does not say whether its depth was typed. On a waybill
+    // none of whose parcels has the mark, among the parcels that have a depth and neither width nor
+    // height, a depth is taken for a share of the length when it is the plain share, or when it is the
+    // depth that most of them have, two at least; any other was typed.
     void MarkTypedDepths();
     using ParcelShare = std::function<void(TOrbBolletteColli& parcel, double share)>;
     void AddQuantityHandlers();
@@ -219,8 +224,16 @@ public:
     // The customer that the cascade last applied, which a new waybill repeats, for the document's life.
     std::string LastCliente;
     // Raised by each change of contract; the next zone stage of a delivery puts the contract's charges
-    // on it and lowers it.
+    // on it and lowers it, as does a new customer's contract that puts its charges on at once. Forgotten
+    // at every change of record.
     bool ContractChanged = false;
+    // The contract whose charges a delivery carries, and the customer they were put on for. None until
+    // the contract first puts them on, nor on a stored delivery without a customer or a zone.
+    struct ChargedContract {
+        std::string customer;
+        ContractKey contract;
+    };
+    std::optional<ChargedContract> Charged;
     // Raised when a contract brings its commission terms to a delivery; the next pricing with a customer
     // and a zone works the commission on the cash out again and lowers it.
     bool CommissionTermsChanged = false;
@@ -239,7 +252,11 @@ private:
     void ApplyContract(const TOrbContratti& contract);
     void CheckZoneInContract();
     void ApplyLine();
-    void PutContractCharges();
+    // A new contract's charges replace every charge on the delivery; those of a contract that the zone
+    // brings in replace only those that the contract left behind had put on as it offered them.
+    enum class ChargesKept { None, Clerks };
+    void PutContractCharges(ChargesKept kept);
+    void RecallChargedContract();
     void DescribeZone();
     void Tell(std::string text);
 

@@ -135,7 +135,7 @@ void COrbBolletteView::OnAskContractCharges(int /*unused*/) {
         if (!HostConfirm(HostFormatText("Addebito la spesa '%s' %s?", offered.CodiceSpesa.Get(),
                                         charge ? charge->Descrizione.Get() : "")))
             continue;
-        document.AddCharge(offered.CodiceSpesa.Get(), offered.Percentuale, offered.Importo);
+        document.AddContractCharge(offered);
     }
     document.ComputeFreight(false);
 }

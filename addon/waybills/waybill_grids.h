@@ -48,6 +48,7 @@ private:
     void OnQuantitaChanged();
     void SumAllIntoHeader();
     void OnArticoloChanged();
+    void OnSegnacolloChanged();
 };
 
 }  // namespace velonte

@@ -198,7 +198,8 @@ void COrbBolletteDoc::LoadQuantities(const TOrbBollette& source) {
 }
 
 // The rows that the count of parcels made during the copy give way to the source's own, each with its
-// quantity, so that sums and stock movements count them as the source did.
+// quantity, so that sums and stock movements count them as the source did, and each depth typed on them
+// stays theirs.
 void COrbBolletteDoc::LoadParcels(const TOrbBollette& source) {
     ParcelsBinding.RemoveAllRows();
     for (const TOrbBolletteColli& from : DetailsOf<TOrbBolletteColli>(source)) {
@@ -209,6 +210,7 @@ void COrbBolletteDoc::LoadParcels(const TOrbBollette& source) {
                  {&parcel.Peso, &from.Peso},
                  {&parcel.Larghezza, &from.Larghezza},
                  {&parcel.Profondita, &from.Profondita},
+                 {&parcel.ProfonditaDigitata, &from.ProfonditaDigitata},
                  {&parcel.Altezza, &from.Altezza},
                  {&parcel.Superficie, &from.Superficie},
                  {&parcel.Volume, &from.Volume},
@@ -218,6 +220,8 @@ void COrbBolletteDoc::LoadParcels(const TOrbBollette& source) {
                  {&parcel.RotVerticale, &from.RotVerticale}})
             Copy(*field, *value);
     }
+    // A source stored before parcels kept the mark is read as its own form reads it.
+    MarkTypedDepths();
 }
 
 // The contract's charges that the zone put on replace none of these: the stored delivery's charges are

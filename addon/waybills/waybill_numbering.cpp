@@ -49,11 +49,12 @@ void TakeWaybillId(TOrbBollette& waybill, std::span<TOrbBolletteColli> parcels) 
     waybill.Anno = WorkingYear();
     if (waybill.Data.IsBlank()) DateOnWorkingDay(waybill);
     waybill.IdBolletta = TakeNumber(waybill.Anno, SeriesOf(waybill), waybill.Data);
+    // The labels made for the number proposed are made again for the one taken.
     for (TOrbBolletteColli& parcel : parcels) {
-        if (parcel.Segnacollo == DefaultParcelLabel(proposedYear, proposedId, parcel.Collo)) {
-            parcel.Segnacollo = DefaultParcelLabel(waybill.Anno, waybill.IdBolletta, parcel.Collo);
-        }
+        if (ParcelOfDefaultLabel(parcel.Segnacollo.Get(), proposedYear, proposedId))
+            parcel.Segnacollo.Clear();
     }
+    LabelParcels(parcels, waybill.Anno, waybill.IdBolletta);
 }
 
 void ProposeFiscalNumber(TOrbBollette& waybill) {

@@ -6,10 +6,14 @@
 #include "addon/waybills/waybill_document.h"
 #include "addon/waybills/waybill_grids.h"
 #include "host/erp/masters.h"
+#include "host/forms/strings.h"
 #include "host/forms/view.h"
 
 namespace velonte {
 namespace {
+
+constexpr StringResource LabelTaken{31527, "Il segnacollo '%s' è già del collo %s."};
+constexpr StringResource LabelDueToAnother{31528, "Il segnacollo '%s' spetta al collo %s."};
 
 // A parcel was measured when it has a width or a height, or a depth that the clerk typed. A depth that
 // is the parcel's share of the waybill's length measures nothing.
@@ -72,8 +76,6 @@ void COrbBolletteDoc::RebuildParcels() {
         TOrbBolletteColli& parcel =
             index < ParcelsBinding.RowCount() ? ParcelsBinding.RowAt(index) : ParcelsBinding.AddRow();
         parcel.Collo = index + 1;
-        if (parcel.Segnacollo.IsBlank())
-            parcel.Segnacollo = DefaultParcelLabel(waybill.Anno, waybill.IdBolletta, parcel.Collo);
         if (!IsMeasured(parcel)) {
             parcel.Peso = waybill.Peso / count;
             parcel.Volume = waybill.Volume / count;
@@ -89,6 +91,7 @@ void COrbBolletteDoc::RebuildParcels() {
     // The rows left over are all at the end, so no row before them moves: they go at once, however many
     // there are.
     ParcelsBinding.KeepFirstRows(index);
+    LabelParcels(ParcelsBinding.Rows(), waybill.Anno, waybill.IdBolletta);
 }
 
 // The parcels add up to the header: those not measured share what the measured ones leave. Where they
@@ -112,6 +115,10 @@ void COrbBolletteDoc::ShareHeaderAmongParcels() {
 
 void COrbBolletteDoc::MarkTypedDepths() {
     const TOrbBollette& waybill = Waybill();
+    // A waybill stored since the parcels keep the mark says itself which depths were typed.
+    if (std::ranges::any_of(ParcelsBinding.Rows(),
+                            [](const TOrbBolletteColli& parcel) { return parcel.ProfonditaDigitata.Get(); }))
+        return;
     std::vector<TOrbBolletteColli*> lengthOnly;
     for (TOrbBolletteColli& parcel : ParcelsBinding.Rows()) {
         if (parcel.Larghezza.IsBlank() && parcel.Altezza.IsBlank() && !parcel.Profondita.IsBlank())
@@ -224,6 +231,25 @@ void COrbBolletteColliTD::AddQuantityHandlers() {
     OnChanged(Altezza, &COrbBolletteColliTD::OnDimensionChanged);
     OnChanged(ids::waybill::Quantita, &COrbBolletteColliTD::OnQuantitaChanged);
     OnChanged(Articolo, &COrbBolletteColliTD::OnArticoloChanged);
+    OnChanged(Segnacollo, &COrbBolletteColliTD::OnSegnacolloChanged);
+}
+
+// A label typed is the parcel's own: one that another parcel has, or that the program gives another, is
+// refused and the old one stays. An empty one gives the parcel back the program's.
+void COrbBolletteColliTD::OnSegnacolloChanged() {
+    auto& document = Document<COrbBolletteDoc>();
+    const TOrbBollette& waybill = document.Waybill();
+    const std::span<TOrbBolletteColli> parcels = document.ParcelsBinding.Rows();
+    const int typedOn = document.ParcelsBinding.CurrentIndex();
+    if (typedOn < 0) return;
+    const TOrbBolletteColli& parcel = parcels[static_cast<std::size_t>(typedOn)];
+    if (const auto clash =
+            FindLabelClash(parcels, static_cast<std::size_t>(typedOn), waybill.Anno, waybill.IdBolletta)) {
+        throw Error(HostLoadString(clash->kind == LabelClash::Kind::Taken ? LabelTaken : LabelDueToAnother,
+                                   parcel.Segnacollo, clash->parcel));
+    }
+    LabelParcels(parcels, waybill.Anno, waybill.IdBolletta);
+    document.RefreshControls();
 }
 
 void COrbBolletteColliTD::OnProfonditaChanged() {

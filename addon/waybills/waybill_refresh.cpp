@@ -21,6 +21,7 @@ void COrbBolletteDoc::RefreshDerivedData() {
     WaybillCurrency.SetCurrency(waybill.Divisa);
     ShowDescriptions();
     MarkTypedDepths();
+    RecallChargedContract();
 
     if (FormMode() == Mode::New) ApplyNewWaybillDefaults();
     if (IsEditing()) {

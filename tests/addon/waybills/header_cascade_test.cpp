@@ -6,8 +6,10 @@
 #include "addon/tables/zone.h"
 #include "addon/waybills/waybill_document.h"
 #include "host/erp/core_application.h"
+#include "host/erp/invoice_records.h"
+#include "tests/addon/waybills/delivery_office.h"
 #include "tests/addon/waybills/save_dialog.h"
-#include "tests/support/office.h"
+#include "tests/support/books_are_whole.h"
 
 namespace velonte {
 namespace {
@@ -18,10 +20,32 @@ namespace id = ids::waybill;
 // ASSEGN puts him on the recipient's and numbers in VAT register VEN. C001 has one contract, of
 // brackets of taxable weight, over Milano, Monza e Brianza and Lombardia, with fuel at 4 % on every
 // waybill and the tail lift at 10 when asked for.
-class HeaderCascade : public Office {
+class HeaderCascade : public DeliveryOffice {
 protected:
-    COrbBolletteDoc& Document() const {
-        return dynamic_cast<COrbBolletteDoc&>(HostApplication::Current().FrontForm()->GetDocument());
+    // A charge row as the tab shows it.
+    struct Charge {
+        std::string code;
+        double percent;
+        double amount;
+        bool operator==(const Charge&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Charge& charge) {
+            return out << charge.code << " " << charge.percent << "% " << charge.amount;
+        }
+    };
+
+    std::vector<Charge> ChargesOnTab() {
+        std::vector<Charge> charges;
+        for (int row = 0; row < clerk.RowCount(id::ChargesGrid); ++row)
+            charges.push_back({clerk.Text(id::CodiceSpesa, row), clerk.Number(id::SpesaPercentuale, row),
+                               clerk.Number(id::SpesaImporto, row)});
+        return charges;
+    }
+
+    static std::vector<Charge> StoredCharges(int number) {
+        std::vector<Charge> charges;
+        for (const auto& row : DetailsOf<TOrbBolletteSpese>(*Find<TOrbBollette>(Year, number, false)))
+            charges.push_back({row.CodiceSpesa.Get(), row.Percentuale.Get(), row.Importo.Get()});
+        return charges;
     }
 
     static void SetLine(std::string_view zone, std::string_view line) {
@@ -195,6 +219,8 @@ TEST_F(HeaderCascade, AZoneOfHisOwnContractTakesTheCustomerBackFromTheStandardOn
 
     clerk.Set(id::Zona, "MB");
     EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_EQ(clerk.Question(), "Addebito la spesa 'SPONDA' Sponda idraulica?") << "his contract's charges";
+    clerk.No();
     EXPECT_FALSE(clerk.Flag(id::ContrattoStandard));
     EXPECT_EQ(clerk.Number(id::Nolo), 15);
     EXPECT_EQ(clerk.Number(id::DirFisso), 1.5);
@@ -299,10 +325,84 @@ TEST_F(HeaderCascade, ANewContractReplacesTheChargesTypedByHand) {
 
     clerk.Set(id::CodiceCliente, "C002");
     EXPECT_EQ(clerk.Text(id::Zona), "") << "Torino and Piemonte";
-    EXPECT_EQ(clerk.RowCount(id::ChargesGrid), 2) << "the new charges wait for the zone";
+    EXPECT_EQ(ChargesOnTab(), (std::vector<Charge>{{"ASSIC", 1.5, 0}})) << "the new customer's, at once";
     clerk.Set(id::Zona, "TO");
     ASSERT_EQ(clerk.RowCount(id::ChargesGrid), 1);
     EXPECT_EQ(clerk.Text(id::CodiceSpesa, 0), "ASSIC");
+}
+
+// 30 kg of C001's. His own contract lacks Italia, which the standard one prices at 18 up to 50 kg with a
+// fixed fee of 2, fuel at 3 % and the floor delivery at 8 on request; his own prices Monza e Brianza at 15
+// up to 100 kg with a fixed fee of 1,50, fuel at 4 % and the tail lift at 10 on request. IAC is 3 % of the
+// freight on both, as his contract has it. The clerk adds a phone notice of 1,50 of the table's.
+TEST_F(HeaderCascade, AZoneThatTakesTheDeliveryToAnotherContractTradesItsChargesAndKeepsTheClerks) {
+    PricesOnStandardWhereItsOwnLacksTheZone(true);
+    NewDeliveryOfC001().Set(id::Zona, "IT");
+    EXPECT_EQ(clerk.Question(), "Addebito la spesa 'PIANO' Consegna al piano?");
+    clerk.Yes();
+    const int notice = clerk.AddRow(id::ChargesGrid).RowCount(id::ChargesGrid) - 1;
+    clerk.Set(id::CodiceSpesa, notice, "PREAVV");
+    EXPECT_TRUE(clerk.Flag(id::ContrattoStandard));
+    EXPECT_EQ(ChargesOnTab(), (std::vector<Charge>{{"CARB", 3, 0.54}, {"PIANO", 0, 8}, {"PREAVV", 0, 1.5}}));
+    // 18 + 2 + 0,54 of IAC + 0,54 + 8 + 1,50.
+    EXPECT_EQ(clerk.Number(id::TotaleImponibile), 30.58);
+
+    clerk.Set(id::Zona, "MB");
+    EXPECT_EQ(clerk.Question(), "Addebito la spesa 'SPONDA' Sponda idraulica?") << "as for a new customer";
+    clerk.Yes();
+    EXPECT_FALSE(clerk.Flag(id::ContrattoStandard));
+    EXPECT_EQ(clerk.Number(id::Nolo), 15);
+    EXPECT_EQ(ChargesOnTab(), (std::vector<Charge>{{"PREAVV", 0, 1.5}, {"CARB", 4, 0.6}, {"SPONDA", 0, 10}}));
+    // 15 + 1,50 + 0,45 of IAC + 1,50 + 0,60 + 10.
+    EXPECT_EQ(clerk.Number(id::TotaleImponibile), 29.05);
+
+    // Fuel agreed at 2 % and the tail lift at 8 on this delivery are the clerk's from now on, stored and
+    // taken up again; the standard contract puts no second fuel charge beside his.
+    StoreOnly(clerk.Set(id::SpesaPercentuale, 1, 2.0).Set(id::SpesaImporto, 2, 8.0));
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_EQ(StoredCharges(1),
+              (std::vector<Charge>{{"PREAVV", 0, 1.5}, {"CARB", 2, 0.3}, {"SPONDA", 0, 8}}));
+    clerk.Edit().Set(id::Zona, "IT");
+    EXPECT_EQ(clerk.Question(), "Addebito la spesa 'PIANO' Consegna al piano?");
+    clerk.No();
+    EXPECT_TRUE(clerk.Flag(id::ContrattoStandard));
+    EXPECT_EQ(ChargesOnTab(), (std::vector<Charge>{{"PREAVV", 0, 1.5}, {"CARB", 2, 0.36}, {"SPONDA", 0, 8}}));
+    // 18 + 2 + 0,54 of IAC + 1,50 + 0,36 + 8.
+    EXPECT_EQ(clerk.Number(id::TotaleImponibile), 30.4);
+    StoreOnly(clerk);
+    EXPECT_EQ(StoredCharges(1), ChargesOnTab());
+    EXPECT_EQ(Find<TOrbBollette>(Year, 1, false)->TotaleImponibile, 30.4);
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// C001's tail lift, asked for and accepted, is his alone: the delivery given to C002 carries C002's
+// insurance at 1,5 % of the freight at once, before it has a zone. On Torino 30 kg are 0,3 quintals, raised
+// to the scale's minimum of one: a freight of 10, a fixed fee of 2 and 0,15 of insurance, 12,15 taxable
+// and 2,67 of VAT at 22 %.
+TEST_F(HeaderCascade, ADeliveryGivenToAnotherCustomerCarriesHisContractsChargesAtOnce) {
+    NewDeliveryOfC001().Set(id::Zona, "MB");
+    clerk.Yes();
+    EXPECT_EQ(ChargesOnTab(), (std::vector<Charge>{{"CARB", 4, 0.6}, {"SPONDA", 0, 10}}));
+
+    clerk.Set(id::CodiceCliente, "C002");
+    EXPECT_EQ(clerk.Question(), "");
+    EXPECT_EQ(clerk.Text(id::Zona), "");
+    EXPECT_EQ(ChargesOnTab(), (std::vector<Charge>{{"ASSIC", 1.5, 0}}));
+    EXPECT_EQ(clerk.Number(id::TotaleImponibile), 0);
+    StoreOnly(clerk);
+    EXPECT_EQ(StoredCharges(1), (std::vector<Charge>{{"ASSIC", 1.5, 0}}));
+
+    clerk.Edit().Set(id::Zona, "TO");
+    EXPECT_EQ(clerk.Number(id::Nolo), 10);
+    EXPECT_EQ(ChargesOnTab(), (std::vector<Charge>{{"ASSIC", 1.5, 0.15}}));
+    clerk.Save().Set(ids::confirm_operations::Stampa, false).Ok();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    RunInvoicing();
+    const TOrbBollette billed = Find<TOrbBollette>(Year, 1, false).value();
+    const InvoiceRecord invoice = Find<InvoiceRecord>(billed.IdFattura.Get()).value();
+    EXPECT_EQ(invoice.Totals.Taxable, 12.15);
+    EXPECT_EQ(invoice.Totals.Total, 14.82);
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
 // The line serves the end of the shipment away from the office: where a pickup is collected, where a

@@ -560,6 +560,42 @@ TEST_F(Loading, BrowsingThePickerLeavesTheDeliveryAsTyped) {
     EXPECT_EQ(clerk.RowCount(id::ParcelsGrid), 0);
 }
 
+// The driver measured each of three parcels 1,25 m long at the pickup, 3,75 m in all. Delivered as five,
+// the three keep their depth and the two more share what the three leave of the length: nothing, then one
+// metre each of 5,75 m, then the one left over the 2 m of it.
+TEST_F(Loading, ADepthTypedOnThePickupStaysTheParcelsOwnOnTheDelivery) {
+    clerk.Open("RunFormBolletteRitiro").New().Set(id::Porto, "FRANCO").Set(id::CodiceCliente, "C001");
+    clerk.Set(id::Zona, "MI").Set(id::Peso, 30.0).Set(id::NumeroColli, 3);
+    for (const int row : {0, 1, 2}) clerk.Set(id::Profondita, row, 1.25);
+    EXPECT_EQ(clerk.Number(id::Metri), 3.75);
+    StoreOnly(clerk);
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+
+    const auto depths = [this] {
+        std::vector<double> depths;
+        for (int row = 0; row < clerk.RowCount(id::ParcelsGrid); ++row)
+            depths.push_back(clerk.Number(id::Profondita, row));
+        return depths;
+    };
+    clerk.Open("RunFormBolletteConsegna").New().Press(id::CaricaRitiro).Pick();
+    AnswerNoToEveryQuestion();
+    EXPECT_EQ(depths(), (std::vector<double>{1.25, 1.25, 1.25}));
+    clerk.Set(id::NumeroColli, 5);
+    EXPECT_EQ(depths(), (std::vector<double>{1.25, 1.25, 1.25, 0, 0}));
+    EXPECT_EQ(clerk.Number(id::Metri), 3.75);
+    clerk.Set(id::Metri, 5.75);
+    EXPECT_EQ(depths(), (std::vector<double>{1.25, 1.25, 1.25, 1, 1}));
+
+    StoreOnly(clerk);
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    clerk.Edit().Set(id::NumeroColli, 4);
+    EXPECT_EQ(depths(), (std::vector<double>{1.25, 1.25, 1.25, 2}));
+    EXPECT_EQ(clerk.Number(id::Metri), 5.75);
+    StoreOnly(clerk);
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
 // The labels stuck on the goods at the pickup travel with them: the pickup's own default labels are not
 // renumbered for the delivery.
 TEST_F(Loading, APickupsParcelLabelsStayAsTheyWereStuckOnTheGoods) {

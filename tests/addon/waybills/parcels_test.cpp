@@ -6,6 +6,7 @@
 #include "addon/waybills/waybill_document.h"
 #include "host/erp/masters.h"
 #include "tests/addon/waybills/save_dialog.h"
+#include "tests/support/books_are_whole.h"
 #include "tests/support/office.h"
 
 namespace velonte {
@@ -51,6 +52,13 @@ protected:
         return quantities;
     }
 
+    std::vector<std::string> Labels() {
+        std::vector<std::string> labels;
+        for (int row = 0; row < clerk.RowCount(id::ParcelsGrid); ++row)
+            labels.push_back(clerk.Text(id::Segnacollo, row));
+        return labels;
+    }
+
     std::vector<int> ParcelNumbers() {
         std::vector<int> numbers;
         for (int row = 0; row < clerk.RowCount(id::ParcelsGrid); ++row)
@@ -89,6 +97,40 @@ TEST_F(Parcels, TheNumberOfParcelsMakesARowForEachWithItsLabelAndItsShareAndTheS
     EXPECT_EQ(parcels[1].Segnacollo, "FRAGILE");
     EXPECT_EQ(parcels[2].Segnacollo, "20050000203");
     EXPECT_THAT(DetailsOf<TOrbBolletteColli>(*Find<TOrbBollette>(Year, 1, false)), IsEmpty());
+}
+
+// Delivery 1 of 2005, whose parcels the program labels 20050000101, 20050000102 and so on in row order.
+TEST_F(Parcels, EachParcelKeepsALabelOfItsOwnWhereverRowsArePutInOrTakenOut) {
+    using Labelled = std::vector<std::string>;
+    clerk.Open("RunFormBolletteConsegna").New().Set(id::Porto, "FRANCO").Set(id::NumeroColli, 3);
+    EXPECT_EQ(Labels(), (Labelled{"20050000101", "20050000102", "20050000103"}));
+    clerk.InsertRow(id::ParcelsGrid, 1);
+    EXPECT_EQ(Labels(), (Labelled{"20050000101", "20050000102", "20050000103", "20050000104"}));
+    clerk.Set(id::NumeroColli, 4);
+    EXPECT_EQ(Labels(), (Labelled{"20050000101", "20050000102", "20050000103", "20050000104"}));
+
+    // A label typed is the parcel's, wherever its row goes; no other parcel is given it.
+    clerk.Set(id::Segnacollo, 2, "FRAGILE").DeleteRow(id::ParcelsGrid, 0);
+    EXPECT_EQ(Labels(), (Labelled{"20050000101", "FRAGILE", "20050000103"}));
+    clerk.Set(id::Segnacollo, 0, "FRAGILE");
+    clerk.Set(id::Segnacollo, 0, "20050000103").Set(id::Segnacollo, 0, "20050000104");
+    EXPECT_THAT(clerk.Boxes(), ElementsAre("Il segnacollo 'FRAGILE' è già del collo 2.",
+                                           "Il segnacollo '20050000103' è già del collo 3.",
+                                           "Il segnacollo '20050000104' spetta al collo 4."));
+    EXPECT_EQ(clerk.Text(id::Segnacollo, 0), "20050000101") << "the old one stays";
+    clerk.Set(id::Segnacollo, 0, "CASSA-1").Set(id::Segnacollo, 0, "");
+    EXPECT_EQ(Labels(), (Labelled{"20050000101", "FRAGILE", "20050000103"}))
+        << "an empty one is the program's";
+    clerk.AddRow(id::ParcelsGrid);
+    EXPECT_EQ(Labels(), (Labelled{"20050000101", "FRAGILE", "20050000103", "20050000104"}));
+
+    StoreOnly(clerk);
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    std::vector<std::string> stored;
+    for (const auto& parcel : DetailsOf<TOrbBolletteColli>(*Find<TOrbBollette>(Year, 1, false)))
+        stored.push_back(parcel.Segnacollo.Get());
+    EXPECT_EQ(stored, (Labelled{"20050000101", "FRAGILE", "20050000103", "20050000104"}));
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
 TEST_F(Parcels, TheRowsAreTheFewestWhoseQuantitiesCoverTheCount) {
