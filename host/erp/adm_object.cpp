@@ -94,6 +94,7 @@ bool AdmObjectBase::DeleteDocument() {
     Forget();
     return Transact([&] {
         ReadHeader();
+        BeforeDelete();
         RefuseIfNamed();
         DeleteLines();
         Delete(*header_);

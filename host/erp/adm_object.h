@@ -67,7 +67,8 @@ protected:
     // Checks and completes the document, and writes what goes with it.
     virtual void BeforeWrite() = 0;
     virtual void AfterWrite() {}
-    // The header is as it was stored.
+    // The header is as it was stored: the first refuses the deletion, the second follows it.
+    virtual void BeforeDelete() {}
     virtual void AfterDelete() {}
 
 private:

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "host/values/format.h"
 #include "host/values/text.h"
 
 namespace velonte {
@@ -34,12 +35,14 @@ std::string FiscalCounterRecord::NumberText(int number) const {
 }
 
 FiscalSeries FiscalSeries::OfReceiptBook(std::string_view code, int year) {
-    return {SchemaOf<ReceiptBookNumberRecord>(), code, year};
+    return {SchemaOf<ReceiptBookNumberRecord>(), "bollettario", code, year};
 }
 
 FiscalSeries FiscalSeries::OfVatRegister(std::string_view code, int year) {
-    return {SchemaOf<VatRegisterNumberRecord>(), code, year};
+    return {SchemaOf<VatRegisterNumberRecord>(), "registro IVA", code, year};
 }
+
+std::string FiscalSeries::Caption() const { return HostFormatText("%s %s del %s", kind_, code_, year_); }
 
 std::unique_ptr<FiscalCounterRecord> FiscalSeries::Unused() const {
     std::unique_ptr<FiscalCounterRecord> counter(
@@ -100,13 +103,14 @@ void FiscalSeries::GiveBack(std::string_view number, const NumberHolder& holder)
     });
 }
 
-bool FiscalSeries::HasPassed(std::string_view number) const {
+std::optional<FiscalSeries::Numbers> FiscalSeries::GivenAfter(std::string_view number) const {
     int position = 0;
     const auto [end, failure] = std::from_chars(number.data(), number.data() + number.size(), position);
-    if (failure != std::errc() || end == number.data()) return false;
+    if (failure != std::errc() || end == number.data()) return std::nullopt;
     const auto counter = Unused();
     std::ignore = Read(*counter);
-    return counter->NumberText(position) == number && counter->LastNumber > position;
+    if (counter->NumberText(position) != number || counter->LastNumber <= position) return std::nullopt;
+    return Numbers{counter->NumberText(position + 1), counter->NumberText(counter->LastNumber)};
 }
 
 }  // namespace velonte

@@ -32,11 +32,14 @@ struct VatRegisterNumberRecord : FiscalCounterRecord {
     void Describe(Columns& columns);
 };
 
-// One receipt book or VAT register in one year.
+// One receipt book or VAT register in one year. Its numbers follow one another without holes.
 class FiscalSeries {
 public:
     static FiscalSeries OfReceiptBook(std::string_view code, int year);
     static FiscalSeries OfVatRegister(std::string_view code, int year);
+
+    // As the clerk reads it: "registro IVA VEN del 2005".
+    std::string Caption() const;
 
     // The next number. Writes nothing, so another user may still take it.
     std::string Propose() const;
@@ -48,20 +51,29 @@ public:
 
     // Moves the counter past every following number that a document has.
     void PassUsedNumbers(const NumberHolder& holder) const;
-    // Steps back when this number, which its document no longer has, is the counter's last.
+    // Steps back when this number, which its document no longer has, is the counter's last: the counter
+    // then holds the number and the date of the document before.
     void GiveBack(std::string_view number, const NumberHolder& holder) const;
-    // Whether the counter has given a number after this one, which then cannot go back without leaving a
-    // hole. A number not written as the series writes them is no number of the series.
-    bool HasPassed(std::string_view number) const;
+
+    // The first and the last number that the counter has given after this one, which then cannot go back
+    // without leaving a hole; none when it is the last. A number not written as the series writes them is
+    // no number of the series.
+    struct Numbers {
+        std::string first;
+        std::string last;
+    };
+    std::optional<Numbers> GivenAfter(std::string_view number) const;
+    bool HasPassed(std::string_view number) const { return GivenAfter(number).has_value(); }
 
 private:
-    FiscalSeries(const TableSchema& table, std::string_view code, int year)
-        : table_(&table), code_(code), year_(year) {}
+    FiscalSeries(const TableSchema& table, std::string_view kind, std::string_view code, int year)
+        : table_(&table), kind_(kind), code_(code), year_(year) {}
 
     std::unique_ptr<FiscalCounterRecord> Unused() const;
     void ChangeCounter(const std::function<void(FiscalCounterRecord&)>& edit) const;
 
     const TableSchema* table_;
+    std::string_view kind_;
     std::string code_;
     int year_;
 };

@@ -174,6 +174,22 @@ void InvoiceObject::AfterWrite() {
     if (UsesCounter(invoice)) SeriesOf(invoice).PassUsedNumbers(HoldersBeside(invoice));
 }
 
+// The later numbers go first, from the last down.
+void InvoiceObject::BeforeDelete() {
+    const InvoiceRecord& invoice = GetHeader();
+    if (!UsesCounter(invoice)) return;
+    const FiscalSeries series = SeriesOf(invoice);
+    const auto later = series.GivenAfter(invoice.Number);
+    if (!later) return;
+    const std::string given = later->first == later->last
+                                  ? HostFormatText("il numero %s", later->first)
+                                  : HostFormatText("i numeri da %s a %s", later->first, later->last);
+    throw Error(
+        HostFormatText("Il documento %s non può essere eliminato: il %s ha già dato %s. Annullare "
+                       "prima i documenti dal %s in poi.",
+                       invoice.Number, series.Caption(), given, later->first));
+}
+
 void InvoiceObject::AfterDelete() {
     InvoiceRecord& invoice = GetHeader();
     RemovePosting(invoice);

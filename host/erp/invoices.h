@@ -24,8 +24,9 @@ struct SaveOptions {
 // register's counter past the numbers in use; and posts. It is refused for an unknown party, VAT code,
 // template or account, a missing rate, and a number that is blank or already used in that register and year.
 //
-// A deletion takes the journal entry and the open item along and gives the counter's last number back. It
-// is refused, as is a change, once the open item has a payment.
+// A deletion takes the journal entry and the open item along and gives the counter's last number back, with
+// the date of the invoice before. Only that last number can be deleted, so that the register has no holes.
+// A deletion is refused, as is a change, once the open item has a payment.
 class InvoiceObject : public AdmDocument<InvoiceRecord, InvoiceLineRecord> {
 public:
     InvoiceTotals& GetTotals() const { return GetHeader().Totals; }
@@ -57,6 +58,7 @@ private:
     bool IsOwnKind() const override { return GetHeader().PartyType == partyKind_; }
     void BeforeWrite() override;
     void AfterWrite() override;
+    void BeforeDelete() override;
     void AfterDelete() override;
 
     void CompleteHeader();

@@ -4,6 +4,7 @@
 #include "addon/resources/driver_pay_dialogs.h"
 #include "addon/tables/dispatch_list.h"
 #include "addon/tables/dispatch_row.h"
+#include "addon/tables/numbering.h"
 #include "addon/tables/waybill.h"
 #include "host/database/cursor.h"
 #include "host/database/rows.h"
@@ -12,6 +13,7 @@
 #include "host/erp/journal.h"
 #include "host/erp/movements.h"
 #include "host/erp/open_items.h"
+#include "tests/support/books_are_whole.h"
 #include "tests/support/office.h"
 
 namespace velonte {
@@ -43,6 +45,9 @@ protected:
         List(1, MakeDate(2005, 3, 2), "AU01", 1000, 1100, {{12, false}, {13, true}});
         List(2, MakeDate(2005, 3, 9), "AU01", 300, 360, {{14, false}});
         List(3, MakeDate(2005, 3, 4), "AU02", 200, 260, {{15, false}});
+        auto lists = WithKey<TOrbIdentificatori>(2005, TipoId::SeriesDispatchList);
+        lists.UltimoNumero = 3;
+        Insert(lists);
     }
 
     static void Waybill(int number, bool pickup, double freight) {
@@ -193,6 +198,28 @@ TEST_F(DriverPayStory, CancelledInvoicesComeBackTheSameUnderTheSameNumbers) {
     EXPECT_THAT(InvoicesAsWritten(), ElementsAreArray(invoices));
     EXPECT_THAT(PaidBy(&TOrbDistinte::IdFattura, &InvoiceRecord::Party), ElementsAre("F001", "F001", "F002"));
     ExpectInvoiceBooksAgree();
+}
+
+// The purchase register ACQ has no holes: F001's invoice 000001 stays while F002's 000002 is there, and
+// the box says where to start.
+TEST_F(DriverPayStory, OnlyTheLastPurchaseInvoiceOfTheRegisterIsCancelled) {
+    Invoice();
+    ASSERT_THAT(clerk.Boxes(), IsEmpty());
+    clerk.Close();
+
+    clerk.Open("RunFormAnnullaFatturaPassiva")
+        .Set(invoiceCancellation::DallaFattura, "1")
+        .Set(invoiceCancellation::AllaFattura, "1")
+        .Run();
+    EXPECT_THAT(
+        clerk.Boxes(),
+        ElementsAre("Il documento 000001 non può essere eliminato: il registro IVA ACQ del 2005 ha già "
+                    "dato il numero 000002. Annullare prima i documenti dal 000002 in poi."));
+    EXPECT_EQ(clerk.Number(invoiceCancellation::TotaleFattureAnnullate), 0);
+    EXPECT_EQ(clerk.Number(invoiceCancellation::TotaleDistinteRiaperte), 0);
+    EXPECT_THAT(PaidBy(&TOrbDistinte::IdFattura, &InvoiceRecord::Party), ElementsAre("F001", "F001", "F002"));
+    ExpectInvoiceBooksAgree();
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
 TEST_F(DriverPayStory, CancelledCommissionsComeBackTheSame) {

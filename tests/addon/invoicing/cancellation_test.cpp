@@ -248,12 +248,12 @@ TEST_F(InvoiceCancellation, InvoicingAgainGivesTheSameInvoicesUnderTheSameNumber
 }
 
 TEST_F(InvoiceCancellation, OnlyTheRangeIsCancelledAndBoundsTypedInEitherOrderMatter) {
-    clerk.Open("RunFormAnnullaFattura").Set(sales::DallaFattura, "2").Set(sales::AllaFattura, "2").Run();
-    EXPECT_THAT(Marks(Subject::Invoices), ElementsAre(1, 1, 1, 0, 3));
-    clerk.Set(sales::DallaFattura, "3").Set(sales::AllaFattura, "1").Run();
-    EXPECT_THAT(Remaining(Subject::Invoices), ElementsAre(1, 3));
+    clerk.Open("RunFormAnnullaFattura").Set(sales::DallaFattura, "3").Set(sales::AllaFattura, "3").Run();
+    EXPECT_THAT(Marks(Subject::Invoices), ElementsAre(1, 1, 1, 2, 0));
+    clerk.Set(sales::DallaFattura, "2").Set(sales::AllaFattura, "1").Run();
+    EXPECT_THAT(Remaining(Subject::Invoices), ElementsAre(1, 2));
     clerk.Set(sales::DallaFattura, "").Set(sales::AllaFattura, "").Run();
-    EXPECT_THAT(Remaining(Subject::Invoices), ElementsAre(1, 3));
+    EXPECT_THAT(Remaining(Subject::Invoices), ElementsAre(1, 2));
     EXPECT_THAT(clerk.Boxes(), IsEmpty());
     EXPECT_EQ(clerk.Number(sales::TotaleFattureAnnullate), 1);
 }
@@ -389,12 +389,12 @@ protected:
 // The clerk is told to undo the posting and to clear the flags by hand first.
 TEST_F(PurchaseInvoiceCancellation, APostedOrClosedInvoiceIsNotSelected) {
     ASSERT_TRUE(
-        Change(WithKey<InvoiceRecord>(documents_[1]), [](InvoiceRecord& invoice) { invoice.Posted = true; }));
+        Change(WithKey<InvoiceRecord>(documents_[0]), [](InvoiceRecord& invoice) { invoice.Posted = true; }));
     ASSERT_TRUE(
-        Change(WithKey<InvoiceRecord>(documents_[2]), [](InvoiceRecord& invoice) { invoice.Closed = true; }));
+        Change(WithKey<InvoiceRecord>(documents_[1]), [](InvoiceRecord& invoice) { invoice.Closed = true; }));
     Open(Cancellations[1]).Run();
-    EXPECT_THAT(Remaining(Subject::PurchaseInvoices), ElementsAre(2, 3));
-    EXPECT_THAT(Marks(Subject::PurchaseInvoices), ElementsAre(0, 0, 0, 2, 3));
+    EXPECT_THAT(Remaining(Subject::PurchaseInvoices), ElementsAre(1, 2));
+    EXPECT_THAT(Marks(Subject::PurchaseInvoices), ElementsAre(1, 1, 1, 2, 0));
 }
 
 TEST_F(PurchaseInvoiceCancellation, TheNumbersComeBackAndAListKeepsItsCommission) {

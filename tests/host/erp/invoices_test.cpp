@@ -149,7 +149,9 @@ TEST_F(Invoices, ANumberTypedByHandNeverBlocksTheSeries) {
     const InvoiceRecord first = Save(StartSale());
     EXPECT_EQ(NextNumber(), "000004");
 
-    EXPECT_TRUE(DeleteSale(first));
+    // A register has no holes: its numbers go from the last down.
+    EXPECT_FALSE(DeleteSale(first));
+    EXPECT_THAT(messages.Text(), HasSubstr("ha già dato i numeri da 000002 a 000003"));
     EXPECT_EQ(NextNumber(), "000004");
     EXPECT_TRUE(DeleteSale(third));
     EXPECT_EQ(NextNumber(), "000003");
