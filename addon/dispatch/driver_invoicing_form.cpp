@@ -138,7 +138,7 @@ void COrbFatturazioneDistinteDoc::SetUpDocument() {
 }
 
 void COrbFatturazioneDistinteDoc::RunBatch() {
-    if (!ConfirmTrial(texts::DriverTrialQuestion)) return;
+    if (!ConfirmTrial(texts::DriverTrialQuestion) || !MayNumberInvoices(PartyKind::Supplier)) return;
     PayLists({texts::InvoicingNoDrivers, texts::InvoicingNoLists, texts::InvoicingNothingToDo},
              &TOrbDistinte::IdFattura, TotaleFattureGenerate,
              [this] { return std::make_unique<DriverInvoicing>(*this); });

@@ -15,6 +15,17 @@ bool InvoiceRunForm::ConfirmTrial(const StringResource& question) const {
     return !FatturazioneDiProva || HostConfirm(question, BoxType::StopYesNoDefaultNo);
 }
 
+bool InvoiceRunForm::MayNumberInvoices(PartyKind kind) {
+    if (FatturazioneDiProva) return true;
+    try {
+        CheckNewInvoiceDate(kind);
+        return true;
+    } catch (const Error& refusal) {
+        form_.Messages.AddMessage(refusal.what());
+        return false;
+    }
+}
+
 void InvoiceRunForm::FollowTrial() {
     if (FatturazioneDiProva) {
         Emesse = false;

@@ -39,6 +39,10 @@ protected:
 
     // False when the clerk, asked whether a trial is what he wants, says no.
     bool ConfirmTrial(const StringResource& question) const;
+    // False, with the host's reason among the form's messages, when the invoices of a real run, dated the
+    // working date, would be out of their register's order: of another year than it numbers, or dated
+    // before its last invoice. Asked before anything is made. A trial uses no number.
+    bool MayNumberInvoices(PartyKind kind);
     // A trial keeps nothing, so it can neither issue nor post, and is for the print.
     void FollowTrial();
     // Only an issued invoice is posted.

@@ -360,7 +360,8 @@ SelectedRows SelectWaybills(const COrbFatturazioneBolletteDoc& form) {
 }  // namespace
 
 void COrbFatturazioneBolletteDoc::RunBatch() {
-    if (!ConfirmTrial(texts::TrialQuestion) || !CheckSelection()) return;
+    if (!ConfirmTrial(texts::TrialQuestion) || !CheckSelection() || !MayNumberInvoices(PartyKind::Customer))
+        return;
     TotaleBolletteFatturate = 0;
     TotaleFattureGenerate = 0;
     const SelectedRows waybills = SelectWaybills(*this);

@@ -80,15 +80,38 @@ std::string FiscalSeries::Propose() const {
 std::string FiscalSeries::Take(const DateValue& date) const {
     std::string number;
     ChangeCounter([&](FiscalCounterRecord& counter) {
+        CheckNextDate(counter, date);
         number = counter.NumberText(counter.LastNumber += 1);
         counter.LastDate = date;
     });
     return number;
 }
 
+void FiscalSeries::CheckNextDate(const DateValue& date) const {
+    const auto counter = Unused();
+    std::ignore = Read(*counter);
+    CheckNextDate(*counter, date);
+}
+
+// A counter whose last date is blank has nothing to keep the next one after.
+void FiscalSeries::CheckNextDate(const FiscalCounterRecord& counter, const DateValue& date) const {
+    if (date.Year() != year_) {
+        throw Error(
+            HostFormatText("Un documento del %s non può avere un numero del %s: la sua data non è di "
+                           "quell'anno.",
+                           date, Caption()));
+    }
+    if (date < counter.LastDate) {
+        throw Error(
+            HostFormatText("Un documento del %s non può avere un numero del %s: l'ultimo, %s, è del %s.",
+                           date, Caption(), counter.NumberText(counter.LastNumber), counter.LastDate));
+    }
+}
+
 void FiscalSeries::PassUsedNumbers(const NumberHolder& holder) const {
     ChangeCounter([&](FiscalCounterRecord& counter) {
         while (const auto date = holder(counter.NumberText(counter.LastNumber + 1))) {
+            CheckNextDate(counter, *date);
             counter.LastNumber += 1;
             counter.LastDate = *date;
         }

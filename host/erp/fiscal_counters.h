@@ -32,7 +32,8 @@ struct VatRegisterNumberRecord : FiscalCounterRecord {
     void Describe(Columns& columns);
 };
 
-// One receipt book or VAT register in one year. Its numbers follow one another without holes.
+// One receipt book or VAT register in one year. Its numbers follow one another without holes, and so do
+// their dates: a series holds documents of its own year, each dated no earlier than the one before.
 class FiscalSeries {
 public:
     static FiscalSeries OfReceiptBook(std::string_view code, int year);
@@ -43,13 +44,17 @@ public:
 
     // The next number. Writes nothing, so another user may still take it.
     std::string Propose() const;
-    // The next number, for good unless the Transaction around it rolls back.
+    // The next number, for good unless the Transaction around it rolls back. Throws as CheckNextDate.
     std::string Take(const DateValue& date) const;
+    // Throws Error, naming the series' year or the date of its last number, when a document of that date
+    // may not take the next number: it is of another year, or dated before the last number.
+    void CheckNextDate(const DateValue& date) const;
 
     // The date of the document that has a number, if one has it.
     using NumberHolder = std::function<std::optional<DateValue>(const std::string& number)>;
 
-    // Moves the counter past every following number that a document has.
+    // Moves the counter past every following number that a document has. Throws as CheckNextDate when
+    // one of those documents is dated out of the series' order.
     void PassUsedNumbers(const NumberHolder& holder) const;
     // Steps back when this number, which its document no longer has, is the counter's last: the counter
     // then holds the number and the date of the document before.
@@ -71,6 +76,7 @@ private:
 
     std::unique_ptr<FiscalCounterRecord> Unused() const;
     void ChangeCounter(const std::function<void(FiscalCounterRecord&)>& edit) const;
+    void CheckNextDate(const FiscalCounterRecord& counter, const DateValue& date) const;
 
     const TableSchema* table_;
     std::string_view kind_;

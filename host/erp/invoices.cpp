@@ -37,6 +37,14 @@ FiscalSeries::NumberHolder HoldersBeside(const InvoiceRecord& invoice) {
 
 }  // namespace
 
+void CheckNewInvoiceDate(PartyKind kind) {
+    const std::string book = kind == PartyKind::Customer
+                                 ? CoreApplication::GetCompany().SalesRegister.Get()
+                                 : CoreApplication::GetPurchaseSettings().Register.Get();
+    if (!book.empty())
+        FiscalSeries::OfVatRegister(book, WorkingYear()).CheckNextDate(DateValue(GetWorkingDate()));
+}
+
 void InvoiceObject::OnNew() {
     items_.clear();
     newReferences_.clear();
@@ -152,6 +160,12 @@ void InvoiceObject::CheckNumber() const {
     if (holder && holder->Id != invoice.Id) {
         throw Error(HostFormatText("Il numero '%s' è già usato nel registro '%s' per l'anno %s.",
                                    invoice.Number, invoice.Register, invoice.Year));
+    }
+    if (UsesCounter(invoice) && invoice.Date.Year() != invoice.Year) {
+        throw Error(
+            HostFormatText("Il documento %s del %s non può stare nel %s: la sua data non è "
+                           "di quell'anno.",
+                           invoice.Number, invoice.Date, SeriesOf(invoice).Caption()));
     }
 }
 

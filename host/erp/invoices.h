@@ -23,6 +23,8 @@ struct SaveOptions {
 // A save works out the lines' amounts, the VAT summary, the totals and the instalments; moves the
 // register's counter past the numbers in use; and posts. It is refused for an unknown party, VAT code,
 // template or account, a missing rate, and a number that is blank or already used in that register and year.
+// A stored invoice holds its register's year, and one that takes the register's next number is dated no
+// earlier than the last: a save that would break either is refused too.
 //
 // A deletion takes the journal entry and the open item along and gives the counter's last number back, with
 // the date of the invoice before. Only that last number can be deleted, so that the register has no holes.
@@ -69,6 +71,11 @@ private:
     std::map<std::string, ItemRecord, std::less<>> items_;
     std::vector<InvoiceReferenceRecord> newReferences_;
 };
+
+// Throws Error, naming the register's year or the date of its last number, when a stored invoice of that
+// kind of party, started on the working date, could not take its register's next number. A run that makes
+// many asks before it makes any.
+void CheckNewInvoiceDate(PartyKind kind);
 
 class ADMDocVenObj : public InvoiceObject {
 public:

@@ -15,11 +15,12 @@ using namespace ids::vat_date;
 // of the month and a supplier's invoice within it. Each one is issued and posted.
 class VatDateUpdate : public Office {
 protected:
+    // Numbered in the order of their dates, as a register is.
     VatDateUpdate() {
+        february = Sale(MakeDate(2005, 2, 28));
         firstOfMarch = Sale(MakeDate(2005, 3, 1));
         creditNote = Sale(MakeDate(2005, 3, 10), InvoiceKind::CreditNote);
         lastOfMarch = Sale(MakeDate(2005, 3, 31));
-        february = Sale(MakeDate(2005, 2, 28));
         april = Sale(MakeDate(2005, 4, 1));
         purchase = Purchase(MakeDate(2005, 3, 5));
         clerk.Open("RunFormAggiornaDataIVA");

@@ -222,6 +222,31 @@ TEST_F(DriverPayStory, OnlyTheLastPurchaseInvoiceOfTheRegisterIsCancelled) {
     EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
+// A colleague at work on 20 March pays AU01. The clerk, still on the 15th, pays the drivers: F002's
+// invoice of the 15th would come after F001's of the 20th, so the run says so and makes nothing.
+TEST_F(DriverPayStory, ADriversRunDatedBeforeTheRegistersLastInvoiceIsRefusedBeforeItMakesAny) {
+    Clerk twentieth(On(MakeDate(2005, 3, 20)));
+    twentieth.Open("RunFormFatturazioneDistinte")
+        .Set(invoicing::Contabilizzate, false)
+        .Set(invoicing::Stampate, false)
+        .Set(invoicing::SelezioneAutisti, true)
+        .Set(invoicing::AutistaDa, "AU01")
+        .Set(invoicing::AutistaA, "AU01")
+        .Run();
+    ASSERT_THAT(twentieth.Boxes(), IsEmpty());
+    ASSERT_THAT(PaidBy(&TOrbDistinte::IdFattura, &InvoiceRecord::Party), ElementsAre("F001", "F001", ""));
+
+    Invoice();
+    EXPECT_THAT(clerk.Boxes(),
+                ElementsAre("Un documento del 15/03/2005 non può avere un numero del registro IVA "
+                            "ACQ del 2005: l'ultimo, 000001, è del 20/03/2005."));
+    EXPECT_EQ(clerk.Number(invoicing::TotaleFattureGenerate), 0);
+    EXPECT_THAT(PaidBy(&TOrbDistinte::IdFattura, &InvoiceRecord::Party), ElementsAre("F001", "F001", ""));
+    EXPECT_EQ(All<InvoiceRecord>().size(), 1);
+    ExpectInvoiceBooksAgree();
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
 TEST_F(DriverPayStory, CancelledCommissionsComeBackTheSame) {
     clerk.Open("RunFormProvvigioniAutisti").Run();
     EXPECT_THAT(clerk.Boxes(), IsEmpty());

@@ -18,6 +18,15 @@ Anno | IdBolletta | Data       | Numero | Porto  | Bollettario | SegueFattura | 
 2005 | 20         | 2005-03-07 | 000020 | FRANCO | B1          | 1            | 1      | C003          | 22        | EUR    | 50
 )";
 
+// One more delivery for each of the three, of the days after.
+constexpr const char* ThreeMore = R"(
+[VlnBollette]
+Anno | IdBolletta | Data       | Numero | Porto  | Bollettario | SegueFattura | Emessa | CodiceCliente | CodiceIVA | Divisa | Nolo
+2005 | 21         | 2005-03-08 | 000021 | FRANCO | B1          | 1            | 1      | C001          | 22        | EUR    | 10
+2005 | 22         | 2005-03-09 | 000022 | FRANCO | B1          | 1            | 1      | C002          | 22        | EUR    | 10
+2005 | 23         | 2005-03-10 | 000023 | FRANCO | B1          | 1            | 1      | C003          | 22        | EUR    | 10
+)";
+
 // The register VEN of 2005 is filled by the month's invoicing, on whatever day each clerk is at work.
 class SalesRegister : public InvoicingOffice {
 protected:
@@ -75,6 +84,29 @@ TEST_F(SalesRegister, OnlyItsLastInvoiceIsCancelledAndATailCancelledIsNumberedOn
     EXPECT_THAT(twelfth.Boxes(), IsEmpty());
     EXPECT_THAT(Register(),
                 ElementsAre("000001 10/03/2005 C001", "000002 12/03/2005 C002", "000003 12/03/2005 C003"));
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// A colleague at work on 20 March bills waybills 16 to 20. The clerk, still on the 15th, runs the
+// month's invoicing for the three waybills left: invoices of the 15th after one of the 20th would run the
+// register backwards, so the run says so once and makes nothing.
+TEST_F(SalesRegister, ARunDatedBeforeTheRegistersLastInvoiceIsRefusedBeforeItMakesAny) {
+    Load(ThreeCustomers);
+    Load(ThreeMore);
+    Clerk twentieth(On(MakeDate(2005, 3, 20)));
+    OpenInvoicing(twentieth).Set(SelezioneBollette, true).Set(BollettaDa, 16).Set(BollettaA, 20).Run();
+    ASSERT_THAT(Register(),
+                ElementsAre("000001 20/03/2005 C001", "000002 20/03/2005 C002", "000003 20/03/2005 C003"));
+
+    OpenInvoicing(clerk).Run();
+    EXPECT_THAT(clerk.Boxes(),
+                ElementsAre("Un documento del 15/03/2005 non può avere un numero del registro IVA "
+                            "VEN del 2005: l'ultimo, 000003, è del 20/03/2005."));
+    EXPECT_EQ(Register().size(), 3);
+    for (const int waybill : {21, 22, 23}) EXPECT_EQ(InvoiceOf(waybill), 0) << waybill;
+    EXPECT_EQ(clerk.Number(TotaleFattureGenerate), 0);
+    EXPECT_EQ(clerk.Number(TotaleBolletteFatturate), 0);
+    EXPECT_EQ(FiscalSeries::OfVatRegister("VEN", 2005).Propose(), "000004");
     EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 

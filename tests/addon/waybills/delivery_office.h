@@ -14,6 +14,8 @@ namespace velonte {
 // month's invoicing; or carriage forward (ASSEGN), an invoice of register VEN in itself.
 class DeliveryOffice : public Office {
 protected:
+    using Office::Office;
+
     static constexpr int Year = 2005;
 
     COrbBolletteDoc& Document() const {

@@ -170,6 +170,7 @@ TEST_F(WaybillNumbering, TheFiscalNumberComesFromTheBookOrRegisterOfTheFreightTe
 TEST_F(WaybillNumbering, TheReceiptBookComesFirstAndOnlyADeliveryWithABookOrRegisterIsNumbered) {
     TOrbBollette both;
     both.Anno = 2005;
+    both.Data = MakeDate(2005, 3, 15);
     both.Bollettario = "B1";
     both.RegistroIVA = "VEN";
     TakeFiscalNumber(both);

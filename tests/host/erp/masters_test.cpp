@@ -93,7 +93,7 @@ TEST_F(Masters, EachSeriesAndYearIsNumberedOnItsOwn) {
     EXPECT_EQ(book.Take(today), "000042/A");
     EXPECT_EQ(book.Propose(), "000043/A");
     EXPECT_EQ(Find<ReceiptBookNumberRecord>("B1", 2005)->LastDate, today);
-    EXPECT_EQ(FiscalSeries::OfReceiptBook("B1", 2006).Take(today), "000001");
+    EXPECT_EQ(FiscalSeries::OfReceiptBook("B1", 2006).Take(DateValue(MakeDate(2006, 1, 2))), "000001");
     EXPECT_EQ(FiscalSeries::OfVatRegister("B1", 2005).Propose(), "000001");
 }
 
