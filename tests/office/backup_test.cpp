@@ -92,6 +92,7 @@ TEST_F(Backup, TheReadmesBackupAndRestoreAfterAKilledProgramGiveBackTheCompanyAs
         Insert(counter);
         auto book = WithKey<ReceiptBookNumberRecord>("B1", 2005);
         book.LastNumber = 12;
+        book.LastDate = MakeDate(2005, 3, 12);
         Insert(book);
     });
     fs::create_directory(folder.Path("backup"));

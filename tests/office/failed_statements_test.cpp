@@ -163,13 +163,13 @@ TEST_F(OutcomeSave, WhicheverStatementFailsTheCashIsPostedOnceAndWhole) {
     EXPECT_GT(statements, 20);
 }
 
-// C001 with waybills 16 and 17, C002 with 19: two invoices.
+// C001 with waybills 16 and 17, C002 with 18: two invoices.
 constexpr const char* TwoCustomers = R"(
 [VlnBollette]
 Anno | IdBolletta | Data       | Numero | Porto  | Bollettario | SegueFattura | Emessa | CodiceCliente | CodiceIVA | Divisa | Nolo
 2005 | 16         | 2005-03-04 | 000016 | FRANCO | B1          | 1            | 1      | C001          | 22        | EUR    | 100
 2005 | 17         | 2005-03-05 | 000017 | FRANCO | B1          | 1            | 1      | C001          | 22        | EUR    | 20
-2005 | 19         | 2005-03-06 | 000019 | FRANCO | B1          | 1            | 1      | C002          | 22        | EUR    | 40
+2005 | 18         | 2005-03-06 | 000018 | FRANCO | B1          | 1            | 1      | C002          | 22        | EUR    | 40
 )";
 
 class InvoicingSweep : public InvoicingOffice {
@@ -191,9 +191,9 @@ TEST_F(InvoicingRun, WhicheverStatementFailsEachInvoiceIsWholeAndARetryBillsTheR
         .halfDone =
             [&](const std::vector<std::string>&) {
                 std::vector<std::string> wrongs = InvoicesHalfMade();
-                std::ranges::move(HeldLocks({16, 17, 19}), std::back_inserter(wrongs));
+                std::ranges::move(HeldLocks({16, 17, 18}), std::back_inserter(wrongs));
                 // The form counts what was done, and only that.
-                const int billed = (InvoiceOf(16) != 0) + (InvoiceOf(17) != 0) + (InvoiceOf(19) != 0);
+                const int billed = (InvoiceOf(16) != 0) + (InvoiceOf(17) != 0) + (InvoiceOf(18) != 0);
                 const auto invoices = static_cast<int>(clerk.Number(TotaleFattureGenerate));
                 const auto waybills = static_cast<int>(clerk.Number(TotaleBolletteFatturate));
                 if (invoices != std::ssize(Invoices()) || waybills != billed)
@@ -259,7 +259,7 @@ TEST_F(CancellationRun, WhicheverStatementFailsEachInvoiceGoesWithItsStampsAndAR
         .halfDone =
             [&](const std::vector<std::string>&) {
                 std::vector<std::string> wrongs = HalfCancelled();
-                const int reopened = (InvoiceOf(16) == 0) + (InvoiceOf(17) == 0) + (InvoiceOf(19) == 0);
+                const int reopened = (InvoiceOf(16) == 0) + (InvoiceOf(17) == 0) + (InvoiceOf(18) == 0);
                 const auto invoices = static_cast<int>(clerk.Number(cancellation::TotaleFattureAnnullate));
                 const auto waybills = static_cast<int>(clerk.Number(cancellation::TotaleBolletteRiaperte));
                 if (invoices != 2 - std::ssize(Invoices()) || waybills != reopened)
@@ -269,7 +269,7 @@ TEST_F(CancellationRun, WhicheverStatementFailsEachInvoiceGoesWithItsStampsAndAR
             },
     });
     EXPECT_THAT(Invoices(), IsEmpty());
-    EXPECT_EQ(InvoiceOf(16) + InvoiceOf(17) + InvoiceOf(19), 0);
+    EXPECT_EQ(InvoiceOf(16) + InvoiceOf(17) + InvoiceOf(18), 0);
     EXPECT_GT(statements, 10);
 }
 

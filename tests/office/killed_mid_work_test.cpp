@@ -30,6 +30,10 @@ std::string Padded(int number) {
     return std::string(6 - text.size(), '0') + text;
 }
 
+// Delivery n of that many, dated in the order of their numbers over the first two weeks of March, as a
+// receipt book dates them.
+Date DayOf(int number, int of) { return MakeDate(2005, 3, 1 + (number - 1) * 14 / of); }
+
 // The numbers 000001 to that count, as every invoice or waybill number given so far should be.
 std::vector<std::string> NumbersUpTo(int count) {
     std::vector<std::string> numbers;
@@ -92,7 +96,7 @@ TEST_F(KilledMidWork, AnInvoicingRunKilledAtAnyMomentLeavesTheBooksWholeAndARunA
     Prepare([] {
         for (int number = 1; number <= Waybills; ++number) {
             auto waybill = WithKey<TOrbBollette>(2005, number, false);
-            waybill.Data = MakeDate(2005, 3, 1 + number % 14);
+            waybill.Data = DayOf(number, Waybills);
             waybill.Numero = Padded(number);
             waybill.Porto = "FRANCO";
             waybill.Bollettario = "B1";
@@ -109,6 +113,7 @@ TEST_F(KilledMidWork, AnInvoicingRunKilledAtAnyMomentLeavesTheBooksWholeAndARunA
         Insert(counter);
         auto book = WithKey<ReceiptBookNumberRecord>("B1", 2005);
         book.LastNumber = Waybills;
+        book.LastDate = DayOf(Waybills, Waybills);
         Insert(book);
     });
     const auto invoice = [](int run) {

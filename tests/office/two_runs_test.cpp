@@ -39,8 +39,8 @@ void RunTogetherThenOnceMore(const StartOptions& options, std::string_view comma
     EXPECT_THAT(clerk.Boxes(), testing::Each(HasSubstr("da elaborare")));
 }
 
-// Thirty issued deliveries of March, ten for each of three customers, all billed later: waybill n carries
-// a freight of n euro.
+// Thirty issued deliveries of the first ten days of March, ten for each of three customers, all billed
+// later: waybill n carries a freight of n euro.
 TEST_F(TwoRuns, TwoInvoicingRunsStartedTogetherBillEachWaybillOnce) {
     std::string rows =
         "[VlnBollette]\n"
@@ -52,7 +52,7 @@ TEST_F(TwoRuns, TwoInvoicingRunsStartedTogetherBillEachWaybillOnce) {
     };
     for (int number = 1; number <= 30; ++number) {
         const std::string customer = "C00" + std::to_string(1 + (number - 1) / 10);
-        rows += "2005 | " + std::to_string(number) + " | 2005-03-" + padded(1 + number % 14, 2) + " | " +
+        rows += "2005 | " + std::to_string(number) + " | 2005-03-" + padded(1 + (number - 1) / 3, 2) + " | " +
                 padded(number, 6) + " | FRANCO | B1 | 1 | 1 | " + customer + " | 22 | EUR | " +
                 std::to_string(number) + "\n";
     }
@@ -61,6 +61,7 @@ TEST_F(TwoRuns, TwoInvoicingRunsStartedTogetherBillEachWaybillOnce) {
         CountTo(TipoId::SeriesDeliveryWaybill, 30);
         auto book = WithKey<ReceiptBookNumberRecord>("B1", 2005);
         book.LastNumber = 30;
+        book.LastDate = MakeDate(2005, 3, 10);
         Insert(book);
     });
 

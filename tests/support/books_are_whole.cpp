@@ -1,5 +1,6 @@
 #include "tests/support/books_are_whole.h"
 
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <set>
@@ -13,6 +14,7 @@
 #include "addon/tables/waybill_parcel.h"
 #include "host/database/database.h"
 #include "host/database/references.h"
+#include "host/database/rows.h"
 #include "host/erp/core_tables.h"
 #include "host/erp/fiscal_counters.h"
 #include "host/erp/invoice_records.h"
@@ -154,48 +156,7 @@ public:
             }
         }
 
-        // Fiscal numbers, by series: a receipt book's or a VAT register's, in a year, with who holds each.
-        // A waybill that is an invoice in itself holds its number together with that invoice.
-        using Series = std::tuple<bool, std::string, int>;
-        std::map<Series, std::map<std::string, std::set<std::string>>> given;
-        std::map<long, const InvoiceRecord*> invoiceOf;
-        const auto invoices = All<InvoiceRecord>();
-        for (const InvoiceRecord& invoice : invoices) {
-            invoiceOf[invoice.Id.Get()] = &invoice;
-            if (invoice.Register.Get().empty() || invoice.Number.Get().empty()) continue;
-            given[{false, invoice.Register.Get(), invoice.Date.Year()}][invoice.Number.Get()].insert(
-                "invoice " + invoice.Id.FormatText());
-        }
-        for (const TOrbBollette& waybill : waybills_) {
-            if (waybill.Ritiro || waybill.Numero.Get().empty()) continue;
-            const std::string holder =
-                "waybill " + WaybillKey(waybill.Anno, waybill.IdBolletta, waybill.Ritiro);
-            if (!waybill.Bollettario.Get().empty()) {
-                given[{true, waybill.Bollettario.Get(), waybill.Anno}][waybill.Numero.Get()].insert(holder);
-            } else if (!waybill.RegistroIVA.Get().empty()) {
-                const auto invoice = invoiceOf.find(waybill.IdFattura.Get());
-                const bool itsInvoice = invoice != invoiceOf.end() &&
-                                        invoice->second->Register == waybill.RegistroIVA &&
-                                        invoice->second->Number == waybill.Numero;
-                given[{false, waybill.RegistroIVA.Get(), waybill.Anno}][waybill.Numero.Get()].insert(
-                    itsInvoice ? "invoice " + waybill.IdFattura.FormatText() : holder);
-            }
-        }
-        for (const auto& [series, numbers] : given) {
-            const auto& [isBook, code, year] = series;
-            const std::string name =
-                (isBook ? "receipt book " : "VAT register ") + code + " " + std::to_string(year);
-            for (const auto& [number, holders] : numbers) {
-                if (holders.size() > 1) {
-                    Wrong("number " + number + " of " + name + " is given " + std::to_string(holders.size()) +
-                          " times");
-                }
-            }
-            const std::string next =
-                (isBook ? FiscalSeries::OfReceiptBook(code, year) : FiscalSeries::OfVatRegister(code, year))
-                    .Propose();
-            if (numbers.contains(next)) Wrong(name + " proposes " + next + ", already given");
-        }
+        Registers();
 
         std::set<long> documents;
         for (const auto& ids : {Ids<InvoiceRecord>(), Ids<JournalEntryRecord>(), Ids<StockMovementRecord>(),
@@ -207,6 +168,40 @@ public:
                 Wrong("the next document id " + std::to_string(sequence.LastId.Get() + 1) +
                       " is already given");
         }
+    }
+
+    // Fiscal numbers, by series: a receipt book's or a VAT register's, in the year whose series it is. Each
+    // number is given once, from the first one given to the counter's last without a hole, to documents of
+    // the series' year dated in the order of their numbers; the counter's last date is its last number's,
+    // and its next number is free.
+    void Registers() {
+        // A waybill that is an invoice in itself holds its number together with that invoice.
+        std::map<Series, std::map<std::string, Holders>> given;
+        std::map<long, const InvoiceRecord*> invoiceOf;
+        const auto invoices = All<InvoiceRecord>();
+        for (const InvoiceRecord& invoice : invoices) {
+            invoiceOf[invoice.Id.Get()] = &invoice;
+            if (!invoice.Stored || invoice.Register.Get().empty() || invoice.Number.Get().empty()) continue;
+            Give(given[{false, invoice.Register.Get(), invoice.Year}][invoice.Number.Get()], invoice.Date,
+                 "invoice " + invoice.Id.FormatText());
+        }
+        for (const TOrbBollette& waybill : waybills_) {
+            if (waybill.Ritiro || waybill.Numero.Get().empty()) continue;
+            const std::string holder =
+                "waybill " + WaybillKey(waybill.Anno, waybill.IdBolletta, waybill.Ritiro);
+            if (!waybill.Bollettario.Get().empty()) {
+                Give(given[{true, waybill.Bollettario.Get(), waybill.Anno}][waybill.Numero.Get()],
+                     waybill.Data, holder);
+            } else if (!waybill.RegistroIVA.Get().empty()) {
+                const auto invoice = invoiceOf.find(waybill.IdFattura.Get());
+                const bool itsInvoice = invoice != invoiceOf.end() &&
+                                        invoice->second->Register == waybill.RegistroIVA &&
+                                        invoice->second->Number == waybill.Numero;
+                Give(given[{false, waybill.RegistroIVA.Get(), waybill.Anno}][waybill.Numero.Get()],
+                     waybill.Data, itsInvoice ? "invoice " + waybill.IdFattura.FormatText() : holder);
+            }
+        }
+        for (const auto& [series, numbers] : given) Register(series, numbers);
     }
 
     // The runs describe what they bill or pay on a line of its own, and the cash posting writes the waybill
@@ -308,6 +303,78 @@ public:
     }
 
 private:
+    // Receipt book or not, code, year.
+    using Series = std::tuple<bool, std::string, int>;
+    // The documents that hold one number, and the date of one of them.
+    struct Holders {
+        std::set<std::string> documents;
+        DateValue date;
+    };
+
+    static void Give(Holders& holders, const DateValue& date, const std::string& document) {
+        holders.documents.insert(document);
+        holders.date = date;
+    }
+
+    // Numbers by their texts. One not written as the series writes them is no number of the series, and
+    // counts only when it is given twice.
+    void Register(const Series& series, const std::map<std::string, Holders>& numbers) {
+        const auto& [isBook, code, year] = series;
+        const std::string name =
+            (isBook ? "receipt book " : "VAT register ") + code + " " + std::to_string(year);
+        std::unique_ptr<FiscalCounterRecord> counter;
+        if (isBook) {
+            counter = std::make_unique<ReceiptBookNumberRecord>();
+        } else {
+            counter = std::make_unique<VatRegisterNumberRecord>();
+        }
+        SetKey(*counter, {code, year});
+        std::ignore = Read(*counter);
+        const int last = counter->LastNumber.Get();
+
+        std::optional<int> first;
+        int highest = last;
+        for (const auto& [number, holders] : numbers) {
+            if (holders.documents.size() > 1) {
+                Wrong("number " + number + " of " + name + " is given " +
+                      std::to_string(holders.documents.size()) + " times");
+            }
+            int position = 0;
+            const auto [end, failure] =
+                std::from_chars(number.data(), number.data() + number.size(), position);
+            if (failure != std::errc() || end == number.data() || counter->NumberText(position) != number)
+                continue;
+            first = std::min(first.value_or(position), position);
+            highest = std::max(highest, position);
+        }
+        const Holders* before = nullptr;
+        for (int position = first.value_or(highest + 1); position <= highest; ++position) {
+            const std::string number = counter->NumberText(position);
+            const auto held = numbers.find(number);
+            if (held == numbers.end()) {
+                Wrong(name + " has a hole at " + number);
+                before = nullptr;
+                continue;
+            }
+            const DateValue& date = held->second.date;
+            if (date.Year() != year) Wrong(name + " has " + number + " dated " + date.FormatText());
+            if (before && date < before->date) {
+                Wrong(name + " has " + number + " dated " + date.FormatText() +
+                      ", before the number ahead of it, " + "dated " + before->date.FormatText());
+            }
+            before = &held->second;
+        }
+        if (const auto held = numbers.find(counter->NumberText(last));
+            last > 0 && held != numbers.end() && held->second.date != counter->LastDate) {
+            Wrong(name + " holds the date " + counter->LastDate.FormatText() + " for its last number " +
+                  held->first + ", dated " + held->second.date.FormatText());
+        }
+        const std::string next =
+            (isBook ? FiscalSeries::OfReceiptBook(code, year) : FiscalSeries::OfVatRegister(code, year))
+                .Propose();
+        if (numbers.contains(next)) Wrong(name + " proposes " + next + ", already given");
+    }
+
     std::vector<TOrbBollette> waybills_ = All<TOrbBollette>();
     std::vector<TOrbDistinte> lists_ = All<TOrbDistinte>();
     std::set<std::string> waybillKeys_;
