@@ -19,18 +19,6 @@ namespace commissions = ids::commission_cancellation;
 
 using testing::ElementsAreArray;
 
-// Three customers: C001 with three waybills, C002 and C003 with one each, so three invoices, numbered
-// 000001 to 000003 in that order.
-constexpr const char* ThreeCustomers = R"(
-[VlnBollette]
-Anno | IdBolletta | Data       | Numero | Porto  | Bollettario | SegueFattura | Emessa | CodiceCliente | CodiceIVA | Divisa | Nolo
-2005 | 16         | 2005-03-04 | 000016 | FRANCO | B1          | 1            | 1      | C001          | 22        | EUR    | 100
-2005 | 17         | 2005-03-05 | 000017 | FRANCO | B1          | 1            | 1      | C001          | 22        | EUR    | 20
-2005 | 18         | 2005-03-05 | 000018 | FRANCO | B1          | 1            | 1      | C001          | 22        | EUR    | 30
-2005 | 19         | 2005-03-06 | 000019 | FRANCO | B1          | 1            | 1      | C002          | 22        | EUR    | 40
-2005 | 20         | 2005-03-07 | 000020 | FRANCO | B1          | 1            | 1      | C003          | 22        | EUR    | 50
-)";
-
 enum class Subject { Invoices, PurchaseInvoices, Commissions };
 
 struct Cancelling {

@@ -14,6 +14,18 @@ namespace velonte {
 
 using namespace ids::invoicing;
 
+// Three customers: C001 with waybills 16 to 18, C002 with 19 and C003 with 20, issued deliveries of receipt
+// book B1 billed later, so three invoices, numbered 000001 to 000003 in that order.
+inline constexpr const char* ThreeCustomers = R"(
+[VlnBollette]
+Anno | IdBolletta | Data       | Numero | Porto  | Bollettario | SegueFattura | Emessa | CodiceCliente | CodiceIVA | Divisa | Nolo
+2005 | 16         | 2005-03-04 | 000016 | FRANCO | B1          | 1            | 1      | C001          | 22        | EUR    | 100
+2005 | 17         | 2005-03-05 | 000017 | FRANCO | B1          | 1            | 1      | C001          | 22        | EUR    | 20
+2005 | 18         | 2005-03-05 | 000018 | FRANCO | B1          | 1            | 1      | C001          | 22        | EUR    | 30
+2005 | 19         | 2005-03-06 | 000019 | FRANCO | B1          | 1            | 1      | C002          | 22        | EUR    | 40
+2005 | 20         | 2005-03-07 | 000020 | FRANCO | B1          | 1            | 1      | C003          | 22        | EUR    | 50
+)";
+
 // The sample company, with waybills that the tests give as a data file gives rows. Until a test says
 // otherwise they are issued deliveries of March 2005 on receipt book B1, billed later.
 class InvoicingOffice : public Office {

@@ -7,17 +7,6 @@ namespace {
 
 namespace sales = ids::invoice_cancellation;
 
-// Issued deliveries of receipt book B1, billed later: C001 with 16 to 18, C002 with 19, C003 with 20.
-constexpr const char* ThreeCustomers = R"(
-[VlnBollette]
-Anno | IdBolletta | Data       | Numero | Porto  | Bollettario | SegueFattura | Emessa | CodiceCliente | CodiceIVA | Divisa | Nolo
-2005 | 16         | 2005-03-04 | 000016 | FRANCO | B1          | 1            | 1      | C001          | 22        | EUR    | 100
-2005 | 17         | 2005-03-05 | 000017 | FRANCO | B1          | 1            | 1      | C001          | 22        | EUR    | 20
-2005 | 18         | 2005-03-05 | 000018 | FRANCO | B1          | 1            | 1      | C001          | 22        | EUR    | 30
-2005 | 19         | 2005-03-06 | 000019 | FRANCO | B1          | 1            | 1      | C002          | 22        | EUR    | 40
-2005 | 20         | 2005-03-07 | 000020 | FRANCO | B1          | 1            | 1      | C003          | 22        | EUR    | 50
-)";
-
 // One more delivery for each of the three, of the days after.
 constexpr const char* ThreeMore = R"(
 [VlnBollette]
