@@ -1,47 +1,13 @@
-#include "addon/resources/waybill_dialog.h"
 #include "tests/addon/dispatch/outcome_office.h"
-#include "tests/addon/waybills/save_dialog.h"
 #include "tests/support/books_are_whole.h"
 
 namespace velonte {
 namespace {
 
-namespace bill = ids::waybill;
-
 // The week after the trip of 15 March: the clerk goes back to the list and its outcome to correct them,
 // while the waybills have gone on with their lives.
 class Corrections : public OutcomeOffice {
 protected:
-    // A new delivery of that day loads the stored waybill that the picker shows first, and is stored,
-    // neither issued nor printed. Returns the delivery's number.
-    int LoadFromStorage(Date date) {
-        clerk.Open("RunFormBolletteConsegna").New().Set(bill::Data, date);
-        AnswerNoToEveryQuestion();
-        clerk.Press(bill::CaricaGiacenza).Pick();
-        AnswerNoToEveryQuestion();
-        StoreOnly(clerk);
-        EXPECT_THAT(clerk.Boxes(), IsEmpty());
-        return static_cast<int>(clerk.Number(bill::IdBolletta));
-    }
-
-    // The stored deliveries that a new delivery is offered to load, from the first to the last.
-    std::vector<double> OfferedFromStorage() {
-        clerk.Open("RunFormBolletteConsegna").New();
-        AnswerNoToEveryQuestion();
-        clerk.Press(bill::CaricaGiacenza);
-        std::vector<double> offered;
-        for (clerk.First(); clerk.Number(bill::IdBolletta) != 0; clerk.Next()) {
-            if (!offered.empty() && offered.back() == clerk.Number(bill::IdBolletta)) break;
-            offered.push_back(clerk.Number(bill::IdBolletta));
-        }
-        clerk.Close().Open("RunFormBolletteConsegna").Cancel();
-        return offered;
-    }
-
-    void AnswerNoToEveryQuestion() {
-        while (!clerk.Question().empty()) clerk.No();
-    }
-
     Clerk& SaveWithoutPrinting() { return SaveOutcome(); }
 
     static int LastStorageNumber() {

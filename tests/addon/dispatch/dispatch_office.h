@@ -3,8 +3,10 @@
 #include "addon/dispatch/dispatch_form.h"
 #include "addon/resources/confirm_operations_dialog.h"
 #include "addon/resources/dispatch_dialog.h"
+#include "addon/resources/waybill_dialog.h"
 #include "addon/tables/numbering.h"
 #include "host/forms/host_application.h"
+#include "tests/addon/waybills/save_dialog.h"
 #include "tests/support/office.h"
 
 namespace velonte {
@@ -71,6 +73,38 @@ protected:
         std::vector<double> values;
         for (int row = 0; row < clerk.RowCount(Rows); ++row) values.push_back(clerk.Number(column, row));
         return values;
+    }
+
+    void AnswerNoToEveryQuestion() {
+        while (!clerk.Question().empty()) clerk.No();
+    }
+
+    // A new delivery of that day loads the stored waybill that the picker shows first, and is stored,
+    // neither issued nor printed. Returns the delivery's number.
+    int LoadFromStorage(Date date) {
+        namespace bill = ids::waybill;
+        clerk.Open("RunFormBolletteConsegna").New().Set(bill::Data, date);
+        AnswerNoToEveryQuestion();
+        clerk.Press(bill::CaricaGiacenza).Pick();
+        AnswerNoToEveryQuestion();
+        StoreOnly(clerk);
+        EXPECT_THAT(clerk.Boxes(), IsEmpty());
+        return static_cast<int>(clerk.Number(bill::IdBolletta));
+    }
+
+    // The stored deliveries that a new delivery is offered to load, from the first to the last.
+    std::vector<double> OfferedFromStorage() {
+        namespace bill = ids::waybill;
+        clerk.Open("RunFormBolletteConsegna").New();
+        AnswerNoToEveryQuestion();
+        clerk.Press(bill::CaricaGiacenza);
+        std::vector<double> offered;
+        for (clerk.First(); clerk.Number(bill::IdBolletta) != 0; clerk.Next()) {
+            if (!offered.empty() && offered.back() == clerk.Number(bill::IdBolletta)) break;
+            offered.push_back(clerk.Number(bill::IdBolletta));
+        }
+        clerk.Close().Open("RunFormBolletteConsegna").Cancel();
+        return offered;
     }
 };
 
