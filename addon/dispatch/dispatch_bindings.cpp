@@ -87,7 +87,8 @@ void DBTOrbDistinteRighe::FillFromWaybill(TOrbDistinteRighe& row) {
     const auto waybill = Find<TOrbBollette>(row.AnnoBolletta, row.IdBolletta, row.Ritiro);
     if (!waybill) {
         velonte::Clear(row.Cliente, row.Porto, row.Peso, row.Volume, row.Superficie, row.Metri, row.NColli,
-                       row.Divisa, row.TotInc, row.Controvalore, row.VsRif, row.Corrispondente, row.Valico);
+                       row.Divisa, row.TotInc, row.Controvalore, row.VsRif, row.Corrispondente, row.Valico,
+                       row.OraIn);
         return;
     }
     row.Cliente = waybill->CodiceCliente;
@@ -108,6 +109,8 @@ void DBTOrbDistinteRighe::FillFromWaybill(TOrbDistinteRighe& row) {
     const auto international =
         Find<TOrbBolletteInternazionale>(waybill->Anno, waybill->IdBolletta, waybill->Ritiro);
     row.Valico = international ? international->Transito.Get() : "";
+    const auto wentOn = isDeliveryOutcome_ ? WentOnAfter(*waybill, list) : std::nullopt;
+    row.OraIn = wentOn ? wentOn->Caption() : "";
 }
 
 }  // namespace velonte

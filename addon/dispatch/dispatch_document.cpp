@@ -17,10 +17,6 @@ constexpr StringResource ReleaseQuestion{
     31690,
     "Vuoi liberare le bollette inserite in questa distinta, e renderle disponibili per una nuova distinta?"};
 
-bool Carries(const TOrbBollette& waybill, int year, int number) {
-    return waybill.AnnoDistinta == year && waybill.IdDistinta == number;
-}
-
 }  // namespace
 
 COrbDistinteDoc::COrbDistinteDoc(bool isDeliveryOutcome)
@@ -57,7 +53,7 @@ void COrbDistinteDoc::SetUpList() {
 }
 
 void COrbDistinteDoc::RefreshDerivedData() {
-    takenOver_.clear();
+    RememberHolders();
     TOrbDistinte& list = MasterBinding.Record;
     Currency.SetCurrency(list.Divisa);
     ShowDriverDocuments();
@@ -94,47 +90,11 @@ void COrbDistinteDoc::UpdateTotals() {
     RefreshControls();
 }
 
-void COrbDistinteDoc::StampWaybills(bool release) {
-    const TOrbDistinte& list = MasterBinding.Record;
-    for (const TOrbDistinteRighe& row : RowsBinding.Rows()) {
-        if (release) {
-            FreeWaybill(row);
-            continue;
-        }
-        // A list that took the waybill over since this one was read keeps it.
-        Change(WithKey<TOrbBollette>(row.AnnoBolletta, row.IdBolletta, row.Ritiro),
-               [&](TOrbBollette& waybill) {
-                   if (IsInOtherList(waybill) && !takenOver_.contains(KeyOf(row))) return;
-                   waybill.AnnoDistinta = list.Anno;
-                   waybill.IdDistinta = list.IdDistinta;
-               });
-    }
-}
-
-COrbDistinteDoc::WaybillKey COrbDistinteDoc::KeyOf(const TOrbDistinteRighe& row) {
-    return {row.AnnoBolletta.Get(), row.IdBolletta.Get(), row.Ritiro.Get()};
-}
-
-void COrbDistinteDoc::FreeRemovedWaybills() {
-    for (const TOrbDistinteRighe& stored : RowsBinding.StoredRows()) {
-        if (!IsInRows(stored, -1)) FreeWaybill(stored);
-    }
-}
-
-// A later list that has taken the waybill over keeps it.
-void COrbDistinteDoc::FreeWaybill(const TOrbDistinteRighe& row) {
-    const TOrbDistinte& list = MasterBinding.Record;
-    Change(WithKey<TOrbBollette>(row.AnnoBolletta, row.IdBolletta, row.Ritiro), [&](TOrbBollette& waybill) {
-        if (!Carries(waybill, list.Anno, list.IdDistinta)) return;
-        waybill.AnnoDistinta = 0;
-        waybill.IdDistinta = 0;
-    });
-}
-
 bool COrbDistinteDoc::PrepareSave() {
     KeepWhatWasPaid();
     COrbConfermaOperazioniDlg dialog(*this);
     if (!dialog.DoModal()) return false;
+    SettleTakenWaybills(Taking::EveryRow);
     if (FormMode() == Mode::New) AssignListNumber(true);
     if (choices_.print) MasterBinding.Record.Stampata = true;
     FreeRemovedWaybills();

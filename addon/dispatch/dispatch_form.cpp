@@ -30,6 +30,10 @@ void COrbDistinteRigheBE::BuildColumns() {
         .SetGuid("{AE6D335A-75B3-48b3-AE6E-23689385A2D2}");
     AddColumn(Check(title(0x16A1002E), Ritiro), &Row::Ritiro)
         .SetGuid("{E8293C6D-90D4-4ceb-B89A-A4D25ABB1E53}");
+    // A waybill that went on with another list or a delivery is that one's to record.
+    if (isOutcome)
+        AddColumn(Static(title(0x16A1003F), OraIn), &Row::OraIn)
+            .SetGuid("{6D1F0B2A-3C84-4E59-9A7B-2F5C8E41D930}");
     // The host numbers the rows; moving a waybill is done with the toolbar.
     if (!isOutcome)
         AddColumn(Static(title(0x16A1002F), Posizione), &Row::Posizione)
@@ -125,6 +129,7 @@ void COrbDistinteView::BuildControlLinks() {
     OnMessage(UM_WAYBILL_IN_OTHER_LIST, [&document](int row) { document.OnWaybillInOtherList(row); });
     OnMessage(UM_WAYBILL_IN_THIS_LIST, [&document](int row) { document.OnWaybillInThisList(row); });
     OnMessage(UM_WAYBILL_MISSING, [&document](int row) { document.OnWaybillMissing(row); });
+    OnMessage(UM_WAYBILL_GONE_OUT, [&document](int row) { document.OnWaybillGoneOut(row); });
 }
 
 }  // namespace velonte

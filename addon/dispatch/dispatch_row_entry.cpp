@@ -5,7 +5,8 @@
 
 // How waybills get into a dispatch list: by barcode, by number, or all the open ones of a line or a
 // vehicle. A waybill is in a list once; one that is on another list comes in only with the clerk's
-// consent (a number) or a warning (a barcode); one that does not exist never fills a row.
+// consent (a number) or a warning (a barcode); one that does not exist, or whose goods have gone out
+// already, delivered or as a delivery loaded from it, never fills a row.
 namespace velonte {
 namespace {
 
@@ -92,11 +93,12 @@ void COrbDistinteDoc::OnReadBarcode() {
             BollettaLink.SetUnlistedOnly(true);
             if (!found) {
                 view.PostMessage(UM_WAYBILL_MISSING, FromBarcode);
+            } else if (auto why = WhyGoneOut(scanned, BollettaLink.Record)) {
+                RefuseEntry(FromBarcode, std::move(*why));
             } else {
-                if (IsInOtherList(BollettaLink.Record)) {
-                    view.PostMessage(UM_WAYBILL_IN_OTHER_LIST, FromBarcode);
-                    takenOver_.insert(KeyOf(scanned));
-                }
+                const bool inOtherList = IsInOtherList(BollettaLink.Record);
+                if (inOtherList) view.PostMessage(UM_WAYBILL_IN_OTHER_LIST, FromBarcode);
+                NoteEntry(scanned, BollettaLink.Record, inOtherList);
                 TOrbDistinteRighe& row = RowsBinding.AddRow();
                 PointAt(row, code->isPickup, code->year, code->number);
                 RowsBinding.FillFromWaybill(row);
@@ -123,9 +125,18 @@ void COrbDistinteDoc::CheckTypedWaybill() {
             BollettaLink.SetUnlistedOnly(false);
             const bool found = BollettaLink.LookUpValue(row->IdBolletta);
             BollettaLink.SetUnlistedOnly(true);
-            if (!found || IsInOtherList(BollettaLink.Record)) {
+            if (!found) {
                 ok = false;
-                GetMasterView().PostMessage(found ? UM_WAYBILL_IN_OTHER_LIST : UM_WAYBILL_MISSING, index);
+                GetMasterView().PostMessage(UM_WAYBILL_MISSING, index);
+            } else if (auto why = WhyGoneOut(*row, BollettaLink.Record)) {
+                ok = false;
+                RefuseEntry(index, std::move(*why));
+            } else {
+                NoteEntry(*row, BollettaLink.Record, false);
+                if (IsInOtherList(BollettaLink.Record)) {
+                    ok = false;
+                    GetMasterView().PostMessage(UM_WAYBILL_IN_OTHER_LIST, index);
+                }
             }
         }
     }
@@ -165,13 +176,42 @@ void COrbDistinteDoc::OnWaybillInOtherList(int index) {
     if (index == FromBarcode) return (void)HostMessageBox(ScannedInOtherList, BoxType::Notice);
     TOrbDistinteRighe* row = RowAt(index);
     if (!row) return;
-    if (!HostConfirm(
-            Caption(*row) +
-            " è già stata inserita in un'altra distinta!\nVuoi inserirla comunque anche in questa distinta?"))
-        return ForgetWaybill(index);
-    takenOver_.insert(KeyOf(*row));
+    if (!HostConfirm(OtherListQuestion(*row))) return ForgetWaybill(index);
+    Sighting& seen = SightingOf(*row);
+    seen.takenFrom = seen.holder;
     RowsBinding.FillFromWaybill(*row);
     UpdateTotals();
+}
+
+std::string COrbDistinteDoc::OtherListQuestion(const TOrbDistinteRighe& row) const {
+    return Caption(row) +
+           " è già stata inserita in un'altra distinta!\nVuoi inserirla comunque anche in questa distinta?";
+}
+
+std::optional<std::string> COrbDistinteDoc::WhyGoneOut(const TOrbDistinteRighe& row,
+                                                       const TOrbBollette& waybill) const {
+    if (const auto delivery = DeliveryLoadedFrom(waybill)) {
+        return HostFormatText("%s è già stata caricata nella consegna N.%s/%s: in distinta va quella!",
+                              Caption(row), delivery->year, delivery->number);
+    }
+    if (!HasBeenDelivered(waybill)) return std::nullopt;
+    const std::string done =
+        Caption(row) + (row.Ritiro ? " è già stata ritirata" : " è già stata consegnata");
+    return waybill.ConsEffettiva.IsBlank() ? done + "!"
+                                           : done + " il " + waybill.ConsEffettiva.FormatText() + "!";
+}
+
+void COrbDistinteDoc::RefuseEntry(int index, std::string why) {
+    refusals_.push_back(std::move(why));
+    GetMasterView().PostMessage(UM_WAYBILL_GONE_OUT, index);
+}
+
+void COrbDistinteDoc::OnWaybillGoneOut(int index) {
+    if (refusals_.empty()) return;
+    const std::string why = std::move(refusals_.front());
+    refusals_.pop_front();
+    HostMessageBox(why, BoxType::Notice);
+    if (RowAt(index)) ForgetWaybill(index);
 }
 
 void COrbDistinteDoc::OnWaybillMissing(int index) {
@@ -187,8 +227,8 @@ bool COrbDistinteDoc::CanCaricaLinea() const {
     return FormMode() == Mode::New && (!list.CodiceLinea.IsBlank() || !list.TargaAutomezzo.IsBlank());
 }
 
-// The open waybills of the line, or else of the vehicle, of every year and kind, but those that are rows
-// already.
+// The waybills of the line, or else of the vehicle, of every year and kind that wait to go out, but those
+// that are rows already.
 void COrbDistinteDoc::OnCaricaLinea() {
     if (!CanCaricaLinea()) return;
     RefuseIfPaid();
@@ -201,12 +241,13 @@ void COrbDistinteDoc::OnCaricaLinea() {
     } else {
         open.Where(waybill.TargaAutomezzo, list.TargaAutomezzo);
     }
-    open.Where(waybill.IdDistinta, 0);
+    WhereWaitingToGoOut(open, waybill);
     int added = 0;
     for (open.Run(); open.HasRow(); open.Next()) {
         TOrbDistinteRighe loaded;
         PointAt(loaded, waybill.Ritiro, waybill.Anno, waybill.IdBolletta);
         if (IsInRows(loaded, -1)) continue;
+        NoteEntry(loaded, waybill, false);
         TOrbDistinteRighe& row = RowsBinding.AddRow();
         PointAt(row, waybill.Ritiro, waybill.Anno, waybill.IdBolletta);
         RowsBinding.FillFromWaybill(row);

@@ -24,6 +24,7 @@ void COrbConsegneDoc::SetUpDocument() {
 
 // The trip is over: no driver's documents to show, and no number to propose.
 void COrbConsegneDoc::RefreshDerivedData() {
+    RememberHolders();
     Currency.SetCurrency(MasterBinding.Record.Divisa);
     UpdateTotals();
 }
@@ -74,30 +75,20 @@ bool COrbConsegneDoc::PrepareSave() {
     KeepWhatWasPaid();
     COrbConfermaOperazioniDlg dialog(*this);
     if (!dialog.DoModal()) return false;
+    // A row added here takes its waybill as one added to the list does.
+    SettleTakenWaybills(Taking::EnteredRows);
     if (FormMode() == Mode::New) AssignListNumber(true);
     FreeRemovedWaybills();
+    StampWaybills(false, Taking::EnteredRows);
+    if (Choices().issue || Choices().post) TellRowsLeftAlone();
     if (Choices().issue) UpdateWaybillStorage();
     if (Choices().post) PostCashCollection();
     RaiseOdometer();
     return true;
 }
 
-// A delivery has loaded the waybill, a later list carries its key on it, or a later list has it among its
-// rows even when it was freed again.
 bool COrbConsegneDoc::HasMovedOn(const TOrbBollette& waybill) const {
-    const TOrbDistinte& list = MasterBinding.Record;
-    if (waybill.IdBollCons != 0) return true;
-    if (waybill.IdDistinta != 0 &&
-        (waybill.AnnoDistinta != list.Anno || waybill.IdDistinta != list.IdDistinta))
-        return true;
-    TOrbDistinteRighe row;
-    TableCursor later(row);
-    later.Where(row.AnnoBolletta, waybill.Anno).Where(row.IdBolletta, waybill.IdBolletta);
-    later.Where(row.Ritiro, waybill.Ritiro);
-    for (later.Run(); later.HasRow(); later.Next()) {
-        if (row.Anno > list.Anno || (row.Anno == list.Anno && row.IdDistinta > list.IdDistinta)) return true;
-    }
-    return false;
+    return WentOnAfter(waybill, MasterBinding.Record).has_value();
 }
 
 void COrbConsegneDoc::UpdateWaybillStorage() {

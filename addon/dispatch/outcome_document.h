@@ -46,9 +46,11 @@ private:
     template <class Change>
     void ChangeEveryRow(Change change);
 
-    // Whether the waybill has gone out again since, on a later list or on a delivery loaded from it. Its
+    // Whether the waybill has gone on since with another list or with a delivery loaded from it. Its
     // storage, delivery date and cash are then no longer this list's.
     bool HasMovedOn(const TOrbBollette& waybill) const;
+    // The clerk is told which rows the save leaves as they were, and with what their waybills went on.
+    void TellRowsLeftAlone();
     void RaiseOdometer();
     // The entry, the payments and the stamp of one row, all or nothing; the row keeps the entry's id.
     RowPosting PostRow(TOrbDistinteRighe& row, const TOrbBollette& waybill, const TOrbParametri& settings);

@@ -4,11 +4,16 @@
 
 namespace velonte {
 
+void WhereWaitingToGoOut(TableCursor& query, const TOrbBollette& row) {
+    query.Where(row.IdDistinta, Comparison::AtMost, 0).Where(row.ConsEffettiva, Operand());
+    query.Where(row.Incassata, false).Where(row.Giacente, false).Where(row.IdBollCons, 0);
+}
+
 HKLOrbBollette::HKLOrbBollette() : Lookup(run_form::BolletteConsegna, &TOrbBollette::IdBolletta) {}
 
 void HKLOrbBollette::DefineQuery(TableCursor& query) {
     query.Where(Record.Anno, year_).Where(Record.Ritiro, pickups_);
-    if (unlistedOnly_) query.Where(Record.IdDistinta, Comparison::AtMost, 0);
+    if (unlistedOnly_) WhereWaitingToGoOut(query, Record);
 }
 
 std::vector<const DataValue*> HKLOrbBollette::SummaryColumns() {

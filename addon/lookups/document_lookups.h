@@ -7,13 +7,18 @@
 // A number names a document only within its year, so these find nothing until they are given one.
 namespace velonte {
 
+// Keeps the waybills that still wait to go out: on no dispatch list, neither delivered nor in storage,
+// and not gone on as a delivery loaded from them, as a pickup that became a delivery or a stored delivery
+// taken out again.
+void WhereWaitingToGoOut(TableCursor& query, const TOrbBollette& row);
+
 class HKLOrbBollette : public Lookup<TOrbBollette, LongValue> {
 public:
     HKLOrbBollette();
 
     void SetYearFilter(int year) { year_ = year; }
     void SetPickupFilter(bool pickups) { pickups_ = pickups; }
-    // Leaves out the waybills that are on a dispatch list.
+    // Leaves out the waybills that are on a dispatch list, and those that have no trip left to wait for.
     void SetUnlistedOnly(bool unlistedOnly) { unlistedOnly_ = unlistedOnly; }
 
 protected:

@@ -58,6 +58,7 @@ enum : int {
     GiacentePresso = 31674,
     Corrispondente = 31675,
     Valico = 31676,
+    OraIn = 31677,
 };
 }
 

@@ -32,6 +32,7 @@ void TOrbDistinteRighe::Describe(Columns& columns) {
     columns.Local("Vs.Rif.", VsRif, 20);
     columns.Local("Corrispondente", Corrispondente, 12);
     columns.Local("Valico", Valico, 32);
+    columns.Local("Ora in", OraIn, 40);
 
     columns.BelongsTo<TOrbDistinte>(Anno, IdDistinta);
     columns.Names<TOrbBollette>(AnnoBolletta, IdBolletta, Ritiro);

@@ -36,6 +36,9 @@ struct TOrbDistinteRighe : SqlRecord {
     StringValue VsRif;           // the customer's reference
     StringValue Corrispondente;  // partner carrier
     StringValue Valico;          // border crossing
+    // In the delivery outcome: the later list or the delivery that the waybill went on with, when its
+    // trip is no longer this list's.
+    StringValue OraIn;
 };
 
 }  // namespace velonte

@@ -75,15 +75,21 @@ protected:
     }
 
     Clerk& SaveUnprinted() { return clerk.Save().Set(ids::confirm_operations::Stampa, false).Ok(); }
-    void AnswerNoToEveryQuestion() {
-        while (!clerk.Question().empty()) clerk.No();
-    }
-    // Whatever the clerk was told, but that a waybill he scanned is on another list.
+    // Whatever the clerk was told, but that a waybill he scanned is on another list, that one whose goods
+    // have gone out already stays off the list, or that an outcome left alone a row of an earlier trip.
     void CheckBoxes() {
         for (const std::string& box : clerk.Boxes()) {
-            if (box.find("in un'altra distinta") == std::string::npos)
+            if (box.find("in un'altra distinta") == std::string::npos &&
+                box.find(" è già stata ") == std::string::npos &&
+                box.find("esito non registrato") == std::string::npos)
                 wrongs_ += "the clerk is told: " + box + "\n";
         }
+    }
+
+    // Delivered, or gone on as a delivery loaded from it: no list takes it any more.
+    static bool HasGoneOut(const Waybill& waybill) {
+        const TOrbBollette stored = *Find<TOrbBollette>(Year, waybill.first, waybill.second);
+        return !stored.ConsEffettiva.IsBlank() || stored.Incassata || stored.IdBollCons != 0;
     }
 
     // A list saved again in its form takes back the waybills among its rows that no list has.
@@ -102,9 +108,10 @@ protected:
         for (int count = Below(3) + 1; count > 0 && !all.empty(); --count) {
             const Waybill waybill = KeyOf(all.back());
             all.pop_back();
+            const bool goneOut = HasGoneOut(waybill);
             Scan((waybill.second ? "1" : "0") + std::to_string(Year) + std::to_string(waybill.first));
-            scanned.push_back(waybill);
-            move += " " + Name(waybill);
+            if (!goneOut) scanned.push_back(waybill);
+            move += " " + Name(waybill) + (goneOut ? " (refused)" : "");
         }
         SaveUnprinted();
         const int list = static_cast<int>(clerk.Number(IdDistinta));
@@ -125,12 +132,14 @@ protected:
         const Waybill waybill = AnyOf(others);
         clerk.Open("RunFormDistinte").Find({{IdDistinta, list}}).Edit();
         const int row = clerk.RowCount(Rows);
+        const bool goneOut = HasGoneOut(waybill);
         clerk.AddRow(Rows).Set(IdBolletta, row, waybill.first);
         if (!clerk.Question().empty()) clerk.Yes();
+        if (goneOut) clerk.DeleteRow(Rows, row);
         SaveUnprinted();
-        owner_[waybill] = list;
+        if (!goneOut) owner_[waybill] = list;
         TakeBackFree(list);
-        return "list " + std::to_string(list) + " takes " + Name(waybill);
+        return "list " + std::to_string(list) + (goneOut ? " refuses " : " takes ") + Name(waybill);
     }
 
     std::string RemoveRow() {

@@ -143,8 +143,8 @@ TEST_F(Corrections, AWaybillTakenOffTheListInEitherFormIsFreeForTheNextList) {
 }
 
 // 13 is on the list of the 15th; the clerk takes it into a list of his own, by its number or by its
-// barcode. Saved again, in either form, the old list leaves it there. Given up by the new list, it goes
-// back to the old one, where it still is a row, at that one's next save.
+// barcode. Saved again, in either form, the old list leaves it there, and its outcome says so. Given up by
+// the new list, it goes back to the old one, where it still is a row, at that one's next save.
 TEST_F(Corrections, AWaybillTakenIntoAnotherListStaysThereWhenTheOldListIsSavedAgain) {
     for (const bool scanned : {false, true}) {
         SCOPED_TRACE(scanned ? "scanned" : "typed");
@@ -164,7 +164,11 @@ TEST_F(Corrections, AWaybillTakenIntoAnotherListStaysThereWhenTheOldListIsSavedA
         EXPECT_EQ(ListOf(2005, 13), std::pair(2005, other));
         clerk.Open("RunFormConsegne");
         EditList().Set(Descrizione, "Rientro");
+        EXPECT_EQ(clerk.Text(OraIn, 1), "distinta 2005/" + std::to_string(other));
         SaveOutcome();
+        EXPECT_THAT(clerk.Boxes(), ElementsAre("La consegna N.2005/13: esito non registrato, la bolletta è "
+                                               "passata alla distinta 2005/" +
+                                               std::to_string(other) + "."));
         EXPECT_EQ(ListOf(2005, 13), std::pair(2005, other));
         EXPECT_FALSE(Stored(2005, 13).Giacente) << "its trip is the other list's";
         EXPECT_TRUE(Stored(2005, 14).Giacente);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "addon/lookups/document_lookups.h"
 #include "addon/lookups/master_lookups.h"
 #include "tests/support/installed_tables.h"
@@ -67,6 +69,37 @@ TEST(Lookups, WaybillsAreThoseOfOneYearAndKindFromANumberUpward) {
 
     waybills.SetPickupFilter(true);
     EXPECT_THAT(NumbersFrom(waybills, ""), ElementsAre("121"));
+}
+
+// Searched from a dispatch list, only what still waits to go out: not what was delivered or cashed, what
+// lies in storage, or what went on as a delivery loaded from it.
+TEST(Lookups, WaybillsOnNoListAreThoseThatStillWaitToGoOut) {
+    InstalledTables tables;
+    const auto add = [](int number, bool pickup, const std::function<void(TOrbBollette&)>& state) {
+        AddWaybill(2005, number, pickup);
+        Change(WithKey<TOrbBollette>(2005, number, pickup), state);
+    };
+    add(30, false, [](TOrbBollette&) {});
+    add(31, false, [](TOrbBollette& waybill) { waybill.ConsEffettiva = MakeDate(2005, 3, 15); });
+    add(32, false, [](TOrbBollette& waybill) { waybill.Incassata = true; });
+    add(33, false, [](TOrbBollette& waybill) { waybill.Giacente = true; });
+    add(34, false, [](TOrbBollette& waybill) {
+        waybill.AnnoBollCons = 2005;
+        waybill.IdBollCons = 4;
+    });
+    add(35, true, [](TOrbBollette&) {});
+    add(36, true, [](TOrbBollette& waybill) {
+        waybill.AnnoBollCons = 2005;
+        waybill.IdBollCons = 4;
+    });
+
+    HKLOrbBollette waybills;
+    waybills.SetYearFilter(2005);
+    EXPECT_THAT(NumbersFrom(waybills, "30"), ElementsAre("30", "31", "32", "33", "34"));
+    waybills.SetUnlistedOnly(true);
+    EXPECT_THAT(NumbersFrom(waybills, "30"), ElementsAre("30"));
+    waybills.SetPickupFilter(true);
+    EXPECT_THAT(NumbersFrom(waybills, "30"), ElementsAre("35"));
 }
 
 TEST(Lookups, DispatchListsAreThoseOfOneYear) {

@@ -207,7 +207,8 @@ TEST_F(SampleWaybills, EachDeliveryPrintsWhatTheDispatchListAsksTheDriverToColle
 }
 
 // The sample's waybills go out on the lines of their areas: Dario Belmonti's van takes Milan's line, and
-// "Carica linea" brings its three deliveries and two pickups.
+// "Carica linea" brings its three deliveries and the pickup still to make: pickup 1 has gone on as
+// delivery 4, which goes instead.
 TEST_F(SampleWaybills, ALineLoadsTheWaybillsOfItsArea) {
     namespace trip = ids::dispatch;
     for (const TOrbBollette& waybill : All<TOrbBollette>()) {
@@ -229,7 +230,7 @@ TEST_F(SampleWaybills, ALineLoadsTheWaybillsOfItsArea) {
         loaded.push_back(HostFormatText("%s%s", clerk.Flag(trip::Ritiro, row) ? "R" : "C",
                                         static_cast<int>(clerk.Number(trip::IdBolletta, row))));
     }
-    EXPECT_EQ(loaded, (std::vector<std::string>{"C1", "R1", "C4", "R5", "C9"}));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"C1", "C4", "R5", "C9"}));
 }
 
 // C001's two deliveries billed later, issued from receipt book B1, make one invoice: 27,55 and 47,95

@@ -1,0 +1,188 @@
+#include "tests/addon/dispatch/dispatch_office.h"
+#include "tests/support/books_are_whole.h"
+
+namespace velonte {
+namespace {
+
+using Key = std::pair<int, int>;
+
+// Three deliveries of 14 March wait on Milan's line beside 12 and 13: 1 and 2 with nothing to collect, 3
+// with 100 of cash on delivery and 20 collected for others. The next delivery entered is number 4.
+class GoingOut : public DispatchOffice {
+protected:
+    GoingOut() {
+        Put(Delivery(1, "L01", 2, 1));
+        Put(Delivery(2, "L01", 6, 2));
+        TOrbBollette collecting = Delivery(3, "L01", 3, 1);
+        collecting.Contrassegno = 100;
+        collecting.ImportoCTerzi = 20;
+        Put(collecting);
+        CountTo(TipoId::SeriesDeliveryWaybill, 3);
+    }
+
+    // The waybills put in took their numbers from the series.
+    static void CountTo(TipoId series, int last) {
+        auto counter = WithKey<TOrbIdentificatori>(2005, series);
+        if (!Read(counter)) Insert(counter);
+        Change(counter, [&](TOrbIdentificatori& stored) { stored.UltimoNumero = last; });
+    }
+
+    // A list of the waybills, saved without printing, by the van that works the line.
+    int NewList(std::initializer_list<std::string_view> codes) {
+        clerk.Open("RunFormDistinte");
+        return SaveList(codes);
+    }
+    Clerk& EditOutcome(int list) { return clerk.Open("RunFormConsegne").Find({{IdDistinta, list}}).Edit(); }
+    Clerk& SaveUnprinted() { return clerk.Save().Set(ids::confirm_operations::Stampa, false).Ok(); }
+
+    // Waybill 2 goes out on list 1 and comes back: the recipient was away.
+    int StoreTwo() {
+        const int list = NewList({"020052"});
+        EditOutcome(list).Set(MotivoGiacenza, 0, "Destinatario assente");
+        SaveUnprinted();
+        EXPECT_TRUE(Stored(2005, 2).Giacente);
+        EXPECT_THAT(clerk.Boxes(), IsEmpty());
+        return list;
+    }
+};
+
+// Stored by list 1's outcome, waybill 2 is read into list 2 past the warning: its goods leave storage on
+// that list, and no delivery is offered to load them. Given up before the trip, they are back in storage
+// under their number; taken again and delivered, list 1's outcome saved again leaves them alone.
+TEST_F(GoingOut, AStoredWaybillThatALaterListTookIsNoLongerOfferedForADelivery) {
+    const int first = StoreTwo();
+    EXPECT_EQ(OfferedFromStorage(), std::vector<double>{2});
+
+    const int second = NewList({"020052"});
+    EXPECT_THAT(clerk.Boxes(), ElementsAre(HasSubstr("in un'altra distinta")));
+    EXPECT_EQ(ListOf(2005, 2), Key(2005, second));
+    EXPECT_THAT(OfferedFromStorage(), IsEmpty());
+
+    clerk.Open("RunFormDistinte").Find({{IdDistinta, second}}).Edit().DeleteRow(Rows, 0);
+    SaveUnprinted();
+    EXPECT_EQ(ListOf(2005, 2), Key(0, 0));
+    EXPECT_EQ(Stored(2005, 2).IdGiacenza, 1);
+    EXPECT_EQ(OfferedFromStorage(), std::vector<double>{2});
+
+    const int third = NewList({"020052"});
+    EditOutcome(third).Set(Consegnata, 0, true);
+    SaveUnprinted();
+    EditOutcome(first);
+    EXPECT_EQ(clerk.Text(OraIn, 0), "distinta 2005/" + std::to_string(third));
+    SaveUnprinted();
+    EXPECT_THAT(clerk.Boxes(),
+                ElementsAre("La consegna N.2005/2: esito non registrato, la bolletta è passata "
+                            "alla distinta 2005/" +
+                            std::to_string(third) + "."));
+    const TOrbBollette delivered = Stored(2005, 2);
+    EXPECT_FALSE(delivered.Giacente);
+    EXPECT_EQ(delivered.ConsEffettiva, MakeDate(2005, 3, 15));
+    EXPECT_EQ(ListOf(2005, 2), Key(2005, third));
+    EXPECT_THAT(OfferedFromStorage(), IsEmpty());
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// Stored by list 1's outcome, waybill 2 goes out again as delivery 4. A list that reads it, by barcode
+// or by number, is told so and takes delivery 4 instead; list 1's outcome shows where 2 went.
+TEST_F(GoingOut, AStoredWaybillThatADeliveryLoadedIsRefusedByAListThatTakesTheDeliveryInstead) {
+    const int first = StoreTwo();
+    ASSERT_EQ(LoadFromStorage(MakeDate(2005, 3, 15)), 4);
+
+    clerk.Open("RunFormDistinte").New().Set(TargaAutomezzo, "FD456EF");
+    const std::string refusal =
+        "La consegna N.2005/2 è già stata caricata nella consegna N.2005/4: in distinta va quella!";
+    Scan("020052");
+    EXPECT_THAT(clerk.Boxes(), ElementsAre(refusal));
+    EXPECT_EQ(clerk.RowCount(Rows), 0);
+    clerk.AddRow(Rows).Set(IdBolletta, 0, 2);
+    EXPECT_THAT(clerk.Boxes(), ElementsAre(refusal));
+    EXPECT_EQ(clerk.Number(IdBolletta, 0), 0);
+    clerk.Set(IdBolletta, 0, 4);
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    SaveUnprinted();
+    const int second = static_cast<int>(clerk.Number(IdDistinta));
+    EXPECT_EQ(ListOf(2005, 4), Key(2005, second));
+    EXPECT_EQ(ListOf(2005, 2), Key(2005, first));
+
+    EditOutcome(first);
+    EXPECT_EQ(clerk.Text(OraIn, 0), "consegna 2005/4");
+    clerk.Cancel();
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// Pickup 1 of the 12th has become delivery 4. Delivery 3, with 120 to collect, went out on list 1 and
+// was delivered, and the list was tidied after the trip: its row was taken off. The next list's "Carica
+// linea" brings only what still waits to go out, and neither waybill comes in by hand either.
+TEST_F(GoingOut, ALineBringsOnlyTheWaybillsThatStillWaitToGoOut) {
+    TOrbBollette pickup = Pickup(1, "L01");
+    pickup.AnnoBollCons = 2005;
+    pickup.IdBollCons = 4;
+    Put(pickup);
+    Put(Delivery(4, "L01", 1, 1));
+    CountTo(TipoId::SeriesPickupWaybill, 1);
+    CountTo(TipoId::SeriesDeliveryWaybill, 4);
+    const int first = NewList({"020053"});
+    EditOutcome(first).Set(Consegnata, 0, true);
+    SaveUnprinted();
+    ASSERT_EQ(Stored(2005, 3).ConsEffettiva, MakeDate(2005, 3, 15));
+    clerk.Open("RunFormDistinte").Find({{IdDistinta, first}}).Edit().DeleteRow(Rows, 0);
+    SaveUnprinted();
+    ASSERT_EQ(ListOf(2005, 3), Key(0, 0));
+
+    clerk.New().Set(TargaAutomezzo, "FA123BC").Press(dispatch_commands::CaricaLinea.id);
+    EXPECT_EQ(Column(IdBolletta), (std::vector<double>{1, 2, 4, 12, 13}));
+    EXPECT_FALSE(clerk.Flag(Ritiro, 0));
+    EXPECT_EQ(clerk.Number(TotControvalore), 0);
+
+    clerk.AddRow(Rows).Set(IdBolletta, 5, 3);
+    EXPECT_THAT(clerk.Boxes(), ElementsAre("La consegna N.2005/3 è già stata consegnata il 15/03/2005!"));
+    clerk.Set(Ritiro, 5, true).Set(IdBolletta, 5, 1);
+    EXPECT_THAT(clerk.Boxes(),
+                ElementsAre("Il ritiro N.2005/1 è già stata caricata nella consegna N.2005/4: in "
+                            "distinta va quella!"));
+    EXPECT_EQ(clerk.Number(IdBolletta, 5), 0);
+    clerk.DeleteRow(Rows, 5);
+    SaveUnprinted();
+    EXPECT_EQ(ListOf(2005, 3), Key(0, 0));
+    EXPECT_EQ(ListOf(2005, 1, true), Key(0, 0));
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// After the trip of list 1, the clerk adds at its outcome delivery 3, which the driver took along, and
+// delivery 2, which list 2 holds; he types delivery 1 twice. Saved delivered, and 3 cashed, both become
+// list 1's as they would through its own form, and list 2's outcome shows that 2 went on with list 1.
+TEST_F(GoingOut, ARowAddedAtTheOutcomeTakesItsWaybillOntoTheList) {
+    const int first = NewList({"020051"});
+    const int second = NewList({"020052"});
+    EditOutcome(first).AddRow(Rows).Set(IdBolletta, 1, 3);
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_EQ(clerk.Number(TotInc, 1), 120);
+    clerk.AddRow(Rows).Set(IdBolletta, 2, 2);
+    EXPECT_EQ(clerk.Question(),
+              "La consegna N.2005/2 è già stata inserita in un'altra distinta!\n"
+              "Vuoi inserirla comunque anche in questa distinta?");
+    clerk.Yes().AddRow(Rows).Set(IdBolletta, 3, 1);
+    EXPECT_THAT(clerk.Boxes(), ElementsAre("La consegna N.2005/1 è già stata inserita in questa distinta!"));
+    clerk.DeleteRow(Rows, 3);
+    clerk.Press(outcome_commands::AllDelivered.id).Press(outcome_commands::AllCashed.id);
+    SaveUnprinted();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+
+    EXPECT_EQ(ListOf(2005, 3), Key(2005, first));
+    EXPECT_EQ(ListOf(2005, 2), Key(2005, first));
+    EXPECT_TRUE(Stored(2005, 3).Incassata);
+    EXPECT_EQ(Stored(2005, 2).ConsEffettiva, MakeDate(2005, 3, 15));
+    EditOutcome(second);
+    EXPECT_EQ(clerk.Text(OraIn, 0), "distinta 2005/" + std::to_string(first));
+    clerk.Cancel();
+    clerk.Open("RunFormDistinte")
+        .New()
+        .Set(TargaAutomezzo, "FA123BC")
+        .Press(dispatch_commands::CaricaLinea.id);
+    EXPECT_EQ(Column(IdBolletta), (std::vector<double>{12, 13}));
+    clerk.Cancel();
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace velonte
