@@ -2,6 +2,7 @@
 #include "addon/resources/confirm_operations_dialog.h"
 #include "addon/resources/dispatch_dialog.h"
 #include "addon/tables/dispatch_row.h"
+#include "addon/tables/numbering.h"
 #include "addon/tables/waybill.h"
 #include "host/erp/journal.h"
 #include "tests/office/shared_company.h"
@@ -17,6 +18,21 @@ using Key = std::pair<int, int>;
 // Two dispatchers make up the day's lists at the same time, each at his own program.
 class ListsMeet : public SharedCompany {
 protected:
+    // Deliveries 1 and 2 of 14 March on Milan's line, carriage paid, each with 100 to collect on delivery.
+    ListsMeet() {
+        Load(R"(
+[VlnBollette]
+Anno | IdBolletta | Data       | Porto  | CodiceCliente | CodiceLinea | DestCitta | NumeroColli | Peso | Divisa | Contrassegno
+2005 | 1          | 2005-03-14 | FRANCO | C001          | L01         | Milano    | 1           | 5    | EUR    | 100
+2005 | 2          | 2005-03-14 | FRANCO | C001          | L01         | Monza     | 2           | 8    | EUR    | 100
+
+[VlnIdentificatori]
+Anno | TipoId | UltimaData | UltimoNumero
+2005 | 0      | 2005-03-14 | 2
+)",
+             {&SchemaOf<TOrbBollette>(), &SchemaOf<TOrbIdentificatori>()});
+    }
+
     static Clerk& SaveUnprinted(Clerk& someone) {
         return someone.Save().Set(ids::confirm_operations::Stampa, false).Ok();
     }
@@ -52,23 +68,16 @@ protected:
     }
 };
 
-// Both read delivery 51 into a new list; the first saves, then the second. His save asks whether his list
-// takes 51 over from the first one: Yes takes it, No drops his row. Either way 51 is a row of the list
-// whose key it carries, and once both outcomes are saved delivered and cashed its 100 is in the books
-// once, posted by that list's outcome; the other outcome shows 51 on the other list, and says it left it.
+// Both read delivery 1 (barcode 020051) into a new list; the first saves, then the second, whose save
+// asks whether his list takes it over from the first one. Yes takes it, and No, for delivery 2, drops his
+// row: either way the waybill is a row of the list whose key it carries, and once both outcomes are saved
+// delivered and cashed its 100 is in the books once, posted by that list's outcome. The other outcome shows
+// the waybill on the other list, and says that it left it alone.
 TEST_F(ListsMeet, TwoListsThatReadTheSameWaybillLeaveItOnOneAndItsCashIsPostedOnce) {
-    // Deliveries of 14 March on Milan's line, carriage paid, each with 100 to collect on delivery.
-    Load(R"(
-[VlnBollette]
-Anno | IdBolletta | Data       | Porto  | CodiceCliente | CodiceLinea | DestCitta | NumeroColli | Peso | Divisa | Contrassegno
-2005 | 51         | 2005-03-14 | FRANCO | C001          | L01         | Milano    | 1           | 5    | EUR    | 100
-2005 | 52         | 2005-03-14 | FRANCO | C001          | L01         | Monza     | 2           | 8    | EUR    | 100
-)",
-         {&SchemaOf<TOrbBollette>()});
     DriverProcess program(options);
     Clerk colleague(program.Line());
     Clerk clerk(options);
-    for (const auto& [number, takesItOver] : {std::pair(51, true), std::pair(52, false)}) {
+    for (const auto& [number, takesItOver] : {std::pair(1, true), std::pair(2, false)}) {
         SCOPED_TRACE(number);
         const std::string code = "02005" + std::to_string(number);
         ReadIntoNewList(clerk, "FA123BC", code);
@@ -107,6 +116,46 @@ Anno | IdBolletta | Data       | Porto  | CodiceCliente | CodiceLinea | DestCitt
         EXPECT_EQ(ListOf(number), Key(2005, holder));
         EXPECT_EQ(CashFor(number), std::vector<double>{100});
     }
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// The question comes before the save writes anything, so the colleague is not kept waiting while the
+// clerk reads it: meanwhile he takes delivery 1 onto a third list. The clerk's Yes is about a list that no
+// longer holds it, so his save is refused as it writes, and the next one asks about the third list.
+TEST_F(ListsMeet, AWaybillTakenOnWhileTheClerkIsAskedRefusesTheSaveAndTheNextSaveAsksAgain) {
+    DriverProcess program(options);
+    Clerk colleague(program.Line());
+    Clerk clerk(options);
+    ReadIntoNewList(clerk, "FA123BC", "020051");
+    ReadIntoNewList(colleague, "FD456EF", "020051");
+    SaveUnprinted(colleague);
+    const int first = static_cast<int>(colleague.Number(IdDistinta));
+    const std::string question =
+        "La consegna N.2005/1 è già stata inserita in un'altra distinta!\n"
+        "Vuoi inserirla comunque anche in questa distinta?";
+    SaveUnprinted(clerk);
+    ASSERT_EQ(clerk.Question(), question);
+
+    colleague.New().Set(TargaAutomezzo, "GG789HJ").AddRow(Rows).Set(IdBolletta, 0, 1).Yes();
+    SaveUnprinted(colleague);
+    ASSERT_THAT(colleague.Boxes(), IsEmpty());
+    const int third = static_cast<int>(colleague.Number(IdDistinta));
+    ASSERT_EQ(ListOf(1), Key(2005, third));
+
+    clerk.Yes();
+    EXPECT_THAT(clerk.Boxes(), ElementsAre("La consegna N.2005/1 è stata presa da un'altra distinta o da una "
+                                           "consegna durante il salvataggio: salvare di nuovo."));
+    EXPECT_EQ(clerk.FormMode(), Mode::New);
+    EXPECT_EQ(clerk.RowCount(Rows), 1);
+    EXPECT_EQ(ListOf(1), Key(2005, third));
+    SaveUnprinted(clerk);
+    EXPECT_EQ(clerk.Question(), question);
+    clerk.No();
+    EXPECT_EQ(clerk.FormMode(), Mode::Browse);
+    EXPECT_EQ(clerk.RowCount(Rows), 0);
+    EXPECT_EQ(ListOf(1), Key(2005, third));
+    EXPECT_FALSE(IsRowOf(static_cast<int>(clerk.Number(IdDistinta)), 1));
+    EXPECT_NE(first, third);
     EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 

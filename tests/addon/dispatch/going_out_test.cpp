@@ -35,12 +35,12 @@ protected:
     Clerk& EditOutcome(int list) { return clerk.Open("RunFormConsegne").Find({{IdDistinta, list}}).Edit(); }
     Clerk& SaveUnprinted() { return clerk.Save().Set(ids::confirm_operations::Stampa, false).Ok(); }
 
-    // Waybill 2 goes out on list 1 and comes back: the recipient was away.
-    int StoreTwo() {
-        const int list = NewList({"020052"});
+    // The delivery goes out on a list of its own and comes back: the recipient was away. Returns the list.
+    int Store(int number) {
+        const int list = NewList({"02005" + std::to_string(number)});
         EditOutcome(list).Set(MotivoGiacenza, 0, "Destinatario assente");
         SaveUnprinted();
-        EXPECT_TRUE(Stored(2005, 2).Giacente);
+        EXPECT_TRUE(Stored(2005, number).Giacente);
         EXPECT_THAT(clerk.Boxes(), IsEmpty());
         return list;
     }
@@ -50,7 +50,7 @@ protected:
 // that list, and no delivery is offered to load them. Given up before the trip, they are back in storage
 // under their number; taken again and delivered, list 1's outcome saved again leaves them alone.
 TEST_F(GoingOut, AStoredWaybillThatALaterListTookIsNoLongerOfferedForADelivery) {
-    const int first = StoreTwo();
+    const int first = Store(2);
     EXPECT_EQ(OfferedFromStorage(), std::vector<double>{2});
 
     const int second = NewList({"020052"});
@@ -85,7 +85,7 @@ TEST_F(GoingOut, AStoredWaybillThatALaterListTookIsNoLongerOfferedForADelivery) 
 // Stored by list 1's outcome, waybill 2 goes out again as delivery 4. A list that reads it, by barcode
 // or by number, is told so and takes delivery 4 instead; list 1's outcome shows where 2 went.
 TEST_F(GoingOut, AStoredWaybillThatADeliveryLoadedIsRefusedByAListThatTakesTheDeliveryInstead) {
-    const int first = StoreTwo();
+    const int first = Store(2);
     ASSERT_EQ(LoadFromStorage(MakeDate(2005, 3, 15)), 4);
 
     clerk.Open("RunFormDistinte").New().Set(TargaAutomezzo, "FD456EF");
@@ -107,6 +107,52 @@ TEST_F(GoingOut, AStoredWaybillThatADeliveryLoadedIsRefusedByAListThatTakesTheDe
     EditOutcome(first);
     EXPECT_EQ(clerk.Text(OraIn, 0), "consegna 2005/4");
     clerk.Cancel();
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// A stored delivery is read into a new list while a colleague loads it into a new delivery: whichever
+// saves first takes its goods out of storage, and the other is told and goes without them.
+TEST_F(GoingOut, AListAndADeliveryThatTakeAStoredWaybillAtOnceDoNotBothTakeIt) {
+    Clerk colleague(options);
+    for (const auto& [number, listFirst] : {std::pair(1, true), std::pair(2, false)}) {
+        SCOPED_TRACE(listFirst ? "the list saves first" : "the delivery saves first");
+        const int storing = Store(number);
+        const std::string code = "02005" + std::to_string(number);
+        clerk.Open("RunFormDistinte").New().Set(TargaAutomezzo, "FD456EF");
+        Scan(code);
+        EXPECT_THAT(clerk.Boxes(), ElementsAre(HasSubstr("in un'altra distinta")));
+        colleague.Open("RunFormBolletteConsegna").New().Press(ids::waybill::CaricaGiacenza).Pick();
+        while (!colleague.Question().empty()) colleague.No();
+
+        if (listFirst) {
+            SaveUnprinted();
+            const int list = static_cast<int>(clerk.Number(IdDistinta));
+            StoreOnly(colleague);
+            EXPECT_THAT(
+                colleague.Boxes(),
+                ElementsAre(HostFormatText(
+                    "La bolletta 2005/%s non è più in giacenza: il salvataggio non è possibile.", number)));
+            EXPECT_EQ(colleague.FormMode(), Mode::New);
+            colleague.Cancel();
+            EXPECT_EQ(ListOf(2005, number), Key(2005, list));
+            EXPECT_EQ(Stored(2005, number).IdBollCons, 0);
+        } else {
+            StoreOnly(colleague);
+            ASSERT_THAT(colleague.Boxes(), IsEmpty());
+            const int delivery = static_cast<int>(colleague.Number(ids::waybill::IdBolletta));
+            SaveUnprinted();
+            EXPECT_THAT(clerk.Boxes(), ElementsAre(HostFormatText(
+                                           "La consegna N.2005/%s è già stata caricata nella consegna "
+                                           "N.2005/%s: in distinta va quella!\nÈ stata tolta da questa "
+                                           "distinta.",
+                                           number, delivery)));
+            EXPECT_EQ(clerk.FormMode(), Mode::Browse);
+            EXPECT_EQ(clerk.RowCount(Rows), 0);
+            EXPECT_EQ(ListOf(2005, number), Key(2005, storing));
+            EXPECT_EQ(Stored(2005, number).IdBollCons, delivery);
+        }
+        EXPECT_FALSE(Stored(2005, number).Giacente);
+    }
     EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
