@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "addon/dispatch/outcome_document.h"
 #include "host/database/rows.h"
 
@@ -61,7 +63,8 @@ void COrbDistinteDoc::SettleTakenWaybills(Taking taking) {
         else
             dropped.push_back(index);
     }
-    for (auto index = dropped.rbegin(); index != dropped.rend(); ++index) DropRow(*index);
+    // From the last, so that the rows still to drop keep their places.
+    for (const int index : std::views::reverse(dropped)) DropRow(index);
     if (!dropped.empty()) UpdateTotals();
 }
 
