@@ -91,27 +91,7 @@ TEST_F(FiscalDeliverySave, WhicheverStatementFailsTheClerkKeepsHisWaybillAndSave
 // Waybill 15 collects 244 euro, and its invoice, posted, is still owed in one instalment of 300.
 class OutcomeSave : public OutcomeOffice {
 protected:
-    OutcomeSave() {
-        Change(Stored(2005, 15), [](TOrbBollette& stored) { stored.IdFattura = 501; });
-        auto invoice = WithKey<InvoiceRecord>(501);
-        invoice.PartyType = PartyKind::Customer;
-        invoice.Party = "C001";
-        invoice.OpenItemId = 601;
-        Insert(invoice);
-        auto item = WithKey<OpenItemRecord>(601);
-        item.InvoiceId = 501;
-        item.Party = "C001";
-        Insert(item);
-        OpenItemRowRecord instalment;
-        instalment.Id = 601;
-        instalment.Line = 1;
-        instalment.Instalment = 1;
-        instalment.Kind = OpenItemRowKind::Instalment;
-        instalment.Party = "C001";
-        instalment.DebitOrCredit = Side::Debit;
-        instalment.Amount = 300;
-        Insert(instalment);
-    }
+    OutcomeSave() { Bill({{1, OpenItemRowKind::Instalment, 300}}); }
 
     // The cash of waybill 15 is posted, the invoice paid with it and the waybill stamped, or none of these.
     static std::vector<std::string> CashHalfPosted() {
