@@ -59,6 +59,10 @@ public:
         for (const std::int64_t lock : locks) Unlock(lock);
     }
 
+    // The clerk may read the company and not change it: its file, or the folder or disk it is on, is not
+    // his to write. A write fails with the engine's message.
+    virtual bool IsReadOnly() const { return false; }
+
     // Closes the line and, when opening it made a new database, removes that database again with all that
     // lies beside it, so that a company which could not be set up leaves nothing behind.
     virtual void Abandon() noexcept {}
@@ -75,7 +79,9 @@ public:
 
 // The location is a PostgreSQL address, as a postgresql:// URL or as libpq's keywords and values
 // ("host=server dbname=ditta"), or else the name of a file. An address may hold a password, and so is
-// never shown whole. A missing file is created; an existing one that is not a company is refused untouched.
+// never shown whole. A missing file is created; an existing one that is not a company is refused untouched,
+// and so is one with a second name (a hard link) or anything but a plain file. One that the clerk may not
+// write is opened to be read only.
 std::unique_ptr<Connection> OpenConnection(const std::string& location);
 
 // True when the location is an address on a server rather than a file.

@@ -1,6 +1,7 @@
 #include "host/database/postgres_session.h"
 
 #include <cstdlib>
+#include <regex>
 
 #include "host/database/engine.h"
 #include "host/database/postgres_connection.h"
@@ -41,10 +42,26 @@ bool IsWellFormed(const std::string& address) {
     return parsed;
 }
 
+// libpq checks the values of some options before it looks for the server: "invalid sslmode value: …",
+// "invalid integer value … for connection option "port"". Only the option's name is told.
+std::optional<std::string> OptionRefused(const PGconn* line) {
+    static const std::regex refusal(
+        R"re(^invalid ([a-z_]+) value:|^invalid [a-z ]*value ".*" for connection option "([a-z_]+)")re");
+    const std::string message = PQerrorMessage(line);
+    std::smatch found;
+    if (!std::regex_search(message, found, refusal)) return std::nullopt;
+    return found[1].matched ? found[1].str() : found[2].str();
+}
+
 // libpq's own text is never shown: it quotes the address, and takes a password with an unescaped sign in
 // it for a host, a port or a database.
 std::string ExplainRefusal(const PGconn* line, const std::string& address) {
     if (!IsWellFormed(address)) return "L'indirizzo del database non è valido.";
+    if (const auto option = OptionRefused(line)) {
+        return HostFormatText(
+            "Il valore dell'opzione %s nell'indirizzo del database non è valido: correggere l'indirizzo.",
+            *option);
+    }
     const bool serverAnswered =
         std::string_view(PQerrorMessage(line)).find("FATAL") != std::string_view::npos;
     if (serverAnswered || PQconnectionNeedsPassword(line)) {

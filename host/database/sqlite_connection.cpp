@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "host/database/engine.h"
+#include "host/values/format.h"
 #include "host/values/text.h"
 
 namespace velonte {
@@ -133,19 +134,100 @@ bool CreateCompany(const std::string& path) {
     return placed;
 }
 
+// What stands at the company's place when it is not a plain file: SQLite would take a device for an empty
+// database and write its log beside it, and fails on a FIFO with no word of what it is.
+std::optional<std::string> OtherThanAFile(const std::string& path, const struct stat& file) {
+    const auto told = [&](std::string_view what) {
+        return HostFormatText("%s è %s, non il file di un'azienda: indicare il file del database.", path,
+                              what);
+    };
+    if (S_ISDIR(file.st_mode)) return told("una cartella");
+    if (S_ISFIFO(file.st_mode)) return told("una FIFO (un canale tra due programmi)");
+    if (S_ISCHR(file.st_mode) || S_ISBLK(file.st_mode)) return told("un dispositivo");
+    if (S_ISSOCK(file.st_mode)) return told("un socket");
+    if (!S_ISREG(file.st_mode)) return told("un file speciale");
+    return std::nullopt;
+}
+
+// Under two names a company has two logs and two lock files, so that two clerks edit one record at once
+// and the log checkpointed last wipes out the other's work. A symbolic link reaches the one name, and is
+// fine. The file has a second name for a moment while a colleague creates it, which is waited out.
+void RefuseSecondNames(const std::string& path, struct stat& file) {
+    for (int attempts = 0; file.st_nlink > 1 && attempts < 100; ++attempts) {
+        sqlite3_sleep(RetryMilliseconds);
+        if (stat(path.c_str(), &file) != 0) return;
+    }
+    if (file.st_nlink <= 1) return;
+    throw SqlException(HostFormatText(
+        "Il file %s ha %s nomi (collegamenti fissi): aperta con due nomi, l'azienda terrebbe due registri "
+        "delle modifiche e il lavoro di un utente andrebbe perso. Lasciare al file un nome solo; per "
+        "raggiungerlo da un'altra cartella usare un collegamento simbolico.",
+        path, static_cast<std::int64_t>(file.st_nlink)));
+}
+
+bool CanWrite(const std::string& path, const struct stat& file) {
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 && (file.st_mode & 0222) != 0;
+}
+
+// The clerk may not write the file, nor make the log and the lock file beside it. A file or folder with
+// no write permission for anybody is taken as meant to be read only, also by the administrator, whom the
+// system would let write it all the same.
+bool MayOnlyRead(const std::string& path, const struct stat& file) {
+    const std::string folder = std::filesystem::weakly_canonical(path).parent_path().string();
+    struct stat place {};
+    return !CanWrite(path, file) || stat(folder.c_str(), &place) != 0 || !CanWrite(folder, place);
+}
+
+// A folder where the clerk may make no file takes no index of the log either. Without a log the file
+// holds the whole company, and nobody can write it meanwhile: a writer would have to make the log first.
+bool NeedsNoLog(const std::string& path) {
+    // SQLite keeps them beside the file that a symbolic link reaches.
+    const std::filesystem::path company = std::filesystem::weakly_canonical(path);
+    return faccessat(AT_FDCWD, company.parent_path().c_str(), W_OK | X_OK, AT_EACCESS) != 0 &&
+           access((company.string() + "-wal").c_str(), F_OK) != 0 &&
+           access((company.string() + "-shm").c_str(), F_OK) != 0;
+}
+
+// SQLite's name for a file that is opened with options: the characters of its syntax are escaped.
+std::string FileUri(const std::string& path, std::string_view options) {
+    std::string uri = "file:";
+    for (const char character : path) {
+        if (character == '%' || character == '?' || character == '#') {
+            constexpr std::string_view Digits = "0123456789ABCDEF";
+            const auto code = static_cast<unsigned char>(character);
+            uri.append({'%', Digits[code >> 4], Digits[code & 0xF]});
+        } else {
+            uri += character;
+        }
+    }
+    return uri + "?" + std::string(options);
+}
+
 class SqliteConnection final : public Connection {
 public:
     explicit SqliteConnection(const std::string& path) : path_(std::filesystem::absolute(path)) {
         if (access(path_.c_str(), F_OK) != 0 && errno == ENOENT) created_ = CreateCompany(path_);
+        struct stat file {};
+        if (stat(path_.c_str(), &file) == 0) {
+            if (const auto refusal = OtherThanAFile(path_, file)) throw SqlException(*refusal);
+            RefuseSecondNames(path_, file);
+            readOnly_ = MayOnlyRead(path_, file);
+        }
         // SQLite takes an empty file, or one of one byte, for a new database, and would write over it.
         if (std::error_code unreadable; std::filesystem::file_size(path_, unreadable) < 2 && !unreadable)
             Check(SQLITE_NOTADB);
-        ShareCompanions(path_);
+        if (!readOnly_) ShareCompanions(path_);
         sqlite3* handle = nullptr;
+        const bool noLog = readOnly_ && NeedsNoLog(path_);
+        const int openFor = readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
         const int result =
-            sqlite3_open_v2(path_.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+            noLog ? sqlite3_open_v2(FileUri(path_, "immutable=1").c_str(), &handle,
+                                    openFor | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr)
+                  : sqlite3_open_v2(path_.c_str(), &handle, openFor | SQLITE_OPEN_NOMUTEX, nullptr);
         database_.reset(handle);
         Check(result);
+        // Whatever else keeps SQLite from writing the file, it has found out.
+        readOnly_ = readOnly_ || sqlite3_db_readonly(handle, "main") == 1;
         sqlite3_busy_handler(handle, WaitForTurn, nullptr);
         // Otherwise a misspelt name in double quotes is taken for a text.
         Check(sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr));
@@ -157,6 +239,8 @@ public:
     ~SqliteConnection() override {
         if (lockFile_ >= 0) close(lockFile_);
     }
+
+    bool IsReadOnly() const override { return readOnly_; }
 
     void Abandon() noexcept override {
         if (!created_) return;
@@ -394,6 +478,7 @@ private:
     bool reading_ = false;
     // This connection made the file, which was not there before.
     bool created_ = false;
+    bool readOnly_ = false;
 };
 
 }  // namespace

@@ -133,6 +133,15 @@ MainWindow::MainWindow(const StartOptions& options) : databaseName_(Qt(ShownLoca
     connect(workingDate_, &QToolButton::clicked, this, &MainWindow::ChangeWorkingDate);
     statusBar()->addPermanentWidget(mode_);
     statusBar()->addPermanentWidget(workingDate_);
+    if (application_->IsReadOnly()) {
+        // Before he types, not at the save: the clerk knows at once that he can look and not change.
+        auto* readOnly = new QLabel("Sola lettura: l'azienda non si può modificare", this);
+        readOnly->setObjectName("read-only");
+        readOnly->setToolTip(
+            "Il file dell'azienda, o la sua cartella, non si può scrivere: chiedere "
+            "all'amministratore il permesso, poi riavviare il programma.");
+        statusBar()->addPermanentWidget(readOnly);
+    }
     statusBar()->addPermanentWidget(new QLabel(databaseName_, this));
     // Read-only fields look it, and a code that names no row stands out.
     setStyleSheet(
@@ -240,7 +249,8 @@ void MainWindow::FrontTabChanged(int /*index*/) {
 // The task bar, and a clerk who switches between programs, see which form is in front.
 void MainWindow::ShowTitle() {
     const FormWindow* front = FrontWindow();
-    const QString program = "Velonte - " + databaseName_;
+    const QString program =
+        "Velonte - " + databaseName_ + (application_->IsReadOnly() ? " (sola lettura)" : "");
     setWindowTitle(front && front->Frame() ? front->Title() + " - " + program : program);
 }
 

@@ -62,12 +62,13 @@ void CMasterFrame::CreateToolbar() {
 void CMasterFrame::AddEditCommands() {
     CAbstractFormDoc* form = document_.get();
     const auto browsing = [form] { return form->FormMode() == Mode::Browse; };
+    const auto changing = [browsing] { return browsing() && !HostApplication::Current().IsReadOnly(); };
     AddCommand(
         {commands::New, "Inserisce un nuovo record\nNuovo"}, Icon::New, [form] { form->NewRecord(); },
-        [=] { return browsing() && form->CanAddRecord(); });
+        [=] { return changing() && form->CanAddRecord(); });
     AddCommand(
         {commands::Edit, "Modifica il record corrente\nModifica"}, Icon::Edit, [form] { form->EditRecord(); },
-        [=] { return browsing() && form->HasRecord() && form->CanEditRecord(); });
+        [=] { return changing() && form->HasRecord() && form->CanEditRecord(); });
     AddCommand(
         {commands::Save, "Salva il record\nSalva"}, Icon::Save, [form] { form->SaveRecord(); },
         [form] { return form->IsEditing(); });
@@ -75,7 +76,7 @@ void CMasterFrame::AddEditCommands() {
     AddCommand(
         {commands::Delete, "Elimina il record corrente\nElimina"}, Icon::Delete,
         [form] { form->DeleteRecord(); },
-        [=] { return browsing() && form->HasRecord() && form->CanDeleteRecord(); });
+        [=] { return changing() && form->HasRecord() && form->CanDeleteRecord(); });
 }
 
 void CMasterFrame::AddCancelCommand() {
@@ -182,7 +183,7 @@ void CBatchFrame::CreateToolbar() {
     auto* batch = &dynamic_cast<CBatchDoc&>(GetDocument());
     AddCommand(
         {commands::Run, "Avvia l'elaborazione\nEsegui"}, Icon::Run, [batch] { batch->Run(); },
-        [batch] { return !batch->IsRunning(); });
+        [batch] { return !batch->IsRunning() && !HostApplication::Current().IsReadOnly(); });
     AddCommand(
         {commands::Stop, "Interrompe l'elaborazione\nStop"}, Icon::Stop,
         [batch] { batch->Progress.RequestStop(); }, [batch] { return batch->IsRunning(); });

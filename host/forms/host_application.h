@@ -37,6 +37,10 @@ public:
     void RegisterLookup(HotLinkDescriptor lookup) { lookups_.push_back(std::move(lookup)); }
     void RegisterCommand(MenuCommand command) { commands_.push_back(std::move(command)); }
 
+    // The company may only be read (see Connection::IsReadOnly): no form adds, changes or deletes a
+    // record, and no batch runs.
+    bool IsReadOnly() const { return database_ && database_->GetConnection().IsReadOnly(); }
+
     UserInterface& GetUserInterface() const { return userInterface_; }
     const ModuleFileList& Strings() const { return strings_; }
     const DatabaseCatalog& Catalog() const { return catalog_; }

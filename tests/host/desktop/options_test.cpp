@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStatusBar>
+
+#include <filesystem>
 
 #include "host/desktop/command_line.h"
 #include "host/desktop/main_window.h"
@@ -14,6 +19,7 @@
 namespace velonte {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 QString Qt(const std::string& text) { return QString::fromStdString(text); }
@@ -119,6 +125,40 @@ TEST(Options, TheWindowNamesTheServersDatabaseWithoutThePassword) {
     EXPECT_THAT(shown.join('\n').toStdString(),
                 testing::AllOf(HasSubstr(database), testing::Not(HasSubstr("segreto"))));
     EXPECT_THAT(OpenConnection(scratch.Location())->TableNames(), testing::Not(testing::IsEmpty()));
+}
+
+// What stands at the company's place, or what is wrong with the server's address, is told in the clerk's
+// words, and nothing is made beside it.
+TEST(Options, WhatCannotBeACompanyIsToldForWhatItIs) {
+    const ScratchFolder folder;
+    const std::string fifo = folder.Path("canale.db");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string company = folder.Path("ditta.db");
+    OpenConnection(company)->Execute("CREATE TABLE towns (name text)", {});
+    const std::string second = folder.Path("copia.db");
+    ASSERT_EQ(link(company.c_str(), second.c_str()), 0);
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {fifo, "canale.db è una FIFO"},
+        {folder.Path("."), "è una cartella"},
+        {second, "copia.db ha 2 nomi (collegamenti fissi)"},
+        {"host=/nowhere dbname=ditta sslmode=bogus", "Il valore dell'opzione sslmode nell'indirizzo"},
+        {"postgresql://localhost/ditta?sslmode=bogus", "Il valore dell'opzione sslmode nell'indirizzo"},
+        {"host=/nowhere dbname=ditta port=cinque", "Il valore dell'opzione port nell'indirizzo"},
+    };
+    if (geteuid() == 0) {
+        const std::string device = folder.Path("disco.db");
+        ASSERT_EQ(mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
+        cases.emplace_back(device, "disco.db è un dispositivo");
+    }
+    const auto filesBefore = std::distance(fs::directory_iterator(folder.Path("")), fs::directory_iterator());
+    for (const auto& [location, reason] : cases) {
+        const Outcome outcome = RunProgram({"--database", Qt(location)}, "offscreen");
+        EXPECT_EQ(outcome.exitCode, 1) << location;
+        EXPECT_THAT(outcome.errors, testing::AllOf(HasSubstr(reason), testing::Not(HasSubstr("I/O")),
+                                                   testing::Not(HasSubstr("non risponde"))))
+            << location;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path("")), fs::directory_iterator()), filesBefore);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -114,6 +116,44 @@ TEST_F(ZonesAtTheDesk, F4ListsTheZonesByDescriptionAndPicksOne) {
     EXPECT_EQ(Text(ZonaAppartenenza), "LOM");
     EXPECT_EQ(Text(ZonaAppartenenzaDescrizione), "Lombardia");
     EXPECT_EQ(window.focusWidget(), Control(ZonaAppartenenza));
+}
+
+// A company that the clerk may not write says so in the title and the status bar before he types, and
+// Ctrl+E leaves the record as it is rather than let him find out at the save.
+TEST(ReadOnlyCompany, TheWindowSaysItAndOffersNoChange) {
+    if (ScratchDatabase::IsPostgres()) GTEST_SKIP() << "A company on a server is not a file.";
+    const ScratchFolder folder;
+    const StartOptions options{.database = folder.Path("ditta.db"),
+                               .ifEmpty = Company::Sample,
+                               .workingDate = MakeDate(2005, 3, 15)};
+    StartOffscreenApplication();
+    { const MainWindow maker(options); }
+    ASSERT_EQ(chmod(options.database.c_str(), 0444), 0);
+
+    MainWindow window(options);
+    window.resize(1366, 768);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(window.windowTitle(), "Velonte - ditta.db (sola lettura)");
+    const auto* notice = window.statusBar()->findChild<QLabel*>("read-only");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), "Sola lettura: l'azienda non si può modificare");
+
+    window.findChild<QAction*>("menu-RunFormZone")->trigger();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_E, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.Application().FrontForm()->GetDocument().FormMode(), Mode::Browse);
+    EXPECT_EQ(window.windowTitle(), "Zone - Velonte - ditta.db (sola lettura)");
+    for (const int command : {commands::New, commands::Edit, commands::Delete}) {
+        const auto* action = window.findChild<QAction*>(QString("command-%1").arg(command));
+        ASSERT_NE(action, nullptr) << command;
+        EXPECT_FALSE(action->isEnabled()) << command;
+    }
+    EXPECT_TRUE(window.findChild<QAction*>(QString("command-%1").arg(commands::Next))->isEnabled());
 }
 
 }  // namespace
