@@ -2,6 +2,7 @@
 
 #include "host/erp/core_application.h"
 #include "host/erp/currencies.h"
+#include "host/erp/masters.h"
 #include "host/values/format.h"
 
 namespace velonte {
@@ -40,6 +41,7 @@ void CustomerSupplierRecord::Describe(Columns& columns) {
     columns.Names<AccountRecord>(Account);
     columns.Names<VatCodeRecord>(AlternativeVatCode);
     columns.Caption("clienti e fornitori");
+    columns.DefaultRows(StartingData);
 }
 
 bool CustomerSupplierRecord::UsesAlternativeVatOn(const DateValue& date) const {

@@ -1,8 +1,10 @@
 #include "addon/resources/settings_dialog.h"
 #include "addon/tables/settings.h"
 #include "host/erp/core_application.h"
+#include "host/erp/parties.h"
 #include "host/forms/toolbar.h"
 #include "tests/addon/masters/printed_words.h"
+#include "tests/support/books_are_whole.h"
 #include "tests/support/office.h"
 
 namespace velonte {
@@ -158,6 +160,28 @@ TEST_F(SettingsForm, ThePrintNamesWhatEachCodeStandsFor) {
     EXPECT_THAT(print, HasSubstr("Nolo concordato NOLOCONC Nolo concordato"));
     EXPECT_THAT(print, HasSubstr("Conto dei contrassegni CONTRASSEGNI Contrassegni da rimborsare"));
     EXPECT_THAT(print, HasSubstr("Importo del bollo 1,50"));
+}
+
+// A new company has the customer whom its settings name for the standard contracts, in its own currency
+// and with its VAT code, so that the clerk saves his settings on the first day.
+class NewCompanySettings : public Office {
+protected:
+    NewCompanySettings() : Office(Company::New) { clerk.Open("RunFormParametri"); }
+};
+
+TEST_F(NewCompanySettings, AreSavedOnTheFirstDay) {
+    EXPECT_EQ(clerk.Text(CliContrStd), "STD");
+    EXPECT_EQ(clerk.Text(CliContrStdDescrizione), "Contratti standard");
+    clerk.Edit().Set(ImportoBollo, 2.5).Save();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_EQ(clerk.FormMode(), Mode::Browse);
+    EXPECT_DOUBLE_EQ(ReadSettings().ImportoBollo, 2.5);
+
+    const auto standard = FindCustomer("STD");
+    ASSERT_TRUE(standard);
+    EXPECT_EQ(standard->Currency, "EUR");
+    EXPECT_EQ(standard->VatCode, "22");
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
 }  // namespace
