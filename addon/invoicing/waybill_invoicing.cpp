@@ -8,6 +8,7 @@
 #include "addon/invoicing/invoicing_form.h"
 #include "addon/invoicing/invoicing_texts.h"
 #include "addon/tables/freight_term.h"
+#include "addon/waybills/billed_vat.h"
 #include "addon/waybills/contracts.h"
 #include "addon/waybills/priced_lines.h"
 #include "addon/waybills/waybill_numbering.h"
@@ -99,7 +100,6 @@ private:
     void Bill(const PricedLine& line, const TOrbBollette& waybill, std::string_view town);
     void AddSummaryLines();
     const std::vector<TOrbBolletteSpese>& ChargesOf(const TOrbBollette& waybill);
-    std::string VatCodeOf(const TOrbBollette& waybill) const;
 
     COrbFatturazioneBolletteDoc& form_;
     const std::string month_;
@@ -168,13 +168,6 @@ bool WaybillInvoicing::StartDocument(const SqlRecord& first) {
     return true;
 }
 
-// The customer's alternative VAT code holds up to and including its date.
-std::string WaybillInvoicing::VatCodeOf(const TOrbBollette& waybill) const {
-    const auto& customer = invoice_->customer;
-    return customer && customer->UsesAlternativeVatOn(waybill.Data) ? customer->AlternativeVatCode.Get()
-                                                                    : waybill.CodiceIVA.Get();
-}
-
 void WaybillInvoicing::AddRow(SqlRecord& row) {
     auto& waybill = static_cast<TOrbBollette&>(row);
     OpenInvoice& invoice = *invoice_;
@@ -183,7 +176,7 @@ void WaybillInvoicing::AddRow(SqlRecord& row) {
     form_.TotaleBolletteFatturate += 1;
     form_.RefreshControls();
 
-    const std::string vatCode = VatCodeOf(waybill);
+    const std::string vatCode = BilledVatCode(waybill, invoice.customer);
     if (!invoice.hasContractFee) AddContractFee(waybill, vatCode);
     invoice.object->AddDescriptionLine("B.C." + waybill.Anno.FormatText() + "/" + waybill.Numero.Get() +
                                        " del " + waybill.Data.FormatText());

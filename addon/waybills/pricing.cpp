@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "addon/waybills/amount_rules.h"
+#include "addon/waybills/billed_vat.h"
 #include "addon/waybills/contracts.h"
 #include "addon/waybills/freight_rules.h"
 #include "host/erp/core_application.h"
@@ -201,7 +202,7 @@ private:
                     waybill_.AddebitoGiacenza,
             .iacPercent = waybill_.PercIAC,
             .iacOnTaxableTotal = settings_.IACSuImp,
-            .vatRate = VatRate(waybill_.CodiceIVA),
+            .vatRate = VatRate(BilledVatCode(waybill_)),
             .collected = waybill_.Contrassegno + waybill_.ImportoCTerzi,
             .advancedExpenses = OutlayOf(waybill_.Anticipata, waybill_.CodiceIVAAnticipata),
             .stampDuty = OutlayOf(waybill_.Bollo, waybill_.CodiceIVABollo)};

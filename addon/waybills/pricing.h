@@ -19,8 +19,8 @@ using PricingMessage = std::optional<std::string>;
                                           bool alsoCommission);
 
 // The IAC, the amounts of the percentage charges and the four totals, at the rates of the VAT codes that
-// the waybill holds. Asked for, the commission on cash on delivery and the stamp duty, which brings its
-// VAT code with it, come first.
+// the waybill is billed under (billed_vat.h). Asked for, the commission on cash on delivery and the stamp
+// duty, which brings its VAT code with it, come first.
 [[nodiscard]] PricingMessage PriceTotals(TOrbBollette& waybill, std::span<TOrbBolletteSpese> charges,
                                          bool alsoCommission);
 

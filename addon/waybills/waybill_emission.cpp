@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "addon/waybills/billed_vat.h"
 #include "addon/waybills/emission_texts.h"
 #include "addon/waybills/priced_lines.h"
 #include "addon/waybills/waybill_document.h"
@@ -113,7 +114,7 @@ bool COrbBolletteDoc::IssueSalesDocument(const TOrbPorti& term, std::optional<TO
     const TOrbParametri& settings = Held(held);
     PricedLines pricedLines(settings);
     LineAllocation allocation(settings);
-    for (const PricedLine& line : pricedLines.Of(waybill, ChargesBinding.Rows(), waybill.CodiceIVA.Get()))
+    for (const PricedLine& line : pricedLines.Of(waybill, ChargesBinding.Rows(), BilledVatCode(waybill)))
         AddPricedLine(*invoice, line, waybill, allocation);
     if (!waybill.Bollo.IsBlank()) {
         InvoiceTotals& totals = invoice->GetTotals();

@@ -1,3 +1,4 @@
+#include "host/erp/forms/record_form.h"
 #include "host/erp/invoice_records.h"
 #include "tests/addon/waybills/delivery_office.h"
 #include "tests/addon/waybills/save_dialog.h"
@@ -146,6 +147,34 @@ TEST_F(InvoicedWaybill, AnIssuedDeliveryKeepsItsFreightTermAndItsNumber) {
 
     RunInvoicing();
     EXPECT_NE(Stored(waybill).IdFattura, 0) << "billed as issued";
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// C001's trade goes under E15, outside the taxable base, up to the last day of the year. His delivery
+// then has no VAT however it is billed: its own totals, the invoice that it is carriage forward, and the
+// month's invoicing of it carriage paid all take E15 for every line, and 14,34 is the whole of it.
+TEST_F(InvoicedWaybill, TheCustomersAlternativeVatCodeBillsHisDeliveryWhicheverWayItIsInvoiced) {
+    const auto field = [](std::string_view column) { return FieldIdOf<CustomerSupplierRecord>(column); };
+    clerk.Open(RunFormClienti).Find({{field("Code"), "C001"}}).Edit();
+    clerk.Set(field("HasAlternativeVat"), true).Set(field("AlternativeVatCode"), "E15");
+    clerk.Set(field("AlternativeVatUntil"), MakeDate(Year, 12, 31)).Save().Close();
+    ASSERT_THAT(clerk.Boxes(), IsEmpty());
+
+    for (const std::string porto : {"ASSEGN", "FRANCO"}) {
+        SCOPED_TRACE(porto);
+        const int waybill = Invoice(porto);
+        const TOrbBollette stored = Stored(waybill);
+        EXPECT_EQ(stored.CodiceIVA, "22") << "the customer's own code stays on the waybill";
+        EXPECT_EQ(stored.TotaleImposta, 0);
+        EXPECT_EQ(stored.TotaleDocumento, 14.34);
+        const InvoiceRecord invoice = InvoiceOf(waybill);
+        EXPECT_EQ(invoice.Totals.Tax, 0);
+        EXPECT_EQ(invoice.Totals.Total, 14.34);
+        std::vector<std::string> codes;
+        for (const InvoiceLineRecord& line : DetailsOf<InvoiceLineRecord>(invoice))
+            if (line.Kind != LineKind::Description) codes.push_back(line.VatCode.Get());
+        EXPECT_THAT(codes, ElementsAre("E15", "E15", "E15", "E15"));
+    }
     EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
