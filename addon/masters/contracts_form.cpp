@@ -29,7 +29,7 @@ void COrbContrattiDoc::SetUpDocument() {
     AddHotLink(ImballoLink, Contract().Imballo);
 
     OnChanged(CodiceCliente, &COrbContrattiDoc::OnClienteChanged);
-    OnChanged(Divisa, &COrbContrattiDoc::OnDivisaChanged);
+    OnChanged(Divisa, &COrbContrattiDoc::KeepCurrency);
     OnChanged(ids::contract::TipoContratto, &COrbContrattiDoc::OnTipoContrattoChanged);
     OnChanged(MinProvAss, &COrbContrattiDoc::OnProvAssBoundsChanged);
     OnChanged(MaxProvAss, &COrbContrattiDoc::OnProvAssBoundsChanged);
@@ -48,11 +48,24 @@ void COrbContrattiDoc::RefreshDerivedData() {
 
 // A contract is in its customer's currency unless the clerk says otherwise.
 void COrbContrattiDoc::OnClienteChanged() {
-    Contract().Divisa = CustomerLink.Record.Currency;
-    OnDivisaChanged();
+    Contract().Divisa.Clear();
+    KeepCurrency();
 }
 
-void COrbContrattiDoc::OnDivisaChanged() { Currency.SetCurrency(Contract().Divisa.Get()); }
+// A currency left blank is the customer's, and is written out: the conversion into euro reads a blank as
+// the currency before the euro, and so meets one only in a contract stored before.
+bool COrbContrattiDoc::FillBlankCurrency() {
+    StringValue& currency = Contract().Divisa;
+    if (!currency.IsBlank()) return false;
+    currency = CustomerCurrency(Contract().CodiceCliente.Get());
+    return true;
+}
+
+void COrbContrattiDoc::KeepCurrency() {
+    FillBlankCurrency();
+    LookUp(Contract().Divisa);
+    Currency.SetCurrency(Contract().Divisa.Get());
+}
 
 // The type of a stored contract cannot change. A duplicate is only pointed out here: the save refuses it.
 void COrbContrattiDoc::OnTipoContrattoChanged() {
@@ -78,6 +91,7 @@ void COrbContrattiDoc::OnProvAssBoundsChanged() {
 // The question comes before the save writes anything. The save goes on whatever the answer: on No the
 // waybills charge the percentage as their IAC instead.
 bool COrbContrattiDoc::PrepareSave() {
+    if (FillBlankCurrency()) Currency.SetCurrency(Contract().Divisa.Get());
     if (tariffIncreasePending_ && !Contract().PercIAC.IsBlank()) IncreaseTariffs();
     return true;
 }

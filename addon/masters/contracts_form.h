@@ -36,7 +36,9 @@ private:
     bool PrepareSave() override;
 
     void OnClienteChanged();
-    void OnDivisaChanged();
+    // Tells whether it was blank.
+    bool FillBlankCurrency();
+    void KeepCurrency();
     void OnTipoContrattoChanged();
     void OnProvAssBoundsChanged();
     void OnPercIACChanged() { tariffIncreasePending_ = true; }

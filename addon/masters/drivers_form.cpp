@@ -16,7 +16,7 @@ void COrbAutistiDoc::SetUpDocument() {
     AddHotLink(CommessaLink, driver.Commessa);
     AddHotLink(CentroLink, driver.Centro);
     OnChanged(ids::driver::Agente, &COrbAutistiDoc::OnAgenteChanged);
-    OnChanged(ids::driver::Divisa, &COrbAutistiDoc::OnDivisaChanged);
+    OnChanged(ids::driver::Divisa, &COrbAutistiDoc::KeepCurrency);
 }
 
 void COrbAutistiDoc::RefreshDerivedData() { FollowCurrency(); }
@@ -27,11 +27,26 @@ void COrbAutistiDoc::OnAgenteChanged() {
     const auto supplier =
         supplierCode.empty() ? std::nullopt : PartyAccountFinder::Find(PartyKind::Supplier, supplierCode);
     driver.Divisa = supplier ? supplier->Currency.Get() : "";
-    LookUp(driver.Divisa);
+    KeepCurrency();
+}
+
+// A currency left blank is the company's, and is written out: the conversion into euro reads a blank as
+// the currency before the euro, and so meets one only in a driver stored before.
+void COrbAutistiDoc::FillBlankCurrency() {
+    StringValue& currency = MasterBinding.Record.Divisa;
+    if (currency.IsBlank()) currency = CurrencyOrCompanys(CompanyCurrency);
+}
+
+void COrbAutistiDoc::KeepCurrency() {
+    FillBlankCurrency();
+    LookUp(MasterBinding.Record.Divisa);
     FollowCurrency();
 }
 
-void COrbAutistiDoc::OnDivisaChanged() { FollowCurrency(); }
+bool COrbAutistiDoc::PrepareSave() {
+    FillBlankCurrency();
+    return true;
+}
 
 void COrbAutistiDoc::FollowCurrency() { Currency.SetCurrency(MasterBinding.Record.Divisa); }
 

@@ -26,10 +26,12 @@ public:
 private:
     void SetUpDocument() override;
     void RefreshDerivedData() override;
+    bool PrepareSave() override;
 
     // He is paid in the currency of the agent's supplier.
     void OnAgenteChanged();
-    void OnDivisaChanged();
+    void FillBlankCurrency();
+    void KeepCurrency();
     void FollowCurrency();
 };
 

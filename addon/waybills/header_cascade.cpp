@@ -145,7 +145,10 @@ void COrbBolletteDoc::OnTipoContrattoChanged() {
     } else if ((contract = FindContract(StandardContract(waybill, settings)))) {
         waybill.ContrattoStandard = true;
     }
-    if (contract) ApplyContract(*contract);
+    if (contract)
+        ApplyContract(*contract);
+    else
+        KeepCurrency();
     // Only a contract that prices a single zone says where the shipment goes.
     waybill.Zona = OnlyZoneOf(ContractOf(waybill, settings));
     LookUp(waybill.Zona);
@@ -166,13 +169,25 @@ void COrbBolletteDoc::ApplyContract(const TOrbContratti& contract) {
         CommissionTermsChanged = true;
     }
     waybill.Divisa = contract.Divisa;
-    LookUp(waybill.Divisa);
-    WaybillCurrency.SetCurrency(waybill.Divisa.Get());
+    KeepCurrency();
     if (!contract.Merce.IsBlank()) waybill.Merce = contract.Merce;
     if (!contract.Imballo.IsBlank()) {
         waybill.Imballo = contract.Imballo;
         LookUp(waybill.Imballo);
     }
+}
+
+// The conversion into euro reads a blank as the currency before the euro, and so meets one only in a
+// waybill stored before.
+void COrbBolletteDoc::FillBlankCurrency() {
+    TOrbBollette& waybill = Waybill();
+    if (waybill.Divisa.IsBlank()) waybill.Divisa = CustomerCurrency(waybill.CodiceCliente.Get());
+}
+
+void COrbBolletteDoc::KeepCurrency() {
+    FillBlankCurrency();
+    LookUp(Waybill().Divisa);
+    WaybillCurrency.SetCurrency(Waybill().Divisa.Get());
 }
 
 // Changing the zone, the customer or the contract always prices a delivery again. The cash on delivery

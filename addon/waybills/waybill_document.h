@@ -115,6 +115,9 @@ public:
 
     // The amount controls show the decimals of the waybill's currency.
     CurrencyContext WaybillCurrency;
+    // A currency left blank is the customer's, and is written out; the amounts follow the currency.
+    void FillBlankCurrency();
+    void KeepCurrency();
 
     // The clerk typed the fiscal number of a new delivery, so the save keeps it. Forgotten at every
     // change of record.

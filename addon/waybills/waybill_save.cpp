@@ -12,6 +12,8 @@ namespace velonte {
 // made, and the form puts back the waybill as it was before the attempt.
 bool COrbBolletteDoc::PrepareSave() {
     if (!LeavesFixedFieldsAlone()) return false;
+    // An invoiced waybill keeps the currency that its invoice billed it in.
+    if (Waybill().IdFattura == 0) FillBlankCurrency();
     COrbConfermaOperazioniDlg dialog(*this);
     if (!dialog.DoModal()) return false;
 

@@ -88,7 +88,7 @@ void COrbBolletteImportiTD::BuildControlLinks() {
 
 void COrbBolletteImportiTD::OnDivisaChanged() {
     auto& document = Document<COrbBolletteDoc>();
-    document.WaybillCurrency.SetCurrency(document.Waybill().Divisa);
+    document.KeepCurrency();
     document.ComputeFreight(true);
 }
 

@@ -52,6 +52,11 @@ std::optional<CustomerRecord> FindCustomer(std::string_view code) {
     return Find<CustomerRecord>(PartyKind::Customer, code);
 }
 
+std::string CustomerCurrency(std::string_view code) {
+    const auto customer = code.empty() ? std::nullopt : FindCustomer(code);
+    return CurrencyOrCompanys(customer ? customer->Currency.Get() : std::string(CompanyCurrency));
+}
+
 std::optional<CustomerSupplierRecord> FindSupplier(std::string_view code) {
     return Find<CustomerSupplierRecord>(PartyKind::Supplier, code);
 }

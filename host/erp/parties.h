@@ -42,6 +42,10 @@ struct CustomerSupplierRecord : SqlRecord, PostalAddress, PaymentTerms {
 using CustomerRecord = CustomerSupplierRecord;
 
 std::optional<CustomerRecord> FindCustomer(std::string_view code);
+
+// The currency that a customer is billed in: his own, or the company's for one who has none, for one not
+// known and for no customer.
+std::string CustomerCurrency(std::string_view code);
 std::optional<CustomerSupplierRecord> FindSupplier(std::string_view code);
 
 struct PartyAccountFinder {

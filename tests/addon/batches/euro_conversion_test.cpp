@@ -676,5 +676,64 @@ TEST_P(RowHeldInEdit, IsNamedAndLeftToTheNextRun) {
 INSTANTIATE_TEST_SUITE_P(, RowHeldInEdit, testing::ValuesIn(HeldRows),
                          [](const testing::TestParamInfo<HeldRow>& info) { return info.param.name; });
 
+// The sample company keeps its books in euro and had the lira before. A currency that a clerk empties,
+// or never fills, is stored as the customer's, or as the company's for a driver: the conversion, which
+// reads a blank as lire, then finds nothing of what the clerks saved to convert, and C001's contract keeps
+// its 8, 12 and 35 euro to Milano. AU04, stored with no currency before, was paid in lire:
+// his 968,135 lire a kilometre become 0,50 euro.
+class BlankCurrency : public Office {};
+
+TEST_F(BlankCurrency, IsStoredAsTheCustomersOrTheCompanysSoThatOnlyOldRowsAreReadAsLire) {
+    Change(WithKey<TOrbAutisti>("AU04"), [](TOrbAutisti& driver) {
+        driver.Divisa = "";
+        driver.ImportoKm = 968.135;
+    });
+
+    namespace contract = ids::contract;
+    clerk.Open("RunFormContratti").Find({{contract::CodiceCliente, "C001"}}).Edit().Set(contract::Divisa, "");
+    EXPECT_EQ(clerk.Text(contract::Divisa), "EUR");
+    clerk.Save();
+
+    namespace driver = ids::driver;
+    clerk.Open("RunFormAutisti").Find({{driver::Codice, "AU01"}}).Edit().Set(driver::Divisa, "");
+    EXPECT_EQ(clerk.Text(driver::Divisa), "EUR");
+    clerk.Save().New().Set(driver::Codice, "AU05").Set(driver::Nome, "Lia Scarponi");
+    clerk.Set(driver::ImportoKm, 0.45).Save();
+
+    namespace waybill = ids::waybill;
+    clerk.Open("RunFormBolletteConsegna").New();
+    for (const auto& [control, value] : {std::pair<int, Entry>{waybill::Porto, "FRANCO"},
+                                         {waybill::CodiceCliente, "C001"},
+                                         {waybill::Zona, "MI"},
+                                         {waybill::Peso, 60.0}}) {
+        clerk.Set(control, value);
+        while (!clerk.Question().empty()) clerk.No();
+    }
+    clerk.Set(waybill::Divisa, "");
+    EXPECT_EQ(clerk.Text(waybill::Divisa), "EUR");
+    clerk.Save().Set(ids::confirm_operations::Stampa, false).Ok();
+    const auto delivery = static_cast<int>(clerk.Number(waybill::IdBolletta));
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+
+    clerk.Open("RunFormConversioneEURO");
+    for (const int group : {ConvAutisti, ConvContratti, ConvConsegna}) clerk.Set(group, true);
+    clerk.Run();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    const TOrbContratti c001 = Find<TOrbContratti>("C001", TipoContratto::BracketByTaxableWeight).value();
+    EXPECT_EQ(c001.Divisa, "EUR");
+    std::vector<std::string> milano;
+    for (const TOrbContrattiZone& band : DetailsOf<TOrbContrattiZone>(c001))
+        if (band.CodiceZona == "MI") milano.push_back(Figure(band.Prezzo));
+    EXPECT_THAT(milano, ElementsAre("8", "12", "35"));
+    for (const auto& [code, currency, perKm] :
+         {std::tuple{"AU01", "EUR", 0.3}, {"AU05", "EUR", 0.45}, {"AU04", "EUR", 0.5}}) {
+        const TOrbAutisti stored = Find<TOrbAutisti>(code).value();
+        EXPECT_EQ(stored.Divisa, currency) << code;
+        EXPECT_EQ(stored.ImportoKm, perKm) << code;
+    }
+    EXPECT_EQ(Find<TOrbBollette>(2005, delivery, false)->Divisa, "EUR");
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace velonte

@@ -55,10 +55,11 @@ TEST_F(DriversForm, TheAgentBringsTheCurrencyOfHisSupplierAndTheAmountsFollowIt)
     EXPECT_EQ(clerk.Text(Divisa), "USD");
     EXPECT_EQ(Shown(ImportoConsegna), "2,00");
 
+    // Without a supplier's currency he is paid in the company's.
     clerk.Set(Agente, "A04");
-    EXPECT_EQ(clerk.Text(Divisa), "");
+    EXPECT_EQ(clerk.Text(Divisa), "EUR");
     clerk.Set(Agente, "A03").Set(Agente, "NESSUNO");
-    EXPECT_EQ(clerk.Text(Divisa), "");
+    EXPECT_EQ(clerk.Text(Divisa), "EUR");
     EXPECT_EQ(clerk.Text(AgenteDescrizione), "");
     clerk.Set(Agente, "A01");
     EXPECT_EQ(clerk.Text(Divisa), "EUR");
@@ -147,7 +148,7 @@ TEST_F(DriversForm, ThePrintNamesWhatEachDriverIsChargedToAndShowsHisAmountsInHi
     clerk.Find({{Codice, "AU01"}}).Edit().Set(Commessa, "COM1").Set(Centro, "CC2").Set(Divisa, "").Save();
     clerk.Find({{Codice, "AU03"}}).Edit().Set(Agente, "A03").Set(ImportoKm, 580).Save();
     const std::string print = WordsOf(clerk.Press(commands::Print).Printed());
-    EXPECT_THAT(print, HasSubstr("COM1 Distribuzione Nord CC2 Magazzino 10 0,30 1,50 2,00"));
+    EXPECT_THAT(print, HasSubstr("COM1 Distribuzione Nord CC2 Magazzino EUR 10 0,30 1,50 2,00"));
     EXPECT_THAT(print, HasSubstr("A03 Padroncini in lire ITL 12 580 "));
 }
 
