@@ -7,18 +7,17 @@ DialogResource ContractsDialog() {
     using namespace ids::contract;
     // clang-format off
     return Dialog(Form, "Contratti",
-        Beside(
-            Group("Dati Generali",
-                Row(Edit("Cliente", CodiceCliente), Static(ClienteRagSoc).Width(30)),
-                Row(Combo("Tipo Contratto", TipoContratto)),
-                Row(Edit("Descrizione", Descrizione)),
-                Row(Edit("Un. Misura", UnMis).Width(6), Combo("Rapporto KG", RapportoKG),
-                    Edit("Merce", Merce).Width(20)),
-                Row(Edit("Rapporto Peso/Volume", RapportoPesoVolume),
-                    Edit("Peso/Superf.", RapportoPesoSuperficie),
-                    Edit("Rapporto Peso/Metri", RapportoPesoMetri)),
-                Row(Edit("Imballo", Imballo), Static(ImballoDescrizione).Width(30))),
-            Stack(Row(Edit("Divisa contratto", Divisa)))),
+        // The currency stands beside the type, next to the customer who gives it.
+        Group("Dati Generali",
+            Row(Edit("Cliente", CodiceCliente), Static(ClienteRagSoc).Width(30)),
+            Row(Combo("Tipo Contratto", TipoContratto), Edit("Divisa contratto", Divisa)),
+            Row(Edit("Descrizione", Descrizione)),
+            Row(Edit("Un. Misura", UnMis).Width(6), Combo("Rapporto KG", RapportoKG),
+                Edit("Merce", Merce).Width(20)),
+            Row(Edit("Rapporto Peso/Volume", RapportoPesoVolume),
+                Edit("Peso/Superf.", RapportoPesoSuperficie),
+                Edit("Rapporto Peso/Metri", RapportoPesoMetri)),
+            Row(Edit("Imballo", Imballo), Static(ImballoDescrizione).Width(30))),
         Beside(
             Group("Addebiti Fissi",
                 Row(Edit("Diritto Fisso", DirittoFisso), Edit("Dir.Fisso Fatt.", DirittoFissoFattura)),

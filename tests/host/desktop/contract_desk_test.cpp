@@ -139,5 +139,40 @@ TEST_F(ContractAtTheDesk, TheFormsOwnButtonsAreReachedFromTheKeyboard) {
     EXPECT_EQ(Bands()->model()->rowCount(), 0);
 }
 
+// The customer brings his currency, and Tab goes down the form as it reads: the type, and the currency
+// beside it, then each row of the general data, then the fixed charges and those for storage.
+TEST_F(ContractAtTheDesk, TheCustomerBringsHisCurrencyAndTabGoesDownTheFormAsItReads) {
+    using namespace ids::contract;
+    EXPECT_EQ(Text(Divisa), "EUR");
+    const int inReadingOrder[] = {ids::contract::TipoContratto,
+                                  Divisa,
+                                  Descrizione,
+                                  UnMis,
+                                  ids::contract::RapportoKG,
+                                  Merce,
+                                  RapportoPesoVolume,
+                                  RapportoPesoSuperficie,
+                                  RapportoPesoMetri,
+                                  Imballo,
+                                  DirittoFisso,
+                                  DirittoFissoFattura,
+                                  PercIAC,
+                                  PercProvAss,
+                                  MinProvAss,
+                                  MaxProvAss,
+                                  FissoGiacenza,
+                                  GGFranchiGiac,
+                                  GiacGiornaliera,
+                                  GiacPeso};
+    std::vector<QString> expected;
+    std::vector<QString> reached;
+    for (const int control : inReadingOrder) {
+        expected.push_back(QString("control-%1").arg(control));
+        reached.push_back(Reached());
+        Keys(Qt::Key_Tab);
+    }
+    EXPECT_EQ(reached, expected);
+}
+
 }  // namespace
 }  // namespace velonte

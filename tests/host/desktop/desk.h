@@ -106,6 +106,13 @@ protected:
     }
 
     static QWidget* Focus() { return QApplication::focusWidget(); }
+    // The control that has the keyboard, also when it is a grid's cell or a combo's text.
+    static QString Reached() {
+        for (const QWidget* widget = Focus(); widget; widget = widget->parentWidget()) {
+            if (widget->objectName().startsWith("control-")) return widget->objectName();
+        }
+        return {};
+    }
     // The offscreen platform activates no window when a box closes: this does what a window manager would.
     QWidget* KeyTarget() {
         // Qt gives the keys to an open popup, such as a combo's list of suggestions.

@@ -27,14 +27,6 @@ protected:
         return shown;
     }
 
-    // The control that has the keyboard, also when it is a grid's cell or a combo's text.
-    static QString Reached() {
-        for (const QWidget* widget = Focus(); widget; widget = widget->parentWidget()) {
-            if (widget->objectName().startsWith("control-")) return widget->objectName();
-        }
-        return {};
-    }
-
     bool IsEnabled(int command) const {
         const QAction* action = window.FrontWindow()->ActionOf(command);
         return action && action->isEnabled();
