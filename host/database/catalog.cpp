@@ -33,9 +33,10 @@ public:
     using Error::Error;
 };
 
-void LoadData(const std::string& module, const std::string& file, const TableSchema& table, Date today) {
+void LoadData(const std::string& module, const std::string& file, const TableSchema& table, Date today,
+              DataReleases releases = {}) {
     try {
-        LoadDataFile(DataFile(module, file), table, today);
+        LoadDataFile(DataFile(module, file), table, today, releases);
     } catch (const Error& error) {
         throw DataFileFailure(error.what());
     }
@@ -89,13 +90,17 @@ std::vector<const DatabaseCatalog::Table*> DatabaseCatalog::OutdatedTables() con
 void DatabaseCatalog::InstallTable(const Table& table, Date today) {
     const TableSchema& schema = *table.schema;
     auto entry = WithKey<CatalogRecord>(schema.name);
-    if (Read(entry)) {
-        UpgradeTable(schema, entry.Release, table.module.release);
+    // A table that is there already gets only the rows of the releases that its upgrade brings.
+    const bool upgrading = Read(entry);
+    const DataReleases releases{.from = upgrading ? static_cast<int>(entry.Release) : 0,
+                                .to = table.module.release};
+    if (upgrading) {
+        UpgradeTable(schema, releases.from, releases.to);
         Delete(entry);
     } else {
         CreateTable(schema);
-        if (!schema.defaultRows.empty()) LoadData(table.module.name, schema.defaultRows, schema, today);
     }
+    if (!schema.defaultRows.empty()) LoadData(table.module.name, schema.defaultRows, schema, today, releases);
     entry.Guid = table.guid;
     entry.Module = table.module.name;
     entry.ModuleGuid = table.module.guid;

@@ -5,6 +5,7 @@
 #include "host/database/module_files.h"
 #include "host/database/rows.h"
 #include "host/values/format.h"
+#include "host/values/numbers.h"
 #include "host/values/text.h"
 
 namespace velonte {
@@ -35,10 +36,30 @@ bool ReadValue(DataValue& value, std::string text, Date today) {
     return value.ParseText(text);
 }
 
+// The release from which the rows of a section that is the table's are given: 0 for a plain section.
+std::optional<int> SectionRelease(std::string_view line, std::string_view table) {
+    constexpr std::string_view Since = " since ";
+    if (!line.starts_with('[') || !line.ends_with(']')) return std::nullopt;
+    line = line.substr(1, line.size() - 2);
+    if (!line.starts_with(table)) return std::nullopt;
+    line.remove_prefix(table.size());
+    if (line.empty()) return 0;
+    if (!line.starts_with(Since)) return std::nullopt;
+    const auto release = ParseInteger(line.substr(Since.size()));
+    if (!release || *release < 1) throw Error("la release della sezione non è valida");
+    return static_cast<int>(*release);
+}
+
+bool Takes(const DataReleases& releases, int release) {
+    return release == 0 ? releases.from == 0 : release > releases.from && release <= releases.to;
+}
+
 // Takes the lines of one section.
 class SectionReader {
 public:
-    SectionReader(const TableSchema& table, Date today) : row_(table.create()), today_(today) {}
+    // An upgrade adds only what the table lacks.
+    SectionReader(const TableSchema& table, Date today, bool upgrade)
+        : row_(table.create()), today_(today), upgrade_(upgrade) {}
 
     void Read(std::string_view line) {
         const std::size_t equals = line.find('=');
@@ -53,6 +74,7 @@ public:
             if (fields.size() > heading_.size()) throw Error("ci sono più valori che colonne");
             row_->Clear();
             for (std::size_t i = 0; i < fields.size(); ++i) Set(Trim(heading_[i]), fields[i]);
+            if (upgrade_ && velonte::Read(*row_->Clone())) return;
             Insert(*row_);
         }
     }
@@ -60,7 +82,10 @@ public:
     void Finish() const {
         if (singleRow_.empty()) return;
         const auto stored = row_->Clone();
-        if (!velonte::Read(*stored)) return Insert(*row_);
+        if (!velonte::Read(*stored)) {
+            if (!upgrade_) Insert(*row_);
+            return;
+        }
         const auto changed = stored->Clone();
         for (const Column* column : singleRow_) changed->Value(*column).Assign(row_->Value(*column));
         Update(*changed, *stored);
@@ -78,16 +103,16 @@ private:
 
     std::unique_ptr<SqlRecord> row_;
     Date today_;
+    bool upgrade_;
     std::vector<std::string_view> heading_;
     std::vector<const Column*> singleRow_;
 };
 
 }  // namespace
 
-void LoadDataFile(const std::string& path, const TableSchema& table, Date today) {
+void LoadDataFile(const std::string& path, const TableSchema& table, Date today, DataReleases releases) {
     const std::string content = ReadTextFile(path);
-    const std::string title = "[" + table.name + "]";
-    if (content.find(title) == std::string::npos) return;
+    if (content.find("[" + table.name) == std::string::npos) return;
     std::optional<SectionReader> section;
     int lineNumber = 0;
     try {
@@ -97,7 +122,8 @@ void LoadDataFile(const std::string& path, const TableSchema& table, Date today)
             if (line.starts_with('[')) {
                 if (section) section->Finish();
                 section.reset();
-                if (line == title) section.emplace(table, today);
+                const auto release = SectionRelease(line, table.name);
+                if (release && Takes(releases, *release)) section.emplace(table, today, releases.from > 0);
             } else if (section && !line.empty() && !line.starts_with('#')) {
                 section->Read(line);
             }

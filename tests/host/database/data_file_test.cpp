@@ -7,8 +7,8 @@ namespace {
 
 class DataFile : public Depot {
 protected:
-    void Load(const std::string& content) {
-        LoadDataFile(folder.Write("rows", content), SchemaOf<Parcel>(), MakeDate(2005, 1, 2));
+    void Load(const std::string& content, DataReleases releases = {}) {
+        LoadDataFile(folder.Write("rows", content), SchemaOf<Parcel>(), MakeDate(2005, 1, 2), releases);
     }
 
     ScratchFolder folder;
@@ -33,6 +33,28 @@ TEST_F(DataFile, GivesTheRowsOfItsTablesSections) {
     EXPECT_TRUE(third.Paid);
     EXPECT_EQ(third.Speed.Get(), Service::Express);
     EXPECT_EQ(third.Due, MakeDate(2004, 12, 31));
+}
+
+// A table made at release 2 takes the rows given up to it; its upgrade to 3 takes only those of 3, and of
+// them neither a row whose key the table has nor a single row that it lacks.
+TEST_F(DataFile, GivesTheRowsOfEachReleaseOnceWhicheverReleaseTheTableWasMadeAt) {
+    const std::string rows =
+        "[Parcels]\nId | Label\n1 | first\n"
+        "[Parcels since 2]\nId | Label\n2 | second\n"
+        "[Parcels since 3]\nId | Label\n3 | third\n4 | fourth\n"
+        "[Parcels since 3]\nId = 1\nWeight = 2\n"
+        "[Parcels since 3]\nId = 5\nWeight = 3\n";
+    Load(rows, {.to = 2});
+    ASSERT_THAT(Ids(), testing::ElementsAre(1, 2));
+    AddParcel(3, "the company's own");
+
+    Load(rows, {.from = 2, .to = 3});
+    EXPECT_THAT(Ids(), testing::ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(Find<Parcel>(1)->Label, "first");
+    EXPECT_EQ(Find<Parcel>(1)->Weight, 2);
+    EXPECT_EQ(Find<Parcel>(3)->Label, "the company's own");
+    EXPECT_EQ(Find<Parcel>(4)->Label, "fourth");
+    EXPECT_THAT([&] { Load("[Parcels since two]\nId\n6"); }, FailsWith("riga 1"));
 }
 
 TEST_F(DataFile, NamesTheLineThatDoesNotFit) {
