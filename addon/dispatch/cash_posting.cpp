@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "addon/dispatch/outcome_document.h"
@@ -15,7 +16,10 @@
 
 // The cash that the driver brought back goes into the books, one journal entry per waybill, and pays the
 // invoice that billed the waybill where there is one. A waybill is stamped cashed together with its
-// entry and payments, so that however often the list is saved its cash is posted once.
+// entry and payments, so that however often the list is saved its cash is posted once. An invoice in another
+// currency is paid at the rate of the day and credited at the rate it was booked at, the difference going
+// to exchange gains or losses: the customer's receivable in the company's currency stays what his open
+// items hold.
 //
 // A collection that the outcome takes back is corrected by the books: a counter-entry of the same lines,
 // and counter-payments of the same instalments, on the day of the correction. So the cash account always
@@ -100,11 +104,12 @@ void FillHeader(JournalEntryRecord& header, const TOrbParametri& settings, const
     header.Currency = row.Divisa;
 }
 
-// Returns what it put on each account.
-CashFigures WriteLines(JournalEntryObject& entry, const TOrbParametri& settings, const TOrbBollette& waybill,
-                       const TOrbDistinteRighe& row) {
+// The customer is credited in the company's currency with what his invoice booked for the part of the cash
+// that paid it, and what the rate of the day brought in more or less goes to the exchange gains or losses.
+// `exchange` is that difference: the company's currency collected less that booked.
+void WriteLines(JournalEntryObject& entry, const TOrbParametri& settings, const TOrbBollette& waybill,
+                const CashFigures& figures, double exchange) {
     const std::string text = LineText(waybill);
-    const CashFigures figures = FiguresOf(row, waybill, entry.GetHeader().PostingDate);
     const auto post = [&](std::string_view account, Side side,
                           double CashParts::*part) -> JournalLineRecord& {
         JournalLineRecord& line = entry.AddLine(account, side, figures.inCurrency.*part);
@@ -119,12 +124,19 @@ CashFigures WriteLines(JournalEntryObject& entry, const TOrbParametri& settings,
         post(customer ? customer->Account.Get() : "", Side::Credit, &CashParts::customer);
     customerLine.PartyType = PartyKind::Customer;
     customerLine.Party = waybill.CodiceCliente;
+    customerLine.Amount = customerLine.Amount - exchange;
     customerLine.MakePositive();
     if (!IsZero(figures.inCurrency.cashOnDelivery))
         post(settings.ContoContrassegno, Side::Credit, &CashParts::cashOnDelivery);
     if (!IsZero(figures.inCurrency.forOthers))
         post(settings.ContoCTerzi, Side::Credit, &CashParts::forOthers);
-    return figures;
+    if (!IsZero(exchange)) {
+        JournalLineRecord& line = exchange > 0 ? entry.AddLine(settings.ContoUtiliCambi, Side::Credit, 0)
+                                               : entry.AddLine(settings.ContoPerditeCambi, Side::Debit, 0);
+        line.Amount = std::abs(exchange);
+        line.Reason = settings.CausaleIncasso;
+        line.Text = text;
+    }
 }
 
 // The customer's part in the open item's currency: as the entry credits it where the currency is one of
@@ -144,10 +156,9 @@ bool IsPayable(const OpenItemRowRecord& row) {
 }
 
 // Pays the open instalments in their order, each up to what is still owed on it, until `paid` is used up.
-// Returns whether any row was added.
-bool PayInstalments(ADMPartiteAttiveObj& item, double paid, int entryId, const TOrbDistinte& list) {
+// Returns what it paid.
+double PayInstalments(ADMPartiteAttiveObj& item, double paid, int entryId, const TOrbDistinte& list) {
     double remaining = paid;
-    bool added = false;
     for (int j = 0; j <= item.GetLastRowIndex() && remaining >= Epsilon; ++j) {
         const OpenItemRowRecord& instalment = item.GetRow(j);
         if (!IsPayable(instalment)) continue;
@@ -167,9 +178,18 @@ bool PayInstalments(ADMPartiteAttiveObj& item, double paid, int entryId, const T
         payment.Amount = std::min(owed, remaining);
         payment.Text = PaymentText(list);
         remaining -= payment.Amount;
-        added = true;
     }
-    return added;
+    return paid - remaining;
+}
+
+// The company's currency that the part of the customer's cash paid on the item brought in, less what the
+// item's invoice booked for it. `owed` is the customer's part in the item's currency, of which `paid` went to
+// its instalments.
+double ExchangeDifference(const OpenItemRecord& item, double paid, double owed, const CashFigures& figures) {
+    const CurrencyRounder company(CompanyCurrency);
+    const double collected = figures.inCompanyCurrency.customer;
+    const double collectedForItem = IsZero(paid - owed) ? collected : company.Round(collected * paid / owed);
+    return company.Round(collectedForItem - company.Round(BookedInCompanyCurrency(item, paid)));
 }
 
 // The open items that the entry paid.
@@ -277,18 +297,24 @@ COrbConsegneDoc::RowPosting COrbConsegneDoc::PostRow(TOrbDistinteRighe& row, con
         const auto entry = HostStartDocument<ADMDocPrimaNotaPuroObj>(refusal);
         if (!entry) return tell(RowPosting::Passed);
         FillHeader(entry->GetHeader(), settings, waybill, row);
-        const CashFigures figures = WriteLines(*entry, settings, waybill, row);
-        if (!entry->SaveDocument()) return tell(RowPosting::Failed);
         const int entryId = entry->GetHeader().Id;
+        const CashFigures figures = FiguresOf(row, waybill, entry->GetHeader().PostingDate);
 
+        // The invoice is paid first, so that the entry knows the exchange difference of what was paid.
+        std::unique_ptr<ADMPartiteAttiveObj> item;
+        double paid = 0;
+        double exchange = 0;
         const auto invoice = Find<InvoiceRecord>(waybill.IdFattura);
         if (invoice && invoice->OpenItemId != 0 && figures.inCurrency.customer >= Epsilon) {
-            const auto item = HostLoadDocument<ADMPartiteAttiveObj>(invoice->OpenItemId, refusal);
+            item = HostLoadDocument<ADMPartiteAttiveObj>(invoice->OpenItemId, refusal);
             if (!item) return tell(RowPosting::Passed);
-            const double paid = PaidInItemCurrency(item->GetMaster(), row, figures);
-            if (PayInstalments(*item, paid, entryId, MasterBinding.Record) && !item->SaveDocument())
-                return tell(RowPosting::Failed);
+            const double owed = PaidInItemCurrency(item->GetMaster(), row, figures);
+            paid = PayInstalments(*item, owed, entryId, MasterBinding.Record);
+            if (paid >= Epsilon) exchange = ExchangeDifference(item->GetMaster(), paid, owed, figures);
         }
+        WriteLines(*entry, settings, waybill, figures, exchange);
+        if (!entry->SaveDocument()) return tell(RowPosting::Failed);
+        if (paid >= Epsilon && !item->SaveDocument()) return tell(RowPosting::Failed);
         Change(waybill, [](TOrbBollette& stored) { stored.Incassata = true; });
         transaction.Commit();
         // The list keeps the entry in its row, which the save writes next, and stays while it does.

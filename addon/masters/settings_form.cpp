@@ -76,6 +76,10 @@ private:
                  document.ContoContrassegnoLink.Record.Description);
         LinkCode(ContoCTerzi, settings.ContoCTerzi, ContoCTerziDescrizione,
                  document.ContoCTerziLink.Record.Description);
+        LinkCode(ContoUtiliCambi, settings.ContoUtiliCambi, ContoUtiliCambiDescrizione,
+                 document.ContoUtiliCambiLink.Record.Description);
+        LinkCode(ContoPerditeCambi, settings.ContoPerditeCambi, ContoPerditeCambiDescrizione,
+                 document.ContoPerditeCambiLink.Record.Description);
     }
 };
 
@@ -146,6 +150,8 @@ void COrbParametriDoc::SetUpDocument() {
         {&ContoIncassoLink, &settings.ContoIncasso},
         {&ContoContrassegnoLink, &settings.ContoContrassegno},
         {&ContoCTerziLink, &settings.ContoCTerzi},
+        {&ContoUtiliCambiLink, &settings.ContoUtiliCambi},
+        {&ContoPerditeCambiLink, &settings.ContoPerditeCambi},
         {&ImpFissoFattAcqLink, &settings.ImpFissoFattAcq},
     };
     for (const auto& [link, code] : codes) AddHotLink(*link, *code);

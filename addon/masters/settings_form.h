@@ -41,6 +41,8 @@ public:
     AccountLink ContoIncassoLink;
     AccountLink ContoContrassegnoLink;
     AccountLink ContoCTerziLink;
+    AccountLink ContoUtiliCambiLink;
+    AccountLink ContoPerditeCambiLink;
     ItemLink ImpFissoFattAcqLink;
 
     // The company's: the stamp duty and its threshold are amounts in it.

@@ -61,7 +61,9 @@ DialogResource SettingsPostingPage() {
             Coded("Riga Incasso", CausaleIncasso, CausaleIncassoDescrizione),
             Coded("Conto Incasso", ContoIncasso, ContoIncassoDescrizione),
             Coded("C.Inc. Contrass.", ContoContrassegno, ContoContrassegnoDescrizione),
-            Coded("C.Inc. C/Terzi.", ContoCTerzi, ContoCTerziDescrizione)));
+            Coded("C.Inc. C/Terzi.", ContoCTerzi, ContoCTerziDescrizione),
+            Coded("Utili su Cambi", ContoUtiliCambi, ContoUtiliCambiDescrizione),
+            Coded("Perdite su Cambi", ContoPerditeCambi, ContoPerditeCambiDescrizione)));
     // clang-format on
 }
 

@@ -77,6 +77,10 @@ enum : int {
     ItemsPage = 31287,
     PostingPage = 31288,
     OtherPage = 31289,
+    ContoUtiliCambi = 31290,
+    ContoUtiliCambiDescrizione = 31291,
+    ContoPerditeCambi = 31292,
+    ContoPerditeCambiDescrizione = 31293,
 };
 }
 

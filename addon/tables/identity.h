@@ -8,6 +8,6 @@ namespace velonte {
 inline constexpr std::string_view LibraryName = "Orb";
 
 // Raise it for every new column, and mark the column `.Since` the new release.
-inline constexpr int DatabaseRelease = 56;
+inline constexpr int DatabaseRelease = 59;
 
 }  // namespace velonte

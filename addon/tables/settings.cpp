@@ -33,6 +33,8 @@ void TOrbParametri::Describe(Columns& columns) {
     columns.Stored("ContoIncasso", ContoIncasso, 16).Code();
     columns.Stored("ContoContrassegno", ContoContrassegno, 16).Code();
     columns.Stored("ContoCTerzi", ContoCTerzi, 16).Code();
+    columns.Stored("ContoUtiliCambi", ContoUtiliCambi, 16).Code().Since(59);
+    columns.Stored("ContoPerditeCambi", ContoPerditeCambi, 16).Code().Since(59);
 
     columns.Stored("RotOrizzontale", RotOrizzontale);
     columns.Stored("RotVerticale", RotVerticale);
@@ -69,6 +71,8 @@ void TOrbParametri::Describe(Columns& columns) {
     columns.Names<AccountRecord>(ContoIncasso);
     columns.Names<AccountRecord>(ContoContrassegno);
     columns.Names<AccountRecord>(ContoCTerzi);
+    columns.Names<AccountRecord>(ContoUtiliCambi);
+    columns.Names<AccountRecord>(ContoPerditeCambi);
     columns.Caption("parametri");
     columns.DefaultRows("ini/default/Parametri");
 }

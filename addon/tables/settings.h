@@ -37,6 +37,8 @@ struct TOrbParametri : SqlRecord {
     StringValue ContoIncasso;         // account debited with the total
     StringValue ContoContrassegno;    // account credited with cash on delivery
     StringValue ContoCTerzi;          // account credited with third parties' amounts
+    StringValue ContoUtiliCambi;      // account credited with what a collection's rate gained
+    StringValue ContoPerditeCambi;    // account debited with what a collection's rate lost
 
     BoolValue RotOrizzontale;  // what new parcels start with
     BoolValue RotVerticale;

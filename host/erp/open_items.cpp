@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "host/erp/core_application.h"
 #include "host/erp/currencies.h"
 #include "host/erp/fiscal_counters.h"
 #include "host/erp/invoice_records.h"
@@ -69,6 +70,28 @@ void ADMPartiteAttiveObj::BeforeWrite() {
         if (row.Kind == OpenItemRowKind::Instalment && IsZero(currency.Round(owedOn[row.Instalment])))
             row.Closed = true;
     }
+}
+
+double BookedInCompanyCurrency(const OpenItemRecord& item, double amount) {
+    if (CurrencyOrCompanys(item.Currency) == CurrencyOrCompanys(CompanyCurrency)) return amount;
+    double booked = 0;
+    double inCurrency = 0;
+    if (const auto invoice = Find<InvoiceRecord>(item.InvoiceId); invoice && !invoice->EntryId.IsBlank()) {
+        JournalLineRecord line;
+        TableCursor query(line);
+        query.Where(line.Id, invoice->EntryId)
+            .Where(line.PartyType, PartyKind::Customer)
+            .Where(line.Party, item.Party);
+        while (query.Next()) {
+            const double sign = line.DebitOrCredit == Side::Debit ? 1 : -1;
+            booked += sign * line.Amount;
+            inCurrency += sign * line.CurrencyAmount;
+        }
+    }
+    // An item without its invoice's entry is taken at the rate of its document's day.
+    if (IsZero(inCurrency))
+        return CoreApplication::ConvertAmount(item.Currency, amount, item.DocumentDate, CompanyCurrency);
+    return amount * booked / inCurrency;
 }
 
 bool HasPayments(int openItemId) {

@@ -66,4 +66,9 @@ private:
 
 bool HasPayments(int openItemId);
 
+// What the item's invoice booked in the company's currency for an amount in the item's currency: at the
+// rate of the invoice's entry, whatever the rate is on the day of a payment. So what a payment at another
+// rate brings in more or less is the exchange difference.
+double BookedInCompanyCurrency(const OpenItemRecord& item, double amount);
+
 }  // namespace velonte

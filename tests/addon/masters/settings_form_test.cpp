@@ -21,13 +21,15 @@ TEST_F(SettingsForm, EachCodeShowsWhatItNamesOnWhicheverPageItStands) {
     EXPECT_EQ(clerk.Text(CliContrStdDescrizione), "Contratti standard");
     EXPECT_EQ(clerk.Text(NoloConcordatoDescrizione), "Nolo concordato");
     EXPECT_EQ(clerk.Text(ContoCTerziDescrizione), "Incassi per conto di terzi");
+    EXPECT_EQ(clerk.Text(ContoPerditeCambiDescrizione), "Perdite su cambi");
     EXPECT_EQ(clerk.Text(CodiceIVABolloDescrizione), "Escluso art. 15");
 
     clerk.Edit()
         .Set(CliOccas, "c002")
         .Set(Nolo, "dirfisso")
         .Set(CausaleConsegna, "rit")
-        .Set(ProvvPass, "NIENTE");
+        .Set(ProvvPass, "NIENTE")
+        .Set(ContoUtiliCambi, "ricavi");
     EXPECT_EQ(clerk.Text(CliOccasDescrizione), "Tessiture Valperosa S.r.l.");
     EXPECT_EQ(clerk.Text(NoloDescrizione), "Diritto fisso");
     EXPECT_EQ(clerk.Text(CausaleConsegnaDescrizione), "Carico per ritiro");
@@ -43,6 +45,7 @@ TEST_F(SettingsForm, EachCodeShowsWhatItNamesOnWhicheverPageItStands) {
     EXPECT_EQ(settings.Nolo, "DIRFISSO");
     EXPECT_EQ(settings.CausaleConsegna, "RIT");
     EXPECT_EQ(settings.ProvvPass, "");
+    EXPECT_EQ(settings.ContoUtiliCambi, "RICAVI");
     EXPECT_TRUE(settings.RotVerticale);
     EXPECT_FALSE(settings.RotOrizzontale);
     EXPECT_TRUE(settings.NoPropDati);
@@ -159,6 +162,7 @@ TEST_F(SettingsForm, ThePrintNamesWhatEachCodeStandsFor) {
     EXPECT_THAT(print, HasSubstr("Cliente occasionale C002 Tessiture Valperosa S.r.l."));
     EXPECT_THAT(print, HasSubstr("Nolo concordato NOLOCONC Nolo concordato"));
     EXPECT_THAT(print, HasSubstr("Conto dei contrassegni CONTRASSEGNI Contrassegni da rimborsare"));
+    EXPECT_THAT(print, HasSubstr("Conto degli utili su cambi UTILICAMBI Utili su cambi"));
     EXPECT_THAT(print, HasSubstr("Importo del bollo 1,50"));
 }
 

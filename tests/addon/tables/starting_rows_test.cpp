@@ -111,7 +111,8 @@ TEST(StartingRows, TheSettingsAndFreightTermsNameWhatTheErpStartsWith) {
     ExpectKnownCodes<AccountingTemplateRecord>(&Settings::ModelloIncasso);
     ExpectKnownCodes<AccountingReasonRecord>(&Settings::CausaleIncasso);
     ExpectKnownCodes<AccountRecord>(&Settings::ContoIncasso, &Settings::ContoContrassegno,
-                                    &Settings::ContoCTerzi);
+                                    &Settings::ContoCTerzi, &Settings::ContoUtiliCambi,
+                                    &Settings::ContoPerditeCambi);
     ExpectKnownCodes<ReceiptBookRecord>(&TOrbPorti::Bollettario);
     ExpectKnownCodes<VatRegisterRecord>(&TOrbPorti::RegistroIVA);
     ExpectKnownCodes<AccountingTemplateRecord>(&TOrbPorti::ModelloContabile);

@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <list>
 #include <map>
+#include <set>
 
 #include "addon/tables/contract_band.h"
 #include "addon/tables/identity.h"
 #include "addon/tables/registration.h"
+#include "addon/tables/settings.h"
 #include "addon/tables/town.h"
 #include "addon/tables/waybill.h"
 #include "addon/tables/waybill_charge.h"
 #include "addon/tables/waybill_parcel.h"
 #include "host/database/cursor.h"
 #include "host/database/table_definition.h"
+#include "host/erp/core_tables.h"
+#include "host/erp/masters.h"
+#include "tests/support/database_snapshot.h"
 #include "tests/support/scratch_database.h"
 
 namespace velonte {
@@ -178,6 +183,63 @@ TEST_F(Upgrade, AFailedFillNamesItsTableAndStatementAndIsDoneAgainAtTheNextStart
     catalog.Install(Company::New, Today());
     ExpectUpgraded();
 }
+
+struct ExchangeCase {
+    std::string_view story;
+    // The accounts that the company had made itself before its upgrade.
+    std::vector<std::string> own;
+    std::vector<std::string> gained;
+};
+
+class ExchangeUpgrade : public testing::TestWithParam<ExchangeCase> {
+protected:
+    ScratchDatabase scratch;
+    Database database{OpenConnection(scratch.Location())};
+};
+
+// A sample company with its recent work, of the core's release before the exchange accounts and of the
+// module's before their settings, gets at its upgrade the accounts that it lacks and the settings that name
+// them, keeps an account of its own under one of their codes, and is otherwise as it was.
+TEST_P(ExchangeUpgrade, ACompanyGetsTheExchangeAccountsItLacksAndIsOtherwiseAsItWas) {
+    DatabaseCatalog catalog;
+    RegisterCoreTables(catalog);
+    RegisterOrbTables(catalog);
+    catalog.Install(Company::SampleWithRecentWork, Today());
+    database.Write(R"(DELETE FROM "Accounts" WHERE "Code" IN ('UTILICAMBI', 'PERDITECAMBI'))");
+    for (const char* column : {"ContoUtiliCambi", "ContoPerditeCambi"})
+        database.Write(std::string(R"(ALTER TABLE "VlnParametri" DROP COLUMN )") + QuoteName(column));
+    database.Write(R"(UPDATE "HostCatalog" SET "Release" = 2 WHERE "Module" = 'Core')");
+    const std::vector<Cell> module{LibraryName};
+    database.Write(R"(UPDATE "HostCatalog" SET "Release" = 58 WHERE "Module" = ?)", module);
+    for (const std::string& account : GetParam().own) {
+        const std::vector<Cell> code{std::string_view(account)};
+        database.Write(R"(INSERT INTO "Accounts" ("Code", "Description") VALUES (?, 'Conto della ditta'))",
+                       code);
+    }
+    const DatabaseSnapshot before;
+
+    catalog.Install(Company::SampleWithRecentWork, Today());
+    std::set<std::string> tables;
+    for (const std::string& table : database.GetConnection().TableNames()) tables.insert(table);
+    tables.erase(std::string(CatalogRecord::TableName));
+    EXPECT_THAT(before.Changed(tables), testing::ElementsAreArray(GetParam().gained));
+    for (const std::string& account : GetParam().own)
+        EXPECT_EQ(Find<AccountRecord>(account).value().Description, "Conto della ditta");
+    EXPECT_EQ(ReadSettings().ContoUtiliCambi, "UTILICAMBI");
+    EXPECT_EQ(ReadSettings().ContoPerditeCambi, "PERDITECAMBI");
+    EXPECT_EQ(Find<CatalogRecord>(AccountRecord::TableName).value().Release, CoreRelease);
+    EXPECT_EQ(Find<CatalogRecord>(TOrbParametri::TableName).value().Release, DatabaseRelease);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExchangeUpgrade,
+                         testing::Values(ExchangeCase{"WithoutThem",
+                                                      {},
+                                                      {"Accounts has PERDITECAMBI|Perdite su cambi",
+                                                       "Accounts has UTILICAMBI|Utili su cambi"}},
+                                         ExchangeCase{"WithAGainsAccountOfItsOwn",
+                                                      {"UTILICAMBI"},
+                                                      {"Accounts has PERDITECAMBI|Perdite su cambi"}}),
+                         [](const auto& info) { return std::string(info.param.story); });
 
 }  // namespace
 }  // namespace velonte
