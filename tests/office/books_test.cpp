@@ -8,6 +8,7 @@
 #include "addon/tables/waybill_parcel.h"
 #include "host/erp/invoice_records.h"
 #include "host/erp/journal.h"
+#include "host/erp/open_items.h"
 #include "tests/support/books_are_whole.h"
 #include "tests/support/office.h"
 
@@ -48,6 +49,25 @@ void PutEntry(int id, double debit, double credit, std::string_view text = "") {
         line.DebitOrCredit = side;
         line.Amount = amount;
         line.Text = text;
+        Insert(line);
+    }
+}
+
+// An entry in dollars that debits C008, or credits him for a negative amount, against the cash.
+void PutDollarEntry(int id, double euro, double dollars) {
+    auto entry = WithKey<JournalEntryRecord>(id);
+    entry.Currency = "USD";
+    Insert(entry);
+    const Side customerSide = euro > 0 ? Side::Debit : Side::Credit;
+    auto customer = WithKey<JournalLineRecord>(id, 1);
+    customer.PartyType = PartyKind::Customer;
+    customer.Party = "C008";
+    for (auto [line, side] : {std::pair{customer, customerSide},
+                              std::pair{WithKey<JournalLineRecord>(id, 2), Opposite(customerSide)}}) {
+        line.DebitOrCredit = side;
+        line.Currency = "USD";
+        line.Amount = std::abs(euro);
+        line.CurrencyAmount = std::abs(dollars);
         Insert(line);
     }
 }
@@ -128,6 +148,31 @@ TEST_F(Books, EachKindOfFaultIsReported) {
              PutEntry(901, 50, 50, "B.C. Nr.2005/1 del 01/03/2005");
          },
          "cash B.C. Nr.2005/1 del 01/03/2005 posted 2 times and taken back 0"},
+        {"a dollar receipt at another rate that left euro on the customer",
+         [] {
+             // 125 dollars booked at 1,25 as 100 euro and cashed at 1,3077 as 95,59, with nothing posted
+             // for the difference.
+             PutDollarEntry(900, 100, 125);
+             PutDollarEntry(901, -95.59, -125);
+             auto item = WithKey<OpenItemRecord>(902);
+             item.Party = "C008";
+             item.Currency = "USD";
+             Insert(item);
+             for (const auto& [line, kind, side, entry] :
+                  {std::tuple{1, OpenItemRowKind::Instalment, Side::Debit, 900},
+                   std::tuple{2, OpenItemRowKind::Payment, Side::Credit, 901}}) {
+                 auto row = WithKey<OpenItemRowRecord>(902, line);
+                 row.Kind = kind;
+                 row.Party = "C008";
+                 row.Currency = "USD";
+                 row.DebitOrCredit = side;
+                 row.Amount = 125;
+                 row.EntryId = entry;
+                 Insert(row);
+             }
+         },
+         "customer C008 owes 4.41 in the company's currency on the entries of his open items, which hold "
+         "0.00"},
         {"a collection in the books for a waybill not cashed",
          [] {
              PutWaybill(1);

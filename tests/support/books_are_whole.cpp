@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iomanip>
 #include <map>
 #include <set>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "host/database/database.h"
 #include "host/database/references.h"
 #include "host/database/rows.h"
+#include "host/erp/core_application.h"
 #include "host/erp/core_tables.h"
 #include "host/erp/fiscal_counters.h"
 #include "host/erp/invoice_records.h"
@@ -126,7 +128,7 @@ public:
 
     void Balances() {
         std::map<long, double> imbalance;
-        for (const JournalLineRecord& line : All<JournalLineRecord>())
+        for (const JournalLineRecord& line : journalLines_)
             imbalance[line.Id.Get()] +=
                 line.DebitOrCredit == Side::Debit ? line.Amount.Get() : -line.Amount.Get();
         for (const auto& [entry, difference] : imbalance) {
@@ -221,7 +223,7 @@ public:
 
         constexpr std::string_view TakenBack = "Storno ";
         std::map<std::string, std::pair<std::set<long>, std::set<long>>> entriesOf;
-        for (const JournalLineRecord& line : All<JournalLineRecord>()) {
+        for (const JournalLineRecord& line : journalLines_) {
             const std::string text = line.Text.Get();
             if (text.starts_with("B.C. Nr.")) entriesOf[text].first.insert(line.Id.Get());
             if (text.starts_with(TakenBack) && text.find(", distinta ") != std::string::npos) {
@@ -245,6 +247,89 @@ public:
                 Wrong(
                     "cash " + text +
                     (held == 1 ? " is held for a waybill not cashed" : " is not held for a waybill cashed"));
+        }
+    }
+
+    // Each customer's receivable in the company's currency is what his open items still hold, valued at the
+    // rate that their invoices' entries booked: so a payment at another rate has posted its exchange
+    // difference. The entries that count are those that open items name, their invoices' and their
+    // payments': cash collected on a waybill that no posted invoice bills stands on account, and pays none.
+    void Receivables() {
+        struct Booked {
+            double company = 0;
+            double own = 0;
+        };
+        // What each entry put on each customer.
+        std::map<long, std::map<std::string, Booked>> onCustomer;
+        for (const JournalLineRecord& line : journalLines_) {
+            if (line.PartyType != PartyKind::Customer || line.Party.IsBlank()) continue;
+            const double sign = line.DebitOrCredit == Side::Debit ? 1 : -1;
+            Booked& booked = onCustomer[line.Id.Get()][line.Party.Get()];
+            booked.company += sign * line.Amount;
+            booked.own += sign * line.CurrencyAmount;
+        }
+        struct Item {
+            double owed = 0;
+            std::set<long> bookedBy;
+            int payments = 0;
+        };
+        std::map<long, Item> items;
+        std::map<long, std::set<long>> namedBy;
+        for (const OpenItemRowRecord& row : All<OpenItemRowRecord>()) {
+            Item& item = items[row.Id.Get()];
+            item.owed += row.Owed();
+            if (row.Kind == OpenItemRowKind::Instalment)
+                item.bookedBy.insert(row.EntryId.Get());
+            else
+                ++item.payments;
+            namedBy[row.Id.Get()].insert(row.EntryId.Get());
+        }
+
+        const auto companies = All<CompanyRecord>();
+        const std::string company = companies.empty() ? "" : companies[0].Currency.Get();
+        struct Receivable {
+            double inBooks = 0;
+            double inItems = 0;
+            double tolerance = 0.005;
+            std::set<long> entries;
+        };
+        std::map<std::string, Receivable> receivables;
+        for (const OpenItemRecord& master : All<OpenItemRecord>()) {
+            const std::string party = master.Party.Get();
+            const Item& item = items[master.Id.Get()];
+            Receivable& receivable = receivables[party];
+            receivable.entries.insert(namedBy[master.Id.Get()].begin(), namedBy[master.Id.Get()].end());
+            if (master.Currency.IsBlank() || master.Currency == company) {
+                receivable.inItems += item.owed;
+                continue;
+            }
+            Booked booked;
+            for (const long entry : item.bookedBy) {
+                booked.company += onCustomer[entry][party].company;
+                booked.own += onCustomer[entry][party].own;
+            }
+            if (std::abs(booked.own) < 0.005) {
+                if (std::abs(item.owed) >= 0.005)
+                    Wrong("open item " + master.Id.FormatText() + " in " + master.Currency.Get() +
+                          " has no entry that booked it");
+                continue;
+            }
+            receivable.inItems += item.owed * booked.company / booked.own;
+            // Each payment is rounded to the cent at the rate booked.
+            receivable.tolerance += 0.005 * item.payments;
+        }
+        for (auto& [party, receivable] : receivables) {
+            for (const long entry : receivable.entries) {
+                if (const auto on = onCustomer.find(entry); on != onCustomer.end())
+                    receivable.inBooks += on->second[party].company;
+            }
+            if (std::abs(receivable.inBooks - receivable.inItems) > receivable.tolerance) {
+                std::ostringstream what;
+                what << std::fixed << std::setprecision(2) << "customer " << party << " owes "
+                     << receivable.inBooks << " in the company's currency on the entries of his open items, "
+                     << "which hold " << receivable.inItems;
+                Wrong(what.str());
+            }
         }
     }
 
@@ -376,6 +461,7 @@ private:
     }
 
     std::vector<TOrbBollette> waybills_ = All<TOrbBollette>();
+    std::vector<JournalLineRecord> journalLines_ = All<JournalLineRecord>();
     std::vector<TOrbDistinte> lists_ = All<TOrbDistinte>();
     std::set<std::string> waybillKeys_;
     std::set<std::string> listKeys_;
@@ -389,6 +475,7 @@ std::vector<std::string> BooksAreWhole() {
     audit.Balances();
     audit.Counters();
     audit.Once();
+    audit.Receivables();
     audit.GoodsOut();
     return audit.wrongs;
 }

@@ -49,23 +49,35 @@ protected:
         clerk.Set(Consegnata, 2, true);
     }
 
+    // Those that the outcome posted: all but the invoice's and its earlier payments', which Bill posts.
     static std::vector<JournalEntryRecord> Entries() {
         JournalEntryRecord entry;
-        return ReadAll(TableCursor(entry).OrderByKey(Direction::Ascending), entry);
+        auto entries = ReadAll(TableCursor(entry).OrderByKey(Direction::Ascending), entry);
+        std::erase_if(entries,
+                      [](const JournalEntryRecord& posted) { return posted.Id == 701 || posted.Id == 702; });
+        return entries;
     }
     static std::vector<JournalLineRecord> LinesOf(const JournalEntryRecord& entry) {
         return DetailsOf<JournalLineRecord>(entry);
     }
 
-    // Waybill 15 was billed by invoice 501, posted with the open item 601.
+    // Waybill 15 was billed by invoice 501, posted with the entry 701 and the open item 601; the payments
+    // already made were posted by the entry 702.
     static void Bill(const std::vector<ItemRow>& rows) {
         auto waybill = Stored(2005, 15);
         Change(waybill, [](TOrbBollette& stored) { stored.IdFattura = 501; });
         auto invoice = WithKey<InvoiceRecord>(501);
         invoice.PartyType = PartyKind::Customer;
         invoice.Party = "C001";
+        invoice.EntryId = 701;
         invoice.OpenItemId = 601;
         Insert(invoice);
+        double billed = 0;
+        double paid = 0;
+        for (const ItemRow& row : rows)
+            (row.kind == OpenItemRowKind::Instalment ? billed : paid) += row.amount;
+        PostOnCustomer(701, "RICAVI", billed);
+        if (paid > 0) PostOnCustomer(702, "CASSA", -paid);
         auto item = WithKey<OpenItemRecord>(601);
         item.InvoiceId = 501;
         item.Party = "C001";
@@ -82,8 +94,27 @@ protected:
             stored.DebitOrCredit = row.kind == OpenItemRowKind::Instalment ? Side::Debit : Side::Credit;
             stored.Amount = row.amount;
             stored.Closed = row.closed;
+            stored.EntryId = row.kind == OpenItemRowKind::Instalment ? 701 : 702;
             Insert(stored);
         }
+    }
+
+    // The customer C001 debited with the amount, or credited with a negative one, against the other account.
+    static void PostOnCustomer(int entryId, std::string_view other, double amount) {
+        Insert(WithKey<JournalEntryRecord>(entryId));
+        const Side customerSide = amount > 0 ? Side::Debit : Side::Credit;
+        auto customer = WithKey<JournalLineRecord>(entryId, 1);
+        customer.Account = "CLIENTI";
+        customer.PartyType = PartyKind::Customer;
+        customer.Party = "C001";
+        customer.DebitOrCredit = customerSide;
+        customer.Amount = std::abs(amount);
+        Insert(customer);
+        auto counterpart = WithKey<JournalLineRecord>(entryId, 2);
+        counterpart.Account = other;
+        counterpart.DebitOrCredit = Opposite(customerSide);
+        counterpart.Amount = std::abs(amount);
+        Insert(counterpart);
     }
 
     int list = 0;
