@@ -33,7 +33,7 @@ DialogResource WaybillDialog() {
             Stack(
                 Row(Edit("Bollettario", Bollettario).Width(6), Edit("Reg. IVA", RegistroIVA).Width(6),
                     Edit("Num. Fisc.", Numero).Width(8)),
-                Row(Edit("Deposito", Deposito), Edit("Linea", CodiceLinea), Static(LineaDescrizione).Width(14)),
+                Row(Edit("Deposito", Deposito), Edit("Linea", CodiceLinea), Static(LineaDescrizione).Width(16)),
                 Row(Edit("Automezzo", TargaAutomezzo), Static(AutomezzoDescrizione).Width(24)))),
         Beside(
             Party("Mittente", MittCodice, MittSede, MittRagSoc, MittIndirizzo, MittCitta, MittCAP,

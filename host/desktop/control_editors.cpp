@@ -109,11 +109,15 @@ int WidthForCharacters(const QWidget& widget, int characters) {
     return character * (characters + 1) + 12;
 }
 
+// A number is digits and their separators, narrower than letters.
+int WidthForDigits(const QWidget& widget, int digits) {
+    return widget.fontMetrics().horizontalAdvance('0') * (digits + 1) + 12;
+}
+
 int FieldWidth(const QWidget& widget, const BoundControl& control) {
     const int characters = CharactersFor(control);
-    if (!IsNumber(control.Value())) return WidthForCharacters(widget, characters);
-    // A number is digits and their separators, narrower than letters.
-    return widget.fontMetrics().horizontalAdvance('0') * (characters + 1) + 12;
+    return IsNumber(control.Value()) ? WidthForDigits(widget, characters)
+                                     : WidthForCharacters(widget, characters);
 }
 
 ControlEditor::ControlEditor(Control& control, EditorPage& page) : page_(page), control_(&control) {}

@@ -195,6 +195,7 @@ private:
 
 // Characters to pixels, for a control of that many characters.
 int WidthForCharacters(const QWidget& widget, int characters);
+int WidthForDigits(const QWidget& widget, int digits);
 // The width that suits the value, in characters, unless the dialog gives one.
 int CharactersFor(const BoundControl& control);
 // The width of the field in pixels, from its characters, or its digits for a number.

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <map>
+
 #include "host/desktop/icons.h"
 #include "host/desktop/search_list.h"
 #include "host/forms/host_application.h"
@@ -21,9 +23,15 @@ constexpr int VisibleRows = 6;
 // A text column starts no wider than this, so that the figures after it are on the screen; the column that
 // fills the grid takes what room is left.
 constexpr int TextCharacters = 16;
+// A figure other than an amount starts with room for 1.000,00; an amount, for 1.234.567,89.
+constexpr int FigureCharacters = 8;
+// What an amount's column always has room for.
+constexpr const char* WidestAmount = "1.234.567,89";
+// The rows that a column is made wide enough for: those that the clerk sees first.
+constexpr int FittedRows = 20;
 // Puts a row in, also from inside a cell, whose editor would take it to copy; Ctrl+C still copies.
 constexpr QKeyCombination InsertKeys(::Qt::CTRL | ::Qt::Key_Insert);
-// The fewest characters of its texts that the column filling a grid shows.
+// The fewest characters of its texts that the column filling a grid starts with.
 constexpr int FilledCharacters = 12;
 
 QString Qt(const std::string& text) { return QString::fromStdString(text); }
@@ -216,36 +224,119 @@ private:
     GridEditor& grid_;
 };
 
-// Gives one column of a table whatever room the others leave, but never less than the narrowest width
-// that still shows its title and the start of its texts: where the columns are too many for the table,
-// the table scrolls.
-class FillingColumn : public QObject {
+// Qt keeps a margin on either side of a cell's text.
+int CellMargin(const QTableView& table) {
+    return 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
+}
+
+// A heading with the margins on either side, in bold as it is over the column of the current cell.
+int HeadingWidth(const QTableView& table, const QString& heading) {
+    const QHeaderView& header = *table.horizontalHeader();
+    QFont bold = header.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(heading) +
+           2 * (header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header) + 1);
+}
+
+// A text and not a code: what a grid's widest column holds.
+bool IsPlainText(const BodyEditColumn& column) {
+    const auto* text = dynamic_cast<const StringValue*>(&column.Value());
+    return text && !text->HasCodeMark() && !column.Link();
+}
+
+// How wide a column starts, before its rows are seen: its heading, and room for what it holds.
+int StartingWidth(const QTableView& table, const BodyEditColumn& column) {
+    int characters = CharactersFor(column);
+    if (column.Width() > 0) {
+        characters = column.Width();
+    } else if (IsPlainText(column)) {
+        characters = std::min(characters, TextCharacters);
+    } else if (IsNumber(column.Value()) && column.Value().GetDataType() != DataType::Money) {
+        characters = std::min(characters, FigureCharacters);
+    }
+    const int room =
+        IsNumber(column.Value()) ? WidthForDigits(table, characters) : WidthForCharacters(table, characters);
+    return std::max(room, HeadingWidth(table, PlainLabel(column.Label())));
+}
+
+}  // namespace
+
+// The widths of a table's columns. Each column is at least as wide as its heading and the texts of its first
+// rows, and an amount as 1.234.567,89. Where the table has room, each starts as wide as what it holds may
+// grow, an amount to millions, a text to a few words; where it has not, each gives up its share of that extra
+// room alike, so that every column stays on the screen. One column, a name or a description, takes whatever
+// room is left; only when the columns' own texts are more than the table holds does it scroll.
+class ColumnWidths : public QObject {
 public:
-    FillingColumn(QTableView& table, int column, int narrowest)
-        : QObject(&table), table_(table), column_(column), width_(narrowest) {
+    ColumnWidths(QTableView& table, std::vector<int> fewest, std::vector<int> roomy, int filling)
+        : QObject(&table),
+          table_(table),
+          fewest_(std::move(fewest)),
+          roomy_(std::move(roomy)),
+          needs_(roomy_.size(), 0),
+          filling_(filling) {
         table.viewport()->installEventFilter(this);
+        // A column that the clerk widens or narrows by hand stays as the clerk left it.
+        connect(table.horizontalHeader(), &QHeaderView::sectionResized, this,
+                [this](int column, int, int width) {
+                    if (!isLaying_) byHand_[column] = width;
+                });
+    }
+
+    // What the texts of each column's first rows take.
+    void Fit(std::vector<int> needs) {
+        needs_ = std::move(needs);
+        Lay();
     }
 
 private:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Resize) Fill();
+        if (event->type() == QEvent::Resize) Lay();
         return false;
     }
 
-    void Fill() {
-        int others = 0;
-        for (int column = 0; column < table_.model()->columnCount(); ++column) {
-            if (column != column_) others += table_.columnWidth(column);
+    void Lay() {
+        const int count = static_cast<int>(roomy_.size());
+        std::vector<int> least(roomy_.size());
+        std::vector<int> most(roomy_.size());
+        int leastTotal = 0;
+        int mostTotal = 0;
+        for (int column = 0; column < count; ++column) {
+            if (table_.isColumnHidden(column)) continue;
+            const auto index = static_cast<std::size_t>(column);
+            const auto hand = byHand_.find(column);
+            least[index] = hand != byHand_.end() ? hand->second : std::max(needs_[index], fewest_[index]);
+            most[index] = hand != byHand_.end() ? hand->second : std::max(least[index], roomy_[index]);
+            leastTotal += least[index];
+            mostTotal += most[index];
         }
-        table_.setColumnWidth(column_, std::max(width_, table_.viewport()->width() - others));
+        isLaying_ = true;
+        const int room = table_.viewport()->width();
+        const int spare = std::clamp(room - leastTotal, 0, mostTotal - leastTotal);
+        int total = 0;
+        for (int column = 0; column < count; ++column) {
+            if (table_.isColumnHidden(column)) continue;
+            const auto index = static_cast<std::size_t>(column);
+            const int extra = mostTotal == leastTotal
+                                  ? 0
+                                  : static_cast<int>(static_cast<long long>(most[index] - least[index]) *
+                                                     spare / (mostTotal - leastTotal));
+            table_.setColumnWidth(column, least[index] + extra);
+            total += least[index] + extra;
+        }
+        if (filling_ >= 0 && !table_.isColumnHidden(filling_) && total < room)
+            table_.setColumnWidth(filling_, table_.columnWidth(filling_) + room - total);
+        isLaying_ = false;
     }
 
     QTableView& table_;
-    int column_;
-    int width_;
+    std::vector<int> fewest_;
+    std::vector<int> roomy_;
+    std::vector<int> needs_;
+    int filling_;
+    std::map<int, int> byHand_;
+    bool isLaying_ = false;
 };
-
-}  // namespace
 
 GridModel::GridModel(GridEditor& editor) : QAbstractTableModel(editor.Widget()), editor_(editor) {}
 
@@ -345,28 +436,32 @@ GridEditor::GridEditor(CBodyEdit& grid, EditorPage& page, QWidget* parent)
     table_->setAlternatingRowColors(true);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * (VisibleRows + 1) + 4);
-    for (int index = 0; index < std::ssize(grid.GetColumns()); ++index) {
-        const BodyEditColumn& column = *grid.GetColumns()[static_cast<std::size_t>(index)];
-        const bool isText = column.Value().GetDataType() == DataType::String && !column.Link();
-        const int characters = column.Width() > 0 ? column.Width()
-                               : isText           ? std::min(CharactersFor(column), TextCharacters)
-                                                  : CharactersFor(column);
-        table_->setColumnWidth(
-            index, std::max(WidthForCharacters(*table_, characters),
-                            table_->fontMetrics().horizontalAdvance(PlainLabel(column.Label())) + 16));
-    }
-    // The first text that is no code takes what width is left; the codes and numbers keep to theirs.
     const auto& columns = grid.GetColumns();
-    const auto text = std::ranges::find_if(columns, [](const auto& column) {
-        return column->Value().GetDataType() == DataType::String && !column->Link();
-    });
-    if (!columns.empty()) {
-        const auto filling = text != columns.end() ? text : columns.end() - 1;
-        const int narrowest =
-            std::max(WidthForCharacters(*table_, FilledCharacters),
-                     table_->fontMetrics().horizontalAdvance(PlainLabel((*filling)->Label())) + 16);
-        new FillingColumn(*table_, static_cast<int>(filling - columns.begin()), narrowest);
+    std::vector<int> fewest;
+    std::vector<int> roomy;
+    for (const auto& column : columns) {
+        const bool isAmount = column->Value().GetDataType() == DataType::Money;
+        const int amount =
+            isAmount ? table_->fontMetrics().horizontalAdvance(WidestAmount) + CellMargin(*table_) : 0;
+        fewest.push_back(std::max(amount, HeadingWidth(*table_, PlainLabel(column->Label()))));
+        roomy.push_back(StartingWidth(*table_, *column));
     }
+    // The longest text that is no code takes what width is left, as a name or a description; the codes and
+    // numbers keep to theirs.
+    auto filling = columns.end();
+    for (auto column = columns.begin(); column != columns.end(); ++column) {
+        if (IsPlainText(**column) &&
+            (filling == columns.end() || CharactersFor(**column) > CharactersFor(**filling)))
+            filling = column;
+    }
+    if (filling == columns.end() && !columns.empty()) filling = columns.end() - 1;
+    const int filled = static_cast<int>(filling - columns.begin());
+    if (filling != columns.end()) {
+        roomy[static_cast<std::size_t>(filled)] =
+            std::max(roomy[static_cast<std::size_t>(filled)], WidthForCharacters(*table_, FilledCharacters));
+    }
+    widths_ = new ColumnWidths(*table_, std::move(fewest), std::move(roomy),
+                               filling == columns.end() ? -1 : filled);
     model_->Reset();
 
     connect(add_->defaultAction(), &QAction::triggered, this, [this] {
@@ -452,11 +547,28 @@ void GridEditor::Refresh() {
                                    model_->index(model_->rowCount() - 1, model_->columnCount() - 1));
     }
     isRefreshing_ = false;
+    FitColumns();
     ShowCurrentRow();
     add_->setEnabled(Grid()->CanAddRow());
     insert_->setEnabled(Grid()->CanInsertRow());
     delete_->setEnabled(Grid()->CanDeleteRow());
     table_->setFocusPolicy(Grid()->IsUsable() ? ::Qt::StrongFocus : ::Qt::ClickFocus);
+}
+
+// Each column is as wide as the texts of the first rows that it shows.
+void GridEditor::FitColumns() {
+    const QFontMetrics metrics = table_->fontMetrics();
+    const int margin = CellMargin(*table_);
+    std::vector<int> needs(static_cast<std::size_t>(model_->columnCount()), 0);
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        for (int row = 0; row < std::min(model_->rowCount(), FittedRows); ++row) {
+            const QString text = model_->index(row, column).data().toString();
+            if (text.isEmpty()) continue;
+            int& need = needs[static_cast<std::size_t>(column)];
+            need = std::max(need, metrics.horizontalAdvance(text) + margin);
+        }
+    }
+    widths_->Fit(std::move(needs));
 }
 
 void GridEditor::FocusColumn(const Control& column) {

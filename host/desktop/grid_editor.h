@@ -10,6 +10,7 @@
 namespace velonte {
 
 class GridEditor;
+class ColumnWidths;
 
 // The rows of a grid as Qt reads them.
 class GridModel : public QAbstractTableModel {
@@ -61,6 +62,7 @@ public:
 private:
     bool OnEnter() override { return false; }
     void SelectCurrentRow();
+    void FitColumns();
     void ShowCurrentRow();
 
     QWidget* box_;
@@ -69,6 +71,7 @@ private:
     QToolButton* add_;
     QToolButton* insert_;
     QToolButton* delete_;
+    ColumnWidths* widths_ = nullptr;
     bool isRefreshing_ = false;
     bool isTyping_ = false;
     bool committed_ = true;

@@ -35,6 +35,7 @@ public:
 
     // What is typed into a code comes out in upper case.
     void SetCodeMark(bool codeMark = true) { codeMark_ = codeMark; }
+    bool HasCodeMark() const { return codeMark_; }
 
     DataType GetDataType() const override { return DataType::String; }
     std::unique_ptr<DataValue> Clone() const override;

@@ -38,7 +38,10 @@ int main(int argc, char** argv) {
     SpeakItalian(application);
     std::unique_ptr<MainWindow> window;
     try {
-        window = std::make_unique<MainWindow>(ParseStartOptions(options));
+        StartOptions start = ParseStartOptions(options);
+        // As the program does, a sample has some work in it already.
+        if (start.ifEmpty == Company::Sample) start.ifEmpty = Company::SampleWithRecentWork;
+        window = std::make_unique<MainWindow>(start);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
         return 1;

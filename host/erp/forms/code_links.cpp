@@ -88,4 +88,9 @@ MakeCodeLink CodeLinkOf(const TableSchema& table, const Column& column) {
     return link == Links().end() ? nullptr : link->second;
 }
 
+bool NamesAParty(MakeCodeLink link) {
+    using enum PartyKind;
+    return link == &MakeParty<Customer> || link == &MakeParty<Supplier> || link == &PartyOfItsType;
+}
+
 }  // namespace velonte

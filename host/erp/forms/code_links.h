@@ -22,5 +22,7 @@ using MakeCodeLink = CodeLink (*)(CodeHolder holder);
 // column name names the same master in every table, but for the few that a table gives a meaning of its
 // own.
 MakeCodeLink CodeLinkOf(const TableSchema& table, const Column& column);
+// Whether the link finds a customer or a supplier, whose description is its name.
+bool NamesAParty(MakeCodeLink link);
 
 }  // namespace velonte

@@ -1,6 +1,8 @@
 #include "host/erp/forms/record_form.h"
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 
 #include "host/erp/forms/column_labels.h"
 #include "host/values/format.h"
@@ -49,18 +51,21 @@ DialogItem ControlFor(const TableSchema& table, const Column& column, int id) {
 constexpr std::size_t RowsPerColumn = 12;
 constexpr std::size_t RowsPerColumnAboveDetails = 8;
 constexpr std::size_t MostColumns = 3;
-// Side by side, long texts and descriptions take less than their full length.
+// Side by side, long texts and descriptions take less than their full length; a party's name as much as
+// the other texts, which is room for the sample's longest.
 constexpr int NarrowText = 22;
-constexpr int NarrowDescription = 14;
+constexpr int NarrowDescription = 13;
 
 DialogItem FieldRow(const TableSchema& table, const Column& column, bool isNarrow) {
     const int id = FieldId(table, column);
     DialogItem control = ControlFor(table, column, id);
     if (isNarrow && column.type == DataType::String && column.length > NarrowText)
         control = std::move(control).Width(NarrowText);
-    if (!CodeLinkOf(table, column)) return dialog::Row(std::move(control));
+    const MakeCodeLink link = CodeLinkOf(table, column);
+    if (!link) return dialog::Row(std::move(control));
     DialogItem description = dialog::Static(record_form_ids::Description(id));
-    if (isNarrow) description = std::move(description).Width(NarrowDescription);
+    if (isNarrow)
+        description = std::move(description).Width(NamesAParty(link) ? NarrowText : NarrowDescription);
     return dialog::Row(std::move(control), std::move(description));
 }
 
@@ -94,7 +99,16 @@ DialogResource RecordDialog(const RecordForm& form) {
     return {form.documentId, form.title, std::move(content)};
 }
 
-// The columns of a detail's grid, each code with its description beside it.
+// "Descrizione" beside the code that it describes, "Descrizione conto", where another column is headed alike.
+std::string DescriptionHeading(std::string_view description, std::string_view code) {
+    std::string heading = std::string(description) + " " + std::string(code);
+    const std::size_t first = description.size() + 1;
+    if (first < heading.size() && std::isupper(static_cast<unsigned char>(heading[first])))
+        heading[first] = static_cast<char>(std::tolower(static_cast<unsigned char>(heading[first])));
+    return heading;
+}
+
+// The columns of a detail's grid, each code with its description beside it. No two are headed alike.
 void AddColumns(CBodyEdit& grid, CRecordFormDoc& document, std::size_t detail) {
     RecordRows& rows = document.Details(detail);
     const DetailTable& shown = document.Form().details[detail];
@@ -105,18 +119,26 @@ void AddColumns(CBodyEdit& grid, CRecordFormDoc& document, std::size_t detail) {
         if (std::ranges::find(shown.shownFirst, column.name) == shown.shownFirst.end())
             columns.push_back(&column);
     }
+    std::erase_if(columns, [&rows](const Column* column) { return !rows.Shows(*column); });
+    std::map<std::string_view, int> headings;
+    for (const Column* column : columns) {
+        ++headings[ColumnLabel(table, *column)];
+        if (const CellLink* link = document.CellLinkOf(detail, *column)) ++headings[link->described->Label()];
+    }
     for (const Column* shownColumn : columns) {
         const Column& column = *shownColumn;
-        if (!rows.Shows(column)) continue;
         const int id = CellId(detail, table, column);
         BodyEditColumn& cell = grid.AddColumn(ControlFor(table, column, id), rows.Prototype().Value(column));
         CellLink* link = document.CellLinkOf(detail, column);
         if (!link) continue;
         cell.SetLink(link->typed.lookup.get());
         RowDescriber& describer = *link->described;
+        const std::string_view description = describer.Label();
+        const std::string heading = headings[description] > 1
+                                        ? DescriptionHeading(description, ColumnLabel(table, column))
+                                        : std::string(description);
         grid.AddComputedColumn(
-            dialog::Static(std::string(describer.Label()), record_form_ids::Description(id)),
-            describer.Description(),
+            dialog::Static(heading, record_form_ids::Description(id)), describer.Description(),
             [&describer](SqlRecord& row) -> DataValue& { return describer.Describe(row); });
     }
 }

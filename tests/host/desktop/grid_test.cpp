@@ -101,9 +101,10 @@ protected:
     }
 };
 
-// The column of texts takes the room that the others leave. Where they leave none, as the many figures of a
-// contract's bands, it keeps enough to be read by, and the grid scrolls.
-TEST_F(GridsAtTheDesk, TheColumnOfTextsFillsTheGridYetIsNeverTooNarrowToRead) {
+// The column of texts takes the room that the others leave. The many figures of a contract's bands keep to
+// what they show, so that all of them are on the screen, up to the trips, and the description still has
+// room to be read by.
+TEST_F(GridsAtTheDesk, TheColumnOfTextsFillsTheGridAndEveryFigureOfTheBandsIsOnTheScreen) {
     Open("RunFormAutomezzi");
     const QTableView* notes = Grid(ids::vehicle::Notes);
     ASSERT_NE(notes, nullptr);
@@ -117,8 +118,21 @@ TEST_F(GridsAtTheDesk, TheColumnOfTextsFillsTheGridYetIsNeverTooNarrowToRead) {
     const int description = 1;
     const QString title = bands->model()->headerData(description, Qt::Horizontal).toString();
     EXPECT_GT(bands->columnWidth(description), bands->fontMetrics().horizontalAdvance(title));
-    EXPECT_GT(ColumnsWidth(*bands), bands->viewport()->width());
-    EXPECT_GT(bands->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(ColumnsWidth(*bands), bands->viewport()->width());
+    EXPECT_EQ(bands->horizontalScrollBar()->maximum(), 0);
+}
+
+// A column that the clerk widens by hand stays so on the next record, though its texts would need less.
+TEST_F(GridsAtTheDesk, AColumnWidenedByHandStaysSo) {
+    Open("RunFormContratti");
+    QTableView* bands = Grid(ids::contract_band::Grid);
+    ASSERT_NE(bands, nullptr);
+    const int zone = 0;
+    const int wide = bands->columnWidth(zone) + 90;
+    bands->horizontalHeader()->resizeSection(zone, wide);
+    Keys(Qt::CTRL | Qt::Key_PageDown);
+    EXPECT_EQ(bands->columnWidth(zone), wide);
+    EXPECT_EQ(ColumnsWidth(*bands), bands->viewport()->width());
 }
 
 // At 1366x768 every amount of a document's grids is on the screen as the form opens, on whichever tab the
