@@ -53,6 +53,6 @@ int main(int argc, char** argv) {
         TellFailure(failure.what());
         return 1;
     }
-    window->showMaximized();
+    window->ShowAsLeft();
     return QApplication::exec();
 }

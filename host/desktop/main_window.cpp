@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 
 #include "host/desktop/command_line.h"
@@ -20,7 +21,9 @@
 namespace velonte {
 namespace {
 
-constexpr QSize PreferredSize(1280, 720);
+// Where the window's size and place are kept between one start and the next.
+constexpr const char* SettingsOwner = "Velonte";
+constexpr const char* GeometryKey = "window/geometry";
 // A running batch repaints at most this often.
 constexpr int BatchPaintMilliseconds = 50;
 
@@ -105,14 +108,15 @@ private:
 
 MainWindow::MainWindow(const StartOptions& options) : databaseName_(Qt(ShownLocation(options.database))) {
     application_ = StartApplication(*this, options);
-    resize(PreferredSize.boundedTo(screen()->availableSize()));
+    // Where no window manager maximises it, the window is as large as the screen lets it be all the same.
+    setGeometry(screen()->availableGeometry());
     new PopupTakesEscape(this);
 
     centre_ = new QStackedWidget(this);
     auto* welcome = new QLabel("Scegliere una voce dai menu per aprire una scheda.", centre_);
     welcome->setAlignment(::Qt::AlignCenter);
     welcome->setEnabled(false);
-    tabs_ = new QTabWidget(centre_);
+    tabs_ = new FormTabs(centre_);
     tabs_->setDocumentMode(true);
     tabs_->setTabsClosable(true);
     tabs_->setMovable(true);
@@ -152,6 +156,12 @@ MainWindow::MainWindow(const StartOptions& options) : databaseName_(Qt(ShownLoca
     ShowWorkingDate();
     ShowFormsOrWelcome();
     ShowTitle();
+}
+
+void MainWindow::ShowAsLeft() {
+    const QSettings settings(SettingsOwner, SettingsOwner);
+    if (restoreGeometry(settings.value(GeometryKey).toByteArray())) return show();
+    showMaximized();
 }
 
 MainWindow::~MainWindow() {
@@ -357,6 +367,8 @@ void MainWindow::Repaint(CMasterFrame& form) {
     if (!window) return;
     window->Refresh();
     tabs_->setTabText(tabs_->indexOf(window), window->Title());
+    // A longer title may push a neighbour's tab out of the bar.
+    tabs_->Arrange();
     if (window != FrontWindow()) return;
     ShowMode();
     ShowTitle();
@@ -378,6 +390,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     FormWindow* front = FrontWindow();
     if (isBusy || (front && !front->CommitFocused()) || !application_->CloseAllForms())
         return event->ignore();
+    QSettings(SettingsOwner, SettingsOwner).setValue(GeometryKey, saveGeometry());
     event->accept();
 }
 

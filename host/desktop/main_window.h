@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "host/desktop/form_tabs.h"
 #include "host/desktop/form_window.h"
 #include "host/erp/start.h"
 
@@ -24,6 +25,9 @@ public:
     // Starts the application: throws Error, as StartApplication does, and then nothing is written.
     explicit MainWindow(const StartOptions& options);
     ~MainWindow() override;
+
+    // The first time on the whole of the screen's available room; then as the clerk left it last.
+    void ShowAsLeft();
 
     HostApplication& Application() const { return *application_; }
     // The window of the front form; null when none is open.
@@ -55,7 +59,7 @@ private:
     std::unique_ptr<HostApplication> application_;
     QString databaseName_;
     QStackedWidget* centre_;
-    QTabWidget* tabs_;
+    FormTabs* tabs_;
     QLabel* mode_;
     QToolButton* workingDate_;
     std::map<const CMasterFrame*, FormWindow*> windows_;

@@ -81,6 +81,7 @@ public:
 
     void Keys(const std::vector<std::string>& keys) const { screen_.Keys(window_, keys); }
     std::string Title() const { return screen_.Title(window_); }
+    std::string Size() const { return screen_.Size(window_); }
 
     // True when the front form's title comes; false on a box, a crash or the time running out.
     bool WaitForFront(const std::string& form) {
@@ -138,6 +139,8 @@ void WorkEveryMenuCommand(const std::string& program) {
         ProgramAtTheKeyboard first(screen, program, scratch.Location(), folder.Path("first.log"));
         ASSERT_TRUE(first.WaitForWindow(FirstStart)) << first.Program().Errors();
         ASSERT_FALSE(first.HasBox()) << first.Program().Errors();
+        // No window manager maximises it here: the program itself takes the screen's room.
+        EXPECT_EQ(first.Size(), VirtualScreen::Size());
         first.Keys({"ctrl+q"});
         ASSERT_EQ(first.Program().WaitForExit(Moment), 0) << first.Program().Errors();
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -185,6 +186,19 @@ std::string VirtualScreen::Title(const std::string& window) const {
     return title;
 }
 
+std::string VirtualScreen::Size(const std::string& window) const {
+    std::istringstream lines(Tool({"getwindowgeometry", "--shell", window}));
+    std::string width;
+    std::string height;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("WIDTH=")) width = line.substr(6);
+        if (line.starts_with("HEIGHT=")) height = line.substr(7);
+    }
+    return width + " " + height;
+}
+
+std::string VirtualScreen::Size() { return Geometry; }
+
 void VirtualScreen::Keys(const std::string& window, const std::vector<std::string>& keys) const {
     Tool({"windowfocus", "--sync", window});
     std::vector<std::string> arguments{"key", "--clearmodifiers", "--delay", "30"};
@@ -203,8 +217,12 @@ ScreenProgram::ScreenProgram(const VirtualScreen& screen, const std::string& pat
                                      0600);
     std::vector<std::string> command{path};
     command.insert(command.end(), arguments.begin(), arguments.end());
+    // What the program keeps between its starts, as the size of its window, stays in the test's folder.
+    std::vector<std::string> environment = EnvironmentFor(screen.Display());
+    std::erase_if(environment, [](const std::string& text) { return text.starts_with("XDG_CONFIG_HOME="); });
+    environment.push_back("XDG_CONFIG_HOME=" + std::filesystem::path(errorFile).parent_path().string());
     try {
-        id_ = Spawn(command, EnvironmentFor(screen.Display()), files);
+        id_ = Spawn(command, environment, files);
     } catch (...) {
         posix_spawn_file_actions_destroy(&files);
         throw;

@@ -30,6 +30,10 @@ public:
     // The ids of the shown top-level windows whose title matches the extended regular expression.
     std::vector<std::string> Windows(const std::string& titlePattern) const;
     std::string Title(const std::string& window) const;
+    // Width and height, "1366 768" as the screen's own.
+    std::string Size(const std::string& window) const;
+    // Of the screen.
+    static std::string Size();
     // Gives the window the keyboard, then presses each of the keys (xdotool's names, "alt+b", "Down").
     void Keys(const std::string& window, const std::vector<std::string>& keys) const;
 
@@ -45,8 +49,8 @@ private:
     std::string display_;
 };
 
-// A program started on a virtual screen, with its standard error kept in a file; killed with this object
-// at the latest.
+// A program started on a virtual screen, with its standard error kept in a file, and its settings in that
+// file's folder; killed with this object at the latest.
 class ScreenProgram {
 public:
     ScreenProgram(const VirtualScreen& screen, const std::string& path,

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -76,6 +77,8 @@ protected:
 
     static StartOptions Started(const ScratchDatabase& scratch, Company company) {
         StartOffscreenApplication();
+        // What the window keeps between starts stays with the tests.
+        QStandardPaths::setTestModeEnabled(true);
         static const bool speaks = (SpeakItalian(*qApp), true);
         (void)speaks;
         return {.database = scratch.Location(), .ifEmpty = company, .workingDate = MakeDate(2005, 3, 15)};

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -273,6 +274,57 @@ TEST_F(FormsOnTheScreen, NoFormCutsATextOfItsFieldsHeadingsOrCells) {
         Keys(Qt::CTRL | Qt::Key_W);
     }
     EXPECT_TRUE(cuts.IsEmpty()) << cuts.Listed();
+}
+
+class FormsInTabs : public Desk {};
+
+// With the ten forms of the longest titles open, the window's tabs keep each title whole: the bar shows the
+// front form's tab and those that fit beside it, and goes on tab by tab.
+TEST_F(FormsInTabs, TenOpenFormsKeepTheirTitlesWhole) {
+    std::vector<MenuCommand> commands = window.Application().Commands();
+    std::ranges::sort(commands, std::greater{},
+                      [](const MenuCommand& command) { return command.title.size(); });
+    commands.resize(10);
+    for (const MenuCommand& command : commands) Open(command.name);
+    auto* tabs = window.findChild<QTabWidget*>();
+    ASSERT_EQ(tabs->count(), 10);
+    for (int tab : {9, 0, 5}) {
+        SCOPED_TRACE(tab);
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        Cuts cuts("the window");
+        MeasureTabs(*tabs->tabBar(), cuts);
+        EXPECT_TRUE(cuts.IsEmpty()) << cuts.Listed();
+        EXPECT_TRUE(tabs->tabBar()->isTabVisible(tab));
+        EXPECT_TRUE(tabs->tabBar()->tabRect(tab).isValid());
+    }
+    EXPECT_FALSE(tabs->tabBar()->isTabVisible(9)) << "ten long titles are more than the bar holds";
+}
+
+// The first time the window takes all the room that the screen gives it; after that it opens as the clerk
+// left it.
+TEST(TheWindow, OpensOnTheWholeScreenAndThenAsTheClerkLeftIt) {
+    ScratchDatabase scratch;
+    StartOffscreenApplication();
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings("Velonte", "Velonte").clear();
+    const StartOptions options{
+        .database = scratch.Location(), .ifEmpty = Company::Sample, .workingDate = MakeDate(2005, 3, 15)};
+    const QRect left(40, 30, 900, 600);
+    {
+        MainWindow first(options);
+        first.ShowAsLeft();
+        EXPECT_TRUE(first.isMaximized());
+        EXPECT_EQ(first.size(), first.screen()->availableSize());
+        first.showNormal();
+        first.setGeometry(left);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(first.close());
+    }
+    MainWindow second(options);
+    second.ShowAsLeft();
+    EXPECT_FALSE(second.isMaximized());
+    EXPECT_EQ(second.geometry(), left);
 }
 
 }  // namespace
