@@ -199,6 +199,8 @@ private:
     bool LinkSourceWaybills();
     // False, with the reason among the messages, when the edit changed what the stored waybill fixes.
     bool LeavesFixedFieldsAlone();
+    // False when the clerk would rather not store a delivery that its contract priced at nothing.
+    bool AcceptsUnpricedFreight();
     void PrintAfterSave();
 
     // The header cascade, from the freight term down to the zone, and the sender's and recipient's

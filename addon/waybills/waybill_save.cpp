@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "addon/waybills/contracts.h"
 #include "addon/waybills/emission_texts.h"
 #include "addon/waybills/fixed_fields.h"
 #include "addon/waybills/waybill_document.h"
@@ -11,7 +12,7 @@ namespace velonte {
 // Runs inside the save's transaction: a refused save gives its numbers back and undoes the documents it
 // made, and the form puts back the waybill as it was before the attempt.
 bool COrbBolletteDoc::PrepareSave() {
-    if (!LeavesFixedFieldsAlone()) return false;
+    if (!LeavesFixedFieldsAlone() || !AcceptsUnpricedFreight()) return false;
     // An invoiced waybill keeps the currency that its invoice billed it in.
     if (Waybill().IdFattura == 0) FillBlankCurrency();
     COrbConfermaOperazioniDlg dialog(*this);
@@ -35,6 +36,22 @@ bool COrbBolletteDoc::PrepareSave() {
     // The print itself follows once the waybill is stored, so that the layout finds it.
     if (Operations.print) waybill.Stampata = true;
     return IsPickup || LinkSourceWaybills();
+}
+
+// A delivery that its contract was asked to price and priced at nothing would go out, and be billed,
+// free: most often its zone is missing from the contract, which the clerk was told once while typing and
+// may have missed. Enter keeps the waybill on screen, for the clerk to add the zone or type the freight.
+// Without a customer or a zone no contract was asked, and the clerk sees what is missing.
+bool COrbBolletteDoc::AcceptsUnpricedFreight() {
+    const TOrbBollette& waybill = Waybill();
+    if (IsPickup || waybill.ImportiConcordati || !waybill.Nolo.IsBlank()) return true;
+    if (waybill.CodiceCliente.IsBlank() || waybill.Zona.IsBlank()) return true;
+    const ContractKey contract = ContractOf(waybill, ReadSettings());
+    const std::string type = waybill.TipoContratto.FormatText();
+    return HostConfirm(PricesZone(contract, waybill.Zona.Get())
+                           ? HostLoadString(texts::ZonePricedAtNothing, type, contract.customer, waybill.Zona)
+                           : HostLoadString(texts::ZoneNotInContract, waybill.Zona, type, contract.customer),
+                       BoxType::StopYesNoDefaultNo);
 }
 
 namespace {

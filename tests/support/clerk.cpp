@@ -47,8 +47,10 @@ Clerk& Clerk::Send(std::string request) {
             printed_.push_back({print["layout"], print["preview"], print["html"]});
 
         const Json& box = reply["box"];
-        const bool asks = !box.is_null() && IsQuestion(static_cast<BoxType>(box["type"].get<int>()));
+        const BoxType type = box.is_null() ? BoxType::Plain : static_cast<BoxType>(box["type"].get<int>());
+        const bool asks = IsQuestion(type);
         question_ = asks ? box["text"] : "";
+        enterSaysNo_ = type == BoxType::StopYesNoDefaultNo;
         if (box.is_null() || asks) return *this;
         boxes_.push_back(box["text"]);
         request = R"({"press": 1})";

@@ -85,6 +85,8 @@ public:
     Mode FormMode() const { return mode_; }
     // The open question; empty when there is none.
     const std::string& Question() const { return question_; }
+    // The open question answers No to Enter.
+    bool EnterSaysNo() const { return enterSaysNo_; }
     // The boxes dismissed and the prints made since these were last asked for.
     std::vector<std::string> Boxes() { return std::exchange(boxes_, {}); }
     std::vector<Print> Printed() { return std::exchange(printed_, {}); }
@@ -109,6 +111,7 @@ private:
     std::string window_;
     Mode mode_ = Mode::Browse;
     std::string question_;
+    bool enterSaysNo_ = false;
     std::vector<std::string> boxes_;
     std::vector<Print> printed_;
 };

@@ -1,6 +1,7 @@
 #include "addon/resources/dispatch_dialog.h"
 #include "addon/resources/waybill_dialog.h"
 #include "addon/tables/contract.h"
+#include "addon/tables/contract_band.h"
 #include "addon/tables/settings.h"
 #include "addon/tables/waybill.h"
 #include "addon/tables/waybill_charge.h"
@@ -16,6 +17,8 @@ namespace velonte {
 namespace {
 
 namespace id = ids::waybill;
+using testing::Contains;
+using testing::StartsWith;
 
 constexpr int Year = 2005;
 
@@ -379,6 +382,67 @@ TEST_F(Loading, EachCodeALoadCopiesIsLookedUpBeforeItsCascadeRuns) {
     EXPECT_EQ(clerk.Text(id::ImballoDescrizione), "Scatola") << "C001's contract packs on pallets";
     EXPECT_EQ(clerk.Text(id::DescriZona), "Porto franco Monza e Brianza");
     EXPECT_EQ(clerk.Number(id::Nolo), 15) << "30 kg to Monza, priced on the contract";
+}
+
+// Picked up for C002 and going to Monza, where C002's contract, which prices Torino and Piemonte only,
+// does not go. The clerk is told so once while the load runs, and again, before anything is taken, by
+// the save: Enter keeps the delivery on screen, unstored, and the freight he then types goes out.
+TEST_F(Loading, AFreightThatTheContractDidNotPriceIsAskedAboutBeforeTheSave) {
+    StorePickup(7);
+    Change(WithKey<TOrbBollette>(Year, 7, true), [](TOrbBollette& pickup) {
+        pickup.CodiceCliente = "C002";
+        pickup.TipoContratto = TipoContratto::ScaledByTaxableWeight;
+        pickup.Zona = "MB";
+        pickup.Peso = 50;
+    });
+    clerk.Open("RunFormBolletteConsegna").New().Press(id::CaricaRitiro).Pick();
+    AnswerNoToEveryQuestion();
+    EXPECT_THAT(clerk.Boxes(), Contains("La zona 'MB' non esiste nel contratto specificato!"));
+    ASSERT_EQ(clerk.Text(id::Zona), "MB");
+    ASSERT_EQ(clerk.Number(id::Nolo), 0);
+
+    clerk.Save();
+    EXPECT_EQ(
+        clerk.Question(),
+        "Il nolo è zero: la zona 'MB' non è nel contratto 'Scalare a peso tassato' del cliente 'C002'.\n"
+        "Aggiungere la zona al contratto, o scrivere il nolo negli Importi.\n\n"
+        "Registrare la bolletta con nolo zero?");
+    EXPECT_TRUE(clerk.EnterSaysNo());
+    clerk.No();
+    EXPECT_EQ(clerk.Window(), "Bollette di Consegna") << "no save dialog after No";
+    EXPECT_EQ(clerk.FormMode(), Mode::New);
+    EXPECT_FALSE(Find<TOrbBollette>(Year, 1, false));
+    EXPECT_EQ(Find<TOrbBollette>(Year, 7, true)->IdBollCons, 0);
+
+    // 50 kg to Monza at the price agreed on the telephone.
+    clerk.Set(id::Nolo, 42.0).Save();
+    EXPECT_EQ(clerk.Question(), "");
+    EXPECT_EQ(clerk.Window(), "Registrazione documento");
+    AnswerStoreOnly(clerk);
+    EXPECT_EQ(Find<TOrbBollette>(Year, 1, false)->Nolo, 42);
+    EXPECT_EQ(Find<TOrbBollette>(Year, 7, true)->IdBollCons, 1);
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// The clerk may still send a delivery free, knowing it. A zone that the contract holds at no price asks
+// in its own words.
+TEST_F(Loading, AFreeDeliveryIsStoredWhenTheClerkSaysSo) {
+    Change(WithKey<TOrbContrattiZone>("C001", TipoContratto::BracketByTaxableWeight, "MI", 1),
+           [](TOrbContrattiZone& band) { band.Prezzo = 0; });
+    clerk.Open("RunFormBolletteConsegna").New().Set(id::Porto, "FRANCO").Set(id::CodiceCliente, "C001");
+    clerk.Set(id::Zona, "MI");
+    AnswerNoToEveryQuestion();
+    clerk.Set(id::Peso, 30.0);
+    ASSERT_EQ(clerk.Number(id::Nolo), 0);
+    clerk.Save();
+    EXPECT_THAT(clerk.Question(),
+                StartsWith("Il nolo è zero: il contratto 'A fasce di peso tassato' del cliente 'C001' non dà "
+                           "prezzo a questa spedizione nella zona 'MI'.\n"));
+    EXPECT_TRUE(clerk.EnterSaysNo());
+    AnswerStoreOnly(clerk.Yes());
+    EXPECT_EQ(clerk.FormMode(), Mode::Browse);
+    EXPECT_EQ(Find<TOrbBollette>(Year, 1, false)->Nolo, 0);
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
 // The clerk left the picker open and went on with the delivery form: the waybill that the form shows now

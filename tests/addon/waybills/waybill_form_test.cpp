@@ -422,7 +422,11 @@ TEST_F(WaybillForm, EditingADeliveryChecksWhichContractPricesIt) {
 }
 
 TEST_F(WaybillForm, IssuingADeliveryTakesItsFiscalNumberUnlessOneWasTyped) {
-    Insert(StoredDelivery(7));
+    // C001's contract does not price Lodi: the freight was agreed with the customer.
+    auto stored = StoredDelivery(7);
+    stored.ImportiConcordati = true;
+    stored.Nolo = 18;
+    Insert(stored);
     clerk.Open("RunFormBolletteConsegna").Find({{id::IdBolletta, 7}}).Edit();
     Issue();
     const auto issued = Find<TOrbBollette>(Year, 7, false);
