@@ -5,6 +5,7 @@
 #include "host/forms/frame.h"
 #include "host/forms/host_application.h"
 #include "host/forms/layout_chooser.h"
+#include "host/forms/working_date.h"
 
 namespace velonte {
 
@@ -28,8 +29,9 @@ bool COrbStampaFatturaClDoc::CanPrint() const {
 
 void COrbStampaFatturaClDoc::OnPrint() {
     functions_.StartPrint();
-    HostApplication::Current().Print({RenderReport(ModuleFolder(LibraryName), layout_, *this),
-                                      /*preview=*/true, invoice_.GetFrame().Handle()});
+    HostApplication::Current().Print(
+        {RenderReport(ModuleFolder(LibraryName), layout_, *this, GetWorkingDate()),
+         /*preview=*/true, invoice_.GetFrame().Handle()});
 }
 
 void COrbStampaFatturaClDoc::OnChooseLayout() { CLayoutChooserDlg(layout_, LibraryName, Key()).DoModal(); }

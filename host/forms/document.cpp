@@ -6,6 +6,7 @@
 #include "host/forms/frame.h"
 #include "host/forms/host_application.h"
 #include "host/forms/layout_chooser.h"
+#include "host/forms/working_date.h"
 
 namespace velonte {
 
@@ -56,7 +57,7 @@ bool CAbstractFormDoc::HasLayout() const {
 
 void CAbstractFormDoc::RunReport(bool preview) {
     HostApplication::Current().Print(
-        {RenderReport(ModuleFolder(frame_->Template().module), ReportName, *this), preview,
+        {RenderReport(ModuleFolder(frame_->Template().module), ReportName, *this, GetWorkingDate()), preview,
          frame_->Handle()});
 }
 

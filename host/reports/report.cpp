@@ -77,10 +77,10 @@ Layout ReadTitledLayout(const std::string& moduleFolder, const std::string& layo
 }  // namespace
 
 RenderedReport RenderReport(const std::string& moduleFolder, const std::string& layoutName,
-                            ReportFunctions& functions) {
+                            ReportFunctions& functions, Date printedOn) {
     const Layout layout = ReadTitledLayout(moduleFolder, layoutName);
     const Template body(layout.body);
-    RowSet data{.columns = {"title", "today"}, .rows = {{.values = {layout.title, Today()}}}};
+    RowSet data{.columns = {"title", "today"}, .rows = {{.values = {layout.title, printedOn}}}};
     ReadRowSources(layout.sources, data, nullptr, functions);
     const RowScope scope(data, 0, nullptr);
     const std::string reference = FillReference(layout, scope);

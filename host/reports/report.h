@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/database/operand.h"
+#include "host/values/dates.h"
 
 namespace velonte {
 
@@ -46,9 +47,10 @@ struct RenderedReport {
 inline constexpr std::string_view LandscapeMark = R"(<meta name="orientation" content="landscape">)";
 
 // Fills a layout, named like "report\\Zone.wrm", from the current database and the form's functions.
+// It is dated printedOn: the day that the clerk works on, which need not be the computer's.
 // Throws Error, naming the file and the line, for a layout that is missing or broken.
 RenderedReport RenderReport(const std::string& moduleFolder, const std::string& layoutName,
-                            ReportFunctions& functions);
+                            ReportFunctions& functions, Date printedOn);
 
 // Reads no data. Throws Error as RenderReport does.
 std::string LayoutTitle(const std::string& moduleFolder, const std::string& layoutName);

@@ -67,7 +67,8 @@ protected:
     // The words of the print, with one space between them.
     static std::string TextOf(const std::string& name) {
         ReportFunctions none;
-        const std::string html = RenderReport(ModuleFolder("Orb"), "report\\" + name + ".wrm", none).html;
+        const std::string html =
+            RenderReport(ModuleFolder("Orb"), "report\\" + name + ".wrm", none, Installed).html;
         return std::regex_replace(html, std::regex(R"((<[^>]*>|\s)+)"), " ");
     }
 

@@ -95,7 +95,7 @@ protected:
 
     static RenderedReport Print(const std::string& layout, long number) {
         OpenWaybill form(2005, number);
-        return RenderReport(ModuleFolder("Orb"), "report\\" + layout + ".wrm", form);
+        return RenderReport(ModuleFolder("Orb"), "report\\" + layout + ".wrm", form, Installed);
     }
 
     // The words of the print, with one space between them.

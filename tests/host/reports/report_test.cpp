@@ -65,7 +65,7 @@ protected:
 
     RenderedReport Render(const std::string& layout) {
         folder.Write("module/report/Test.wrm", layout);
-        return RenderReport(folder.Path("module"), "report\\Test.wrm", round);
+        return RenderReport(folder.Path("module"), "report\\Test.wrm", round, MakeDate(2005, 3, 15));
     }
 
     std::string Body(const std::string& sections) {
