@@ -6,6 +6,8 @@
 namespace velonte {
 namespace {
 
+using testing::Not;
+
 class OutcomePrint : public OutcomeOffice {
 protected:
     // What the print shows beside the label, in the trip's facts.
@@ -13,6 +15,13 @@ protected:
         std::smatch found;
         const std::regex cell("<td class=\"label\">" + label + "</td><td>([^<]*)</td>");
         return std::regex_search(html, found, cell) ? found[1].str() : "(no " + label + ")";
+    }
+
+    // The words of the print from those on, with one space between them.
+    static std::string WordsFrom(const std::string& html, const std::string& start) {
+        const std::string words = std::regex_replace(html, std::regex(R"((<[^>]*>|\s)+)"), " ");
+        const std::size_t at = words.find(" " + start + " ");
+        return at == std::string::npos ? "(no " + start + ")" : words.substr(at);
     }
 
     std::string PrintedOutcome() {
@@ -37,6 +46,25 @@ TEST_F(OutcomePrint, TheDistanceIsLeftBlankUntilTheOdometerAtTheReturnIsTyped) {
     html = PrintedOutcome();
     EXPECT_EQ(Fact(html, "Km al rientro"), "84.350");
     EXPECT_EQ(Fact(html, "Km percorsi"), "150");
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// The driver came back from delivering 15 without the 244 euro that its recipient was to pay. On paper
+// the row shows what was due and that it was not collected, and the totals show the 244 due beside the
+// nothing collected; once the driver hands the money in and it is ticked, both say 244.
+TEST_F(OutcomePrint, ARowDeliveredButNotCashedShowsWhatWasDueAndThatItWasNotCollected) {
+    EditList().Set(Consegnata, 0, true).Set(Consegnata, 2, true);
+    std::string html = PrintedOutcome();
+    EXPECT_THAT(WordsFrom(html, "Consegna N. 15/2005"), HasSubstr(" Consegnata 244,00 EUR non incassato "));
+    EXPECT_THAT(WordsFrom(html, "Consegna N. 14/2005"), HasSubstr(" Consegnata 3 bollette "))
+        << "nothing to collect: no amount, no mark";
+    EXPECT_THAT(WordsFrom(html, "3 bollette"), HasSubstr(" 244,00 EUR 0,00 EUR "));
+
+    EditList().Set(Incassata, 0, true);
+    html = PrintedOutcome();
+    EXPECT_THAT(WordsFrom(html, "Consegna N. 15/2005"), HasSubstr(" Consegnata 244,00 EUR 244,00 EUR "));
+    EXPECT_THAT(html, Not(HasSubstr("non incassato")));
+    EXPECT_THAT(WordsFrom(html, "3 bollette"), HasSubstr(" 244,00 EUR 244,00 EUR "));
     EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
