@@ -176,7 +176,7 @@ bool ControlEditor::eventFilter(QObject* /*watched*/, QEvent* event) {
             // Nor does a grid's cell editor, which is still the grid.
             if (Widget()->isAncestorOf(QApplication::focusWidget())) break;
             page_.Left(*this);
-            if (Commit()) FocusLeft();
+            if (Leave()) FocusLeft();
             break;
         }
         default:
@@ -259,6 +259,14 @@ bool LineEditor::Commit() {
     return true;
 }
 
+// A code that the clerk passes through is looked up again, as it may have been added meanwhile.
+bool LineEditor::Leave() {
+    if (!Model() || edited_) return Commit();
+    Bound().LookUpAgain();
+    page_.Changed();
+    return true;
+}
+
 void LineEditor::FocusEntered() {
     if (!IsUsable() || edited_) return;
     edit_->setText(Qt(Bound().EditText()));
@@ -323,7 +331,7 @@ void LineEditor::OpenSearchList() {
     if (choice.code) {
         Take(Qt(*choice.code));
     } else if (choice.openForm && Commit()) {
-        HostApplication::Current().RunCommand(link.RunForm());
+        HostApplication::Current().OpenTableForm(link, Bound().Value());
     }
 }
 

@@ -59,6 +59,8 @@ public:
     // Hands over what was typed. False when the model refused it: the clerk has been told, and the
     // control shows its old value.
     virtual bool Commit() { return true; }
+    // The keyboard leaves the control: as Commit.
+    virtual bool Leave() { return Commit(); }
     // Forgets what was typed and not handed over.
     virtual void Discard() {}
     // Whether something was typed and not handed over yet.
@@ -105,6 +107,7 @@ public:
 
     void Refresh() override;
     bool Commit() override;
+    bool Leave() override;
     void Discard() override { edited_ = false; }
     bool IsTyping() const override { return edited_; }
     bool OpenHelper() override;

@@ -629,7 +629,7 @@ bool GridEditor::OpenHelper() {
     if (choice.code) {
         TypeCell(row, table_->currentIndex().column(), Qt(*choice.code));
     } else if (choice.openForm) {
-        HostApplication::Current().RunCommand(column->Link()->RunForm());
+        HostApplication::Current().OpenTableForm(*column->Link(), column->Value());
     }
     return true;
 }

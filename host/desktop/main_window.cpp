@@ -248,9 +248,11 @@ void MainWindow::ShowFormsOrWelcome() { centre_->setCurrentIndex(tabs_->count() 
 
 void MainWindow::FrontTabChanged(int /*index*/) {
     FormWindow* front = FrontWindow();
+    // The keyboard first, so that what the form says as it reads its record again is not covered by the
+    // prompt of the field.
     if (front && front->Frame()) {
-        application_->BringToFront(*front->Frame());
         front->ResumeFocus();
+        application_->BringToFront(*front->Frame());
     }
     ShowMode();
     ShowTitle();
@@ -372,6 +374,10 @@ void MainWindow::Repaint(CMasterFrame& form) {
     if (window != FrontWindow()) return;
     ShowMode();
     ShowTitle();
+}
+
+void MainWindow::ShowStatus(CMasterFrame& form, const std::string& text) {
+    if (WindowOf(form) == FrontWindow()) statusBar()->showMessage(Qt(text));
 }
 
 void MainWindow::BatchRefreshed(CMasterFrame& form) {

@@ -40,6 +40,7 @@ public:
     void ShowForm(CMasterFrame& form) override;
     void RemoveForm(CMasterFrame& form) override;
     void Repaint(CMasterFrame& form) override;
+    void ShowStatus(CMasterFrame& form, const std::string& text) override;
     void BatchRefreshed(CMasterFrame& form) override;
 
 protected:

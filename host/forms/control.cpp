@@ -123,7 +123,10 @@ Refusal BoundControl::Type(std::string_view text) {
         Page().SetCriterion(Value(), *typed);
         return std::nullopt;
     }
-    if (typed->Holds(Value())) return std::nullopt;
+    if (typed->Holds(Value())) {
+        LookUpAgain();
+        return std::nullopt;
+    }
     try {
         if (!typed->IsBlank()) {
             if (Refusal refusal = Validate(*typed)) return refusal;
@@ -160,6 +163,14 @@ void BoundControl::Store(const DataValue& typed) {
         }
         throw;
     }
+}
+
+void BoundControl::LookUpAgain() {
+    if (!link_ || Value().IsBlank() || !IsUsable()) return;
+    Page().Perform([&] {
+        if (!IsUnknownCode()) return (void)link_->LookUpValue(Value());
+        if (link_->Names(Value())) Store(*Value().Clone());
+    });
 }
 
 void BoundControl::SwitchAutoFlag(bool automatic) {

@@ -96,6 +96,11 @@ public:
     // enumeration. A refusal leaves the old value, and it is for the caller to show.
     [[nodiscard]] Refusal Type(std::string_view text);
 
+    // The clerk passes through the control, or types what it holds: the code is looked up in the table as
+    // it is now. One that names a row only now, as when the clerk has just added it from the table's own
+    // form, is followed up as if it had just been typed.
+    void LookUpAgain();
+
     // The clerk switches the automatic flag.
     void SwitchAutoFlag(bool automatic);
 

@@ -47,6 +47,10 @@ void CAbstractFormDoc::ShowMessages() {
     HostMessageBox(text);
 }
 
+void CAbstractFormDoc::ShowStatus(const std::string& text) const {
+    HostApplication::Current().GetUserInterface().ShowStatus(*frame_, text);
+}
+
 void CAbstractFormDoc::OnChooseLayout() {
     CLayoutChooserDlg(ReportName, frame_->Template().module, GetFincatoKey()).DoModal();
 }

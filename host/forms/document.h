@@ -72,6 +72,15 @@ public:
     void EditRecord();
     void SaveRecord();
     void DeleteRecord();
+    // Shows the record as it is stored now, for the form comes to the front: another form, or another
+    // clerk, may have changed or deleted it meanwhile. A record that is gone gives way to the nearest
+    // one, or to an empty form, and the status bar says so. While a record is entered, its codes are
+    // looked up again instead.
+    void ReadAgain();
+    // A form opened from a lookup's list to add a code that names nothing starts a new record with it.
+    void NewRecordFor(HotKeyLink& link, const DataValue& code);
+    // Prints the record shown, once it is read again: one that is gone is refused.
+    void PrintRecord(bool preview);
     // Ends an edit or a search without a question.
     void CancelRecord();
     // Asks, if there is anything to lose; the answer that is offered keeps it.
@@ -128,6 +137,8 @@ protected:
     // What the form shows once its view is built.
     virtual void OnOpened();
     void ShowMessages();
+    // For the status bar, once what the clerk asked for is done.
+    void ShowStatus(const std::string& text) const;
 
 private:
     friend class CMasterFrame;
@@ -144,6 +155,10 @@ private:
     void ShowStoredOrNearest(const SqlRecord* row, Lookups lookups = Lookups::Again);
     bool BrowseRecord(const SqlRecord& key, Lookups lookups);
     RecordLock LockAndReread();
+    // Throws Error, having shown the nearest record instead, when the one shown is no longer stored.
+    void RequireStored();
+    // Shows the nearest record in place of one that is gone, and says so. The text is returned.
+    std::string GiveWayToNearest(const SqlRecord& gone);
     // Throws when the record may not be deleted, or rows of other records name it.
     void RefuseIfNamed() const;
     // Throws when the record edited is no longer this form's to write.

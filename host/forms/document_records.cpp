@@ -67,10 +67,52 @@ RecordLock CAbstractFormDoc::LockAndReread() {
     auto lock = RecordLock::TryAcquire(*shown);
     if (!lock) throw Error(RecordLock::GetLockMessage());
     if (!BrowseRecord(*shown)) {
-        ShowStoredOrNearest(shown.get());
+        (void)GiveWayToNearest(*shown);
         throw MissingRow(*shown);
     }
     return std::move(*lock);
+}
+
+void CAbstractFormDoc::RequireStored() {
+    const auto shown = master_->AsRead()->Clone();
+    if (!BrowseRecord(*shown)) throw Error(GiveWayToNearest(*shown));
+}
+
+std::string CAbstractFormDoc::GiveWayToNearest(const SqlRecord& gone) {
+    ShowStoredOrNearest(&gone);
+    std::string text = HostFormatText("Il record '%s' è stato eliminato.", gone.KeyText());
+    if (!HasRecord()) text += " Non ci sono altri record.";
+    ShowStatus(text);
+    return text;
+}
+
+void CAbstractFormDoc::ReadAgain() {
+    if (IsEditing()) return GetMasterView().LookUpCodesAgain();
+    if (mode_ != Mode::Browse || !HasRecord()) return;
+    const ReadTogether shown;
+    const auto row = master_->AsRead()->Clone();
+    if (!BrowseRecord(*row)) (void)GiveWayToNearest(*row);
+}
+
+void CAbstractFormDoc::NewRecordFor(HotKeyLink& link, const DataValue& code) {
+    if (!master_ || mode_ != Mode::Browse || !CanAddRecord() || code.IsBlank()) return;
+    SqlRecord& record = master_->GetRecord();
+    if (&record.Schema() != &link.GetRecord().Schema() || link.Names(code)) return;
+    const auto typed = code.Clone();
+    NewRecord();
+    DataValue& field = record.Value(link.GetRecord().ColumnOf(link.GetLinkedValue()));
+    // A code that the program gives, such as a document's number, is not the clerk's to add.
+    BoundControl* control = GetMasterView().ControlOf(field);
+    if (!control || !control->IsUsable()) return CancelRecord();
+    // Typed, so that what follows from the code follows as it would from the clerk's typing.
+    if (const Refusal refusal = control->Type(typed->FormatText())) Messages.AddMessage(*refusal);
+    // The clerk has typed nothing yet, and may close the form unasked.
+    modified_ = false;
+}
+
+void CAbstractFormDoc::PrintRecord(bool preview) {
+    RequireStored();
+    RunReport(preview);
 }
 
 void CAbstractFormDoc::EditRecord() {
@@ -153,6 +195,7 @@ std::string CAbstractFormDoc::DeletionSubject() const {
 // write, since a colleague may have named the record meanwhile. A key pressed out of habit keeps the
 // record: the answer that Enter gives is No.
 void CAbstractFormDoc::DeleteRecord() {
+    RequireStored();
     RefuseIfNamed();
     if (!HostConfirm(HostFormatText("Confermi l'eliminazione %s?", DeletionSubject()),
                      BoxType::StopYesNoDefaultNo))

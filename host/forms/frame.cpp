@@ -120,7 +120,7 @@ void CMasterFrame::AddPrintCommands() {
     if (form->ReportName.empty() && !choosesLayout) return;
     AddCommand(
         {commands::Print, "Mostra l'anteprima di stampa\nStampa"}, Icon::Print,
-        [form] { form->RunReport(true); },
+        [form] { form->PrintRecord(true); },
         [form] {
             return form->FormMode() == Mode::Browse && form->HasRecord() && !form->ReportName.empty();
         });

@@ -100,10 +100,20 @@ void HostApplication::Perform(const std::function<void()>& action) {
 
 void HostApplication::Settle() {
     do {
-        ShowDeferred();
-    } while (std::ranges::any_of(Forms(), &CMasterFrame::Settle));
-    RemoveClosedForms();
+        do {
+            ShowDeferred();
+        } while (std::ranges::any_of(Forms(), &CMasterFrame::Settle));
+        RemoveClosedForms();
+    } while (FollowFront());
     for (CMasterFrame* form : Forms()) form->RepaintIfNeeded();
+}
+
+bool HostApplication::FollowFront() {
+    CMasterFrame* front = FrontForm();
+    if (front == front_) return false;
+    front_ = front;
+    if (front) front->Perform([front] { front->GetDocument().ReadAgain(); });
+    return front != nullptr;
 }
 
 void HostApplication::RemoveClosedForms() {
@@ -112,6 +122,7 @@ void HostApplication::RemoveClosedForms() {
         if (closed == forms_.end()) return;
         const std::unique_ptr<CMasterFrame> form = std::move(*closed);
         forms_.erase(closed);
+        if (front_ == form.get()) front_ = nullptr;
         userInterface_.RemoveForm(*form);
     }
 }
@@ -143,9 +154,20 @@ CMasterFrame& HostApplication::OpenForm(int documentId, CMasterFrame* opener) {
     std::unique_ptr<CMasterFrame> created = found->createFrame();
     created->Create(*found, ++lastHandle_, opener);
     CMasterFrame& form = *forms_.emplace_back(std::move(created));
+    // What it shows it has just read.
+    front_ = &form;
     userInterface_.ShowForm(form);
     form.Open();
     return form;
+}
+
+void HostApplication::OpenTableForm(HotKeyLink& link, const DataValue& code) {
+    const auto typed = code.Clone();
+    Perform([&] {
+        if (!RunCommand(link.RunForm())) return;
+        CMasterFrame* form = FrontForm();
+        if (form) form->Perform([&] { form->GetDocument().NewRecordFor(link, *typed); });
+    });
 }
 
 bool HostApplication::CloseForm(CMasterFrame& form) {
@@ -178,6 +200,8 @@ CMasterFrame* HostApplication::FrontForm() const {
 
 void HostApplication::BringToFront(CMasterFrame& form) {
     std::ranges::stable_partition(forms_, [&](const auto& other) { return other.get() != &form; });
+    // Once what the clerk asked for is done; the window may bring a form forward by itself.
+    if (actionDepth_ == 0) Perform([] {});
 }
 
 Answer HostApplication::ShowBox(std::string_view text, BoxType type) {

@@ -63,6 +63,9 @@ public:
 
     // Opens the form, or raises it when it is open from the same opener already.
     CMasterFrame& OpenForm(int documentId, CMasterFrame* opener = nullptr);
+    // The clerk asks, from a code's list, for the form of the lookup's table: a code that names nothing
+    // is the one he means to add there.
+    void OpenTableForm(HotKeyLink& link, const DataValue& code);
     int DocumentIdOf(std::type_index view) const;
 
     // Closes the forms linked to it first. False when the clerk prefers to keep unsaved changes.
@@ -72,6 +75,7 @@ public:
     // From the back to the front.
     std::vector<CMasterFrame*> Forms() const;
     CMasterFrame* FrontForm() const;
+    // A form that comes to the front reads its record again.
     void BringToFront(CMasterFrame& form);
 
     // Notices and prints wait while the database is being written, until ShowDeferred.
@@ -82,6 +86,8 @@ public:
 private:
     void Settle();
     void RemoveClosedForms();
+    // The form in front, when it is another than last time, reads its record again. False when it is not.
+    bool FollowFront();
 
     UserInterface& userInterface_;
     // Everything below may hold code of the libraries, so they go last.
@@ -96,6 +102,8 @@ private:
     std::unique_ptr<Database> database_;
     std::vector<std::unique_ptr<CMasterFrame>> forms_;
     std::deque<std::function<void()>> deferred_;
+    // The form that was in front when the clerk last left the program to itself.
+    const CMasterFrame* front_ = nullptr;
     int lastHandle_ = 0;
     int actionDepth_ = 0;
 };

@@ -42,6 +42,8 @@ public:
     // The form is about to be destroyed.
     virtual void RemoveForm(CMasterFrame& /*form*/) {}
     virtual void Repaint(CMasterFrame& /*form*/) {}
+    // A word about what the form just did, for the status bar: it asks nothing of the clerk.
+    virtual void ShowStatus(CMasterFrame& /*form*/, const std::string& /*text*/) {}
 
     // A running batch has something new to show, maybe thousands of times a second. This is the moment
     // to pass on a press of Stop, and no other input.

@@ -123,11 +123,27 @@ std::optional<RowError> CMasterFormView::FindUnknownCode() {
         }
         const DataValue& code = bound->Value();
         if (!bound->IsUsable() || code.IsBlank()) continue;
+        // A code that named nothing when it was typed may have been added since.
         HotKeyLink& link = *bound->Link();
-        if (!link.WasAskedFor(code)) link.LookUpValue(code);
+        if (!link.WasAskedFor(code) || !link.Found()) link.LookUpValue(code);
         if (!link.Found()) return UnknownCode(*bound, code);
     }
     return std::nullopt;
+}
+
+void CMasterFormView::LookUpCodesAgain() {
+    for (Control* control : AllControls()) {
+        auto* bound = dynamic_cast<BoundControl*>(control);
+        if (bound && !dynamic_cast<BodyEditColumn*>(bound)) bound->LookUpAgain();
+    }
+}
+
+BoundControl* CMasterFormView::ControlOf(const DataValue& field) const {
+    for (Control* control : AllControls()) {
+        auto* bound = dynamic_cast<BoundControl*>(control);
+        if (bound && !dynamic_cast<BodyEditColumn*>(bound) && &bound->Value() == &field) return bound;
+    }
+    return nullptr;
 }
 
 void CMasterFormView::SetFieldFocus(const DataValue& field) {

@@ -109,6 +109,11 @@ public:
     // The first code that the clerk can correct and that names no row of its table, with the field to take
     // the clerk to. A blank code, and one on a control that keeps unknown codes, is no error.
     std::optional<RowError> FindUnknownCode();
+    // Each code of the form, outside its grids, is looked up in the table as it is now: see
+    // BoundControl::LookUpAgain.
+    void LookUpCodesAgain();
+    // The control, outside the grids, that shows the value; null when there is none.
+    BoundControl* ControlOf(const DataValue& field) const;
     // The control last asked for, once.
     Control* TakeFocusRequest() { return std::exchange(focusRequest_, nullptr); }
 

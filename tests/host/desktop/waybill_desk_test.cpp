@@ -3,9 +3,14 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTreeWidget>
 
+#include "addon/resources/vehicles_dialog.h"
 #include "addon/resources/waybill_dialog.h"
+#include "addon/tables/vehicle.h"
+#include "host/database/rows.h"
 #include "tests/host/desktop/desk.h"
+#include "tests/support/books_are_whole.h"
 
 namespace velonte {
 namespace {
@@ -20,6 +25,28 @@ protected:
     }
 
     QComboBox* Town(int id) const { return Control<QComboBox>(id); }
+    std::string FrontTitle() const { return window.Application().FrontForm()->GetDocument().Title(); }
+    bool IsMarkedUnknown(int id) const { return Control(id)->property("unknownCode").toBool(); }
+    // Types a code over what the field holds and leaves it. True when it names nothing, as the field shows.
+    bool TypeUnknownCode(int id, const QString& code) {
+        Control(id)->setFocus();
+        Keys(Qt::CTRL | Qt::Key_A);
+        Type(code);
+        Keys(Qt::Key_Tab);
+        return IsMarkedUnknown(id);
+    }
+    // What the clerk typed into the table's own form is saved, and the form closed.
+    void SaveAndClose() {
+        Keys(Qt::CTRL | Qt::Key_S);
+        EXPECT_THAT(boxes.Texts(), IsEmpty());
+        Keys(Qt::CTRL | Qt::Key_W);
+    }
+    // F4 on the code, and "Apri la scheda" in its list.
+    void OpenTheTablesForm(int id) {
+        Control(id)->setFocus();
+        WhenDialogOpens([this](QWidget&) { Keys(Qt::ALT | Qt::Key_S); });
+        Keys(Qt::Key_F4);
+    }
     static QStringList Items(const QComboBox& combo) {
         QStringList items;
         for (int item = 0; item < combo.count(); ++item) items << combo.itemText(item);
@@ -183,6 +210,100 @@ TEST_F(WaybillAtTheDesk, AltAndANumberPressTheFormsOwnButtons) {
     Keys(Qt::CTRL | Qt::Key_W);
     Keys(Qt::ALT | Qt::Key_2);
     EXPECT_EQ(window.Application().FrontForm()->GetDocument().Title(), "Carica Bollette di Consegna");
+}
+
+// The README's advice for a customer who is not there yet: F4 on his code, "Apri la scheda", and the
+// customers' form starts on a new record with the code typed. Once he is saved and the form closed, the
+// delivery knows him at once: his name, his side of the waybill, and a save that does not stop at him.
+TEST_F(WaybillAtTheDesk, ACustomerAddedFromHisListIsKnownWhenTheClerkComesBack) {
+    Control(Porto)->setFocus();
+    Type("FRANCO");
+    ASSERT_TRUE(TypeUnknownCode(CodiceCliente, "C060"));
+
+    OpenTheTablesForm(CodiceCliente);
+    ASSERT_EQ(FrontTitle(), "Clienti");
+    EXPECT_EQ(FormMode(), Mode::New);
+    auto* code = qobject_cast<QLineEdit*>(Focus());
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->text(), "C060");
+    Keys(Qt::Key_Tab);
+    Type("Trasporti Sessanta");
+    SaveAndClose();
+
+    ASSERT_EQ(FrontTitle(), "Bollette di Consegna");
+    EXPECT_FALSE(IsMarkedUnknown(CodiceCliente));
+    EXPECT_EQ(Text(ClienteRagSoc), "Trasporti Sessanta");
+    EXPECT_EQ(Text(MittCodice), "C060") << "the freight term puts the customer on the sender's side";
+    Control(Merce)->setFocus();
+    Type("Bulloni");
+    // The save goes past the customer to the question of what to do with the waybill, which the clerk
+    // leaves for now.
+    bool asked = false;
+    WhenDialogOpens([&](QWidget&) {
+        asked = true;
+        Keys(Qt::Key_Escape);
+    });
+    Keys(Qt::CTRL | Qt::Key_S);
+    EXPECT_TRUE(asked);
+    for (const std::string& box : boxes.Texts()) EXPECT_THAT(box, testing::Not(HasSubstr("C060")));
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// A van that names nothing opens the vans' form on a new van with its plate, in place of the first van.
+TEST_F(WaybillAtTheDesk, AVanAddedFromItsListIsKnownWhenTheClerkComesBack) {
+    ASSERT_TRUE(TypeUnknownCode(TargaAutomezzo, "XX999"));
+
+    OpenTheTablesForm(TargaAutomezzo);
+    ASSERT_EQ(FrontTitle(), "Automezzi");
+    EXPECT_EQ(FormMode(), Mode::New);
+    EXPECT_EQ(Text(ids::vehicle::Targa), "XX999");
+    Control(ids::vehicle::Descrizione)->setFocus();
+    Type("Furgone nuovo");
+    SaveAndClose();
+
+    ASSERT_EQ(FrontTitle(), "Bollette di Consegna");
+    EXPECT_FALSE(IsMarkedUnknown(TargaAutomezzo));
+    EXPECT_EQ(Text(AutomezzoDescrizione), "Furgone nuovo");
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// A van that a colleague adds while the clerk has its plate on screen in red is known as soon as the clerk
+// types the plate again, picks it from its list, where it appears, or only passes through the field.
+TEST_F(WaybillAtTheDesk, AVanAddedMeanwhileIsKnownOnceTheClerkRetypesPicksOrPassesThroughIt) {
+    enum class Way { Retype, Pick, PassThrough };
+    for (const auto& [plate, way] : {std::pair{"XX901", Way::Retype}, std::pair{"XX902", Way::Pick},
+                                     std::pair{"XX903", Way::PassThrough}}) {
+        SCOPED_TRACE(plate);
+        ASSERT_TRUE(TypeUnknownCode(TargaAutomezzo, plate));
+        TOrbAutomezzi van;
+        van.Targa = plate;
+        van.Descrizione = std::string("Furgone ") + plate;
+        Insert(van);
+
+        Control(TargaAutomezzo)->setFocus();
+        switch (way) {
+            case Way::Retype:
+                Keys(Qt::CTRL | Qt::Key_A);
+                Type(plate);
+                break;
+            case Way::Pick:
+                WhenDialogOpens([&](QWidget& list) {
+                    Type(plate);
+                    const auto* rows = list.findChild<QTreeWidget*>("search-rows");
+                    EXPECT_EQ(rows->topLevelItemCount(), 1);
+                    Keys(Qt::Key_Return);
+                });
+                Keys(Qt::Key_F4);
+                break;
+            case Way::PassThrough:
+                break;
+        }
+        Keys(Qt::Key_Tab);
+        EXPECT_FALSE(IsMarkedUnknown(TargaAutomezzo));
+        EXPECT_EQ(Text(AutomezzoDescrizione), QString("Furgone ") + plate);
+    }
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
 }  // namespace

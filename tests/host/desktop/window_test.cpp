@@ -8,6 +8,7 @@
 #include "host/database/rows.h"
 #include "host/desktop/search_list.h"
 #include "tests/host/desktop/desk.h"
+#include "tests/support/books_are_whole.h"
 
 namespace velonte {
 namespace {
@@ -17,6 +18,17 @@ using namespace ids::zone;
 class ZonesAtTheDesk : public Desk {
 protected:
     ZonesAtTheDesk() { Open("RunFormZone"); }
+
+    // Zones that nothing names, for a colleague to change or delete.
+    static void AddZones(const std::vector<std::string>& codes) {
+        for (const std::string& code : codes) {
+            TOrbZone zone;
+            zone.Codice = code;
+            zone.Descrizione = "Zona " + code;
+            Insert(zone);
+        }
+    }
+    QString Status() const { return window.statusBar()->currentMessage(); }
 };
 
 TEST_F(ZonesAtTheDesk, AZoneTypedWithTheKeyboardIsSavedWithItsShortcut) {
@@ -154,6 +166,50 @@ TEST(ReadOnlyCompany, TheWindowSaysItAndOffersNoChange) {
         EXPECT_FALSE(action->isEnabled()) << command;
     }
     EXPECT_TRUE(window.findChild<QAction*>(QString("command-%1").arg(commands::Next))->isEnabled());
+}
+
+// The clerk leaves the zones' form for another and comes back to it: it shows each zone as it is now, and
+// in place of one that was deleted meanwhile the next one, with a word in the status bar.
+TEST_F(ZonesAtTheDesk, AFormComingBackShowsItsRecordAsItIsNowOrSaysItWasDeleted) {
+    AddZones({"ZZ1", "ZZ2"});
+    Keys(Qt::CTRL | Qt::Key_End);
+    Keys(Qt::CTRL | Qt::Key_PageUp);
+    ASSERT_EQ(Text(Codice), "ZZ1");
+
+    Open("RunFormPaesi");
+    Change(WithKey<TOrbZone>("ZZ1"), [](TOrbZone& zone) { zone.Descrizione = "Zona cambiata"; });
+    Keys(Qt::CTRL | Qt::Key_F6);
+    ASSERT_EQ(window.Application().FrontForm()->GetDocument().Title(), "Zone");
+    EXPECT_EQ(Text(Descrizione), "Zona cambiata");
+
+    Keys(Qt::CTRL | Qt::Key_F6);
+    Delete(WithKey<TOrbZone>("ZZ1"));
+    Keys(Qt::CTRL | Qt::Key_F6);
+    EXPECT_EQ(Text(Codice), "ZZ2");
+    EXPECT_EQ(Status(), "Il record 'ZZ1' è stato eliminato.");
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// A zone deleted elsewhere while its form is in front is neither printed, put into edit nor asked about
+// for deletion: the form shows the nearest zone and says why.
+TEST_F(ZonesAtTheDesk, PrintEditAndDeleteRefuseARecordDeletedElsewhere) {
+    for (const auto& [zone, keys] :
+         {std::pair{"ZZ3", Qt::CTRL | Qt::Key_P}, std::pair{"ZZ4", Qt::CTRL | Qt::Key_E},
+          std::pair{"ZZ5", Qt::CTRL | Qt::Key_Delete}}) {
+        SCOPED_TRACE(zone);
+        AddZones({zone});
+        Keys(Qt::CTRL | Qt::Key_End);
+        ASSERT_EQ(Text(Codice), zone);
+        Delete(WithKey<TOrbZone>(zone));
+        Keys(keys);
+        EXPECT_THAT(boxes.Texts(), ElementsAre(HasSubstr("è stato eliminato")));
+        EXPECT_NE(Text(Codice), zone);
+        EXPECT_EQ(FormMode(), Mode::Browse);
+        EXPECT_THAT(Status().toStdString(), HasSubstr(std::string("'") + zone + "' è stato eliminato"));
+    }
+    EXPECT_EQ(window.findChildren<QMainWindow*>().size(), 0) << "no preview was opened";
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
 }  // namespace
