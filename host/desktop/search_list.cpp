@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -70,6 +71,11 @@ public:
         }
         buttons->addButton(QDialogButtonBox::Cancel);
         layout->addWidget(buttons, 3, 0, 1, 4);
+        // How the text is matched.
+        status_ = new QStatusBar(this);
+        status_->setObjectName("search-status");
+        status_->setSizeGripEnabled(false);
+        layout->addWidget(status_, 4, 0, 1, 4);
 
         connect(choose_, &QPushButton::clicked, this, &SearchList::Choose);
         connect(openForm_, &QPushButton::clicked, this, [this] {
@@ -128,10 +134,11 @@ private:
 
     void Fill() {
         rows_->clear();
+        const SearchBy by = byCode_->isChecked() ? SearchBy::Code : SearchBy::Description;
+        status_->showMessage(QString::fromStdString(link_.DescribeSearch(by)));
         std::vector<HotKeyLink::Choice> choices;
         try {
-            choices = link_.Search(byCode_->isChecked() ? SearchBy::Code : SearchBy::Description,
-                                   filter_->text().toStdString());
+            choices = link_.Search(by, filter_->text().toStdString());
         } catch (const std::exception& failure) {
             note_->setText(QString::fromStdString(ExplainFailure(failure)));
             return;
@@ -165,6 +172,7 @@ private:
     QRadioButton* byDescription_;
     QTreeWidget* rows_;
     QLabel* note_;
+    QStatusBar* status_;
     QPushButton* choose_;
     QPushButton* openForm_;
 };

@@ -15,6 +15,16 @@ std::string SearchPattern(std::string_view typed) {
     return pattern;
 }
 
+std::string_view RefuseControlCharacters(std::string_view typed) {
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; };
+    if (std::ranges::any_of(typed, isControl)) {
+        throw Error(
+            "Il testo da cercare contiene un carattere di controllo, come un Tab: scrivere solo "
+            "lettere, cifre e segni.");
+    }
+    return typed;
+}
+
 void AbstractSlave::WriteDifferences(const std::vector<SqlRecord*>& rows,
                                      const std::vector<const SqlRecord*>& stored) const {
     std::map<std::vector<Cell>, const SqlRecord*> unmatched;
@@ -55,17 +65,31 @@ bool AbstractMaster::IsKeyComplete() {
     });
 }
 
-std::unique_ptr<SqlRecord> AbstractMaster::Seek(Direction direction, const SqlRecord* after) {
-    auto row = GetRecord().Schema().create();
-    TableCursor query(*row);
-    RestrictBrowsing(query, *row);
-    ApplySearch(query, *row);
+void AbstractMaster::Browse(TableCursor& query, SqlRecord& row) {
+    RestrictBrowsing(query, row);
+    ApplySearch(query, row);
     for (AbstractSlave* slave : slaves_) {
         TableCursor details(slave->Prototype());
         if (ApplySearch(details, slave->Prototype())) query.WhereDetail(details);
     }
+}
+
+std::unique_ptr<SqlRecord> AbstractMaster::Seek(Direction direction, const SqlRecord* after) {
+    auto row = GetRecord().Schema().create();
+    TableCursor query(*row);
+    Browse(query, *row);
     if (after) query.StartAfter(*after, direction);
     return query.OrderByKey(direction).ReadFirst() ? std::move(row) : nullptr;
+}
+
+std::size_t AbstractMaster::CountBrowsed() {
+    auto row = GetRecord().Schema().create();
+    TableCursor query(*row);
+    Browse(query, *row);
+    // The key alone, row by row: the rows found are not held.
+    std::size_t count = 0;
+    query.Select(std::vector<const DataValue*>{}).Each([&](Cells) { ++count; });
+    return count;
 }
 
 bool AbstractMaster::ApplySearch(TableCursor& query, SqlRecord& row) const {

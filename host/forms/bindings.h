@@ -22,6 +22,9 @@ struct RowError {
 // What a text typed into a search field finds, as a pattern for TableCursor::WhereLike: the values that
 // begin with it, whatever the case; a * in it stands for any text.
 std::string SearchPattern(std::string_view typed);
+// The text to find, as typed. Throws Error when it holds a control character: a Tab or a NUL that came
+// with a paste would otherwise be taken for no text at all, and find every record.
+std::string_view RefuseControlCharacters(std::string_view typed);
 
 class AbstractSlave {
 public:
@@ -81,6 +84,8 @@ public:
     // The first row in that direction of the key that follows `after`, or of all, among those that the
     // form browses.
     std::unique_ptr<SqlRecord> Seek(Direction direction, const SqlRecord* after);
+    // How many rows the form browses.
+    std::size_t CountBrowsed();
     void Show(std::unique_ptr<SqlRecord> row);
     // Shows the stored row with the key of that one. False, and nothing changes, when it is gone.
     bool Reread(const SqlRecord& row);
@@ -116,6 +121,8 @@ private:
     };
 
     virtual void RestrictBrowsing(TableCursor& query, SqlRecord& row) = 0;
+    // The conditions of the rows that the form browses.
+    void Browse(TableCursor& query, SqlRecord& row);
     bool ApplySearch(TableCursor& query, SqlRecord& row) const;
 
     std::vector<AbstractSlave*> slaves_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/forms/bindings.h"
 #include "host/forms/form_page.h"
 #include "host/values/format.h"
 #include "host/values/text.h"
@@ -118,6 +119,11 @@ Refusal BoundControl::Type(std::string_view text) {
                               Expected(typed->GetDataType()));
     }
     if (Page().IsFinding()) {
+        try {
+            (void)RefuseControlCharacters(text);
+        } catch (const Error& error) {
+            return error.what();
+        }
         // A document number is sought as it is stored, padded.
         if (isDocumentNumber_ && !typed->IsBlank()) (void)BoundControl::Validate(*typed);
         Page().SetCriterion(Value(), *typed);

@@ -43,9 +43,14 @@ void CAbstractFormDoc::GoToEnd(Direction direction) {
     ShowRow(master_->Seek(direction, nullptr).get());
 }
 
+// Under a search, the clerk is told when he has come to the last record found.
 void CAbstractFormDoc::GoToNeighbour(Direction direction) {
     const ReadTogether shown;
     if (const auto row = master_->Seek(direction, master_->AsRead())) ShowRow(row.get());
+    if (direction == Direction::Ascending && HasSearch() && HasRecord() &&
+        !master_->Seek(direction, master_->AsRead())) {
+        ShowStatus(HostFormatText("È l'ultimo dei %s record trovati.", master_->CountBrowsed()));
+    }
 }
 
 bool CAbstractFormDoc::BrowseRecord(const SqlRecord& key) { return BrowseRecord(key, Lookups::Again); }
@@ -237,10 +242,16 @@ void CAbstractFormDoc::SetCriterion(DataValue& field, const DataValue& sought) {
 bool CAbstractFormDoc::RunFind() {
     const ReadTogether shown;
     master_->SetSearch(criteria_);
+    const std::size_t found = master_->CountBrowsed();
     const auto first = master_->Seek(Direction::Ascending, nullptr);
-    if (!first || !master_->Seek(Direction::Ascending, first.get())) master_->SetSearch({});
-    if (first) ShowRow(first.get());
-    return first != nullptr;
+    if (found < 2) master_->SetSearch({});
+    if (!first) return false;
+    ShowRow(first.get());
+    ShowStatus(found < 2 ? std::string("Trovato un record.")
+                         : HostFormatText("Trovati %s record: Successivo e Precedente passano dall'uno "
+                                          "all'altro, Esc torna a tutti.",
+                                          found));
+    return true;
 }
 
 }  // namespace velonte

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "host/forms/bindings.h"
 #include "host/values/text.h"
 
 namespace velonte {
@@ -44,9 +45,10 @@ std::vector<HotKeyLink::Choice> HotKeyLink::Search(SearchBy searchBy, std::strin
         if (!lowest->ParseText(text)) return {};
         query.Where(code, Comparison::AtLeast, *lowest).OrderBy(code);
     } else if (searchBy == SearchBy::Description && description) {
-        query.WhereLike(*description, "%" + EscapeLike(text) + "%").OrderBy(*description);
+        query.WhereLike(*description, "%" + SearchPattern(RefuseControlCharacters(text)))
+            .OrderBy(*description);
     } else {
-        query.WhereLike(code, EscapeLike(text) + "%").OrderBy(code);
+        query.WhereLike(code, SearchPattern(RefuseControlCharacters(text))).OrderBy(code);
     }
     std::vector<const DataValue*> listed = SummaryColumns();
     listed.push_back(&code);
@@ -67,6 +69,14 @@ std::vector<HotKeyLink::Choice> HotKeyLink::Search(SearchBy searchBy, std::strin
     shown_ = nullptr;
     GetRecord().CopyFrom(*held);
     return choices;
+}
+
+std::string HotKeyLink::DescribeSearch(SearchBy searchBy) {
+    if (GetLinkedValue().GetDataType() != DataType::String) return "Per numero: dal numero scritto in su.";
+    if (searchBy == SearchBy::Description && GetDescription()) {
+        return "Per descrizione: contengono il testo, maiuscole o minuscole; * vale per qualsiasi testo.";
+    }
+    return "Per codice: iniziano con il testo, maiuscole o minuscole; * vale per qualsiasi testo.";
 }
 
 std::string HotKeyLink::Summary() {

@@ -28,9 +28,13 @@ public:
     // Whether the last look-up was of this very code.
     bool WasAskedFor(const DataValue& code) const { return code_.ToCell() == code.ToCell(); }
 
-    // The first rows whose code starts with the text, or whose description contains it. Where the code is
-    // a number, both searches list the rows from that number upward. The record is left as it was.
+    // The first rows whose code starts with the text, or whose description contains it, whatever the case;
+    // a * in it stands for any text, as in a search of a form. Where the code is a number, both searches
+    // list the rows from that number upward. The record is left as it was. Throws Error for a text with a
+    // control character in it.
     std::vector<Choice> Search(SearchBy searchBy, std::string_view text);
+    // How Search matches the text, for the clerk.
+    std::string DescribeSearch(SearchBy searchBy);
 
     // The menu command that opens the table's own form; empty when it has none.
     virtual std::string_view RunForm() const { return runForm_; }

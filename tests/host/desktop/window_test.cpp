@@ -212,5 +212,63 @@ TEST_F(ZonesAtTheDesk, PrintEditAndDeleteRefuseARecordDeletedElsewhere) {
     EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
+// Find says how many zones it found, and when the clerk has come to the last of them.
+TEST_F(ZonesAtTheDesk, FindSaysHowManyItFoundAndWhenTheLastIsReached) {
+    Keys(Qt::CTRL | Qt::Key_F);
+    Control(Descrizione)->setFocus();
+    Type("reggio");
+    Keys(Qt::CTRL | Qt::Key_F);
+    ASSERT_EQ(Text(Codice), "RC");
+    EXPECT_THAT(Status().toStdString(), testing::StartsWith("Trovati 2 record"));
+    Keys(Qt::CTRL | Qt::Key_PageDown);
+    EXPECT_EQ(Text(Codice), "RE");
+    EXPECT_EQ(Status(), "È l'ultimo dei 2 record trovati.");
+
+    Keys(Qt::Key_Escape);
+    Keys(Qt::CTRL | Qt::Key_F);
+    Control(Descrizione)->setFocus();
+    Type("monza");
+    Keys(Qt::CTRL | Qt::Key_F);
+    EXPECT_EQ(Text(Codice), "MB");
+    EXPECT_EQ(Status(), "Trovato un record.");
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
+}
+
+// The search list reads a * as any text, as Ctrl+F does, and its status bar says how it matches.
+TEST_F(ZonesAtTheDesk, TheSearchListReadsAStarAsFindDoesAndSaysHowItMatches) {
+    Keys(Qt::CTRL | Qt::Key_N);
+    Control(ZonaAppartenenza)->setFocus();
+    struct Case {
+        QKeyCombination way;
+        QString typed;
+        std::vector<QString> listed;
+        QString rule;
+    };
+    const Case cases[] = {
+        {Qt::ALT | Qt::Key_D, "emilia*romagna", {"EMR"}, "Per descrizione: contengono il testo"},
+        {Qt::ALT | Qt::Key_O, "*MR", {"EMR"}, "Per codice: iniziano con il testo"},
+        {Qt::ALT | Qt::Key_O, "mi", {"MI"}, "Per codice: iniziano con il testo"},
+    };
+    for (const Case& search : cases) {
+        SCOPED_TRACE(search.typed.toStdString());
+        std::vector<QString> listed;
+        QString status;
+        WhenDialogOpens([&](QWidget& list) {
+            Keys(search.way);
+            Type(search.typed);
+            const auto* rows = list.findChild<QTreeWidget*>("search-rows");
+            for (int row = 0; row < rows->topLevelItemCount(); ++row)
+                listed.push_back(rows->topLevelItem(row)->text(0));
+            const auto* bar = list.findChild<QStatusBar*>("search-status");
+            status = bar ? bar->currentMessage() : QString();
+            Keys(Qt::Key_Escape);
+        });
+        Keys(Qt::Key_F4);
+        EXPECT_EQ(listed, search.listed);
+        EXPECT_TRUE(status.contains(search.rule)) << status.toStdString();
+        EXPECT_TRUE(status.contains("* vale per qualsiasi testo")) << status.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace velonte

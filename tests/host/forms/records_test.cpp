@@ -109,6 +109,14 @@ TEST_F(RecordForm, ATextSoughtFindsTheValuesThatBeginWithIt) {
     }
 }
 
+// A Tab or a NUL that came with a paste is no text to find: it would be taken for none, and find every zone.
+TEST_F(RecordForm, AControlCharacterIsRefusedAsTextToFind) {
+    for (const std::string& sought : {std::string("\t"), std::string(1, '\0'), std::string("reg\x01gio")}) {
+        EXPECT_THROW(clerk.Find({{Descrizione, sought}}), Refused) << testing::PrintToString(sought);
+        EXPECT_EQ(clerk.FormMode(), Mode::Browse);
+    }
+}
+
 TEST_F(RecordForm, OnlyAnEditTakesInputAndCancelPutsTheRecordBack) {
     clerk.Find({{Codice, "MI"}});
     EXPECT_TRUE(clerk.IsLocked(Descrizione));
