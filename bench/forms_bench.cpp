@@ -453,17 +453,20 @@ int main(int argc, char** argv) {
 
     benchmark::RegisterBenchmark("reprice", Reprice)->UseManualTime()->Iterations(200);
     benchmark::RegisterBenchmark("save", Save)->UseManualTime()->Iterations(20);
+    // On either engine the invoicing is recorded once for its floor and then timed five times, so that
+    // the two ratios rest on as many pairs.
+    constexpr int RecordedAndTimed = 1 + 5;
     benchmark::RegisterBenchmark(
         "invoicing_10000",
         [](benchmark::State& state) { Invoicing(state, false, 10000, "invoicing", true, false); })
         ->UseManualTime()
-        ->Iterations(6);
+        ->Iterations(RecordedAndTimed);
     if (postgres) {
         benchmark::RegisterBenchmark(
             "invoicing_pg_10000",
             [](benchmark::State& state) { Invoicing(state, true, 10000, "invoicing_pg", true, false); })
             ->UseManualTime()
-            ->Iterations(2);
+            ->Iterations(RecordedAndTimed);
     }
     benchmark::RegisterBenchmark(
         "invoicing_100000",
