@@ -68,6 +68,9 @@ public:
     void BeginReading() override { engine_->BeginReading(); }
     void EndReading() noexcept override { engine_->EndReading(); }
     bool TryLock(std::int64_t lock) override { return engine_->TryLock(lock); }
+    std::size_t TryLockEach(std::span<const std::int64_t> locks) override {
+        return engine_->TryLockEach(locks);
+    }
     void Unlock(std::int64_t lock) noexcept override { engine_->Unlock(lock); }
     void UnlockEach(std::span<const std::int64_t> locks,
                     const std::set<std::int64_t>& held) noexcept override {

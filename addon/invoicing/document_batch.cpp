@@ -103,21 +103,32 @@ bool DocumentBatch::MakeDocument(const SelectedRows& rows, std::size_t& next) {
         DocumentKeyOf(row, rowKey);
         return rowKey == documentKey;
     };
+    // The rows of the document as selected, whose locks are taken together, in their order, up to the
+    // first that somebody else holds: on a database server one round trip for them all, where each row
+    // alone takes one.
+    std::vector<std::vector<Cell>> keys;
+    for (std::size_t ahead = next; ahead < rows.size(); ++ahead) {
+        rows.Fill(ahead, *selected);
+        if (!isOfDocument(*selected)) break;
+        keys.push_back(rows.KeyOf(ahead));
+    }
+    const std::size_t first = next;
+    std::size_t locked = 0;
     RecordLocks locks;
     // A document and the stamps of its rows are stored together or not at all.
     Transaction transaction(Transaction::Inside::GoBackWithIt);
     bool started = false;
     bool goesOn = true;
     try {
-        for (; next < rows.size(); ++next) {
+        locked = locks.TryAddEach(selected->Schema(), keys);
+        for (; next - first < keys.size(); ++next) {
             SqlRecord& row = *selected;
             rows.Fill(next, row);
-            if (!isOfDocument(row)) break;
             if (!MayGoOn()) {
                 goesOn = false;
                 break;
             }
-            if (!locks.TryAdd(row)) {
+            if (next - first >= locked) {
                 form_.Messages.AddMessage(RecordLock::GetLockMessage());
                 ReportLocked(row);
                 goesOn = false;

@@ -45,9 +45,10 @@ private:
 //
 // Before each row the batch ends when the form's messages hold an error or the clerk pressed Stop. A row
 // whose record lock is refused ends it too, as does a document that cannot be started or saved. The
-// document being filled is saved all the same with the rows before. A row is locked from when it is read
-// again, inside its document's transaction, until that transaction is over; a row that is no longer due
-// then, or no longer belongs to the document, is passed over, and a document is only started for a row.
+// document being filled is saved all the same with the rows before. The rows of a document as selected are
+// locked together before the first is read again, in their order up to the first refused, until the
+// document's transaction is over; a row that is no longer due when read again, or no longer belongs to the
+// document, is passed over, and a document is only started for a row.
 class DocumentBatch {
 public:
     virtual ~DocumentBatch() = default;

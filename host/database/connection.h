@@ -51,6 +51,14 @@ public:
     // A lock that other connections see, and that dies with this one. It is never waited for, and taking
     // it again while holding it succeeds without counting.
     virtual bool TryLock(std::int64_t lock) = 0;
+    // Takes the locks in their order, as TryLock one after the other, up to the first that somebody else
+    // holds; returns how many were taken, and none after them is. An engine that can do it in fewer calls
+    // than one a lock does.
+    virtual std::size_t TryLockEach(std::span<const std::int64_t> locks) {
+        std::size_t taken = 0;
+        while (taken < locks.size() && TryLock(locks[taken])) ++taken;
+        return taken;
+    }
     virtual void Unlock(std::int64_t lock) noexcept = 0;
     // Gives back several locks at once; an engine that can do it in fewer calls than one a lock does.
     // `held` is every lock that the session holds, those given back among them, which stay held.

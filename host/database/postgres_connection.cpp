@@ -1,6 +1,9 @@
 #include "host/database/postgres_connection.h"
 
+#include <algorithm>
 #include <set>
+#include <span>
+#include <string>
 #include <utility>
 
 #include "host/database/engine.h"
@@ -21,6 +24,17 @@ std::string FoldCase(const std::string& expression) {
 }
 
 void IgnoreRow(Cells /*row*/) {}
+
+// Locks as one parameter: an array in the server's text form.
+template <class Locks>
+std::string ArrayOf(const Locks& locks) {
+    std::string list = "{";
+    for (const std::int64_t lock : locks) {
+        if (list.size() > 1) list += ',';
+        list += std::to_string(lock);
+    }
+    return list + '}';
+}
 
 class PostgresConnection final : public Connection {
 public:
@@ -107,8 +121,39 @@ public:
         return locks_.contains(lock);
     }
 
+    // One round trip for the lot. The server goes down the list and stops at the first lock refused, as
+    // TryLock would one after the other; a lock already held would count twice on the server, and such a
+    // list is taken one lock at a time.
+    std::size_t TryLockEach(std::span<const std::int64_t> locks) override {
+        if (locks.size() < 2 ||
+            std::ranges::any_of(locks, [&](std::int64_t lock) { return locks_.contains(lock); }))
+            return Connection::TryLockEach(locks);
+        const std::string list = ArrayOf(locks);
+        const Cell ids = std::string_view(list);
+        std::size_t taken = 0;
+        Repeatable([&] {
+            session_.Run(
+                "WITH RECURSIVE wanted AS (SELECT CAST(? AS bigint[]) AS locks), "
+                "asked(place, taken) AS (SELECT 0, true UNION ALL "
+                "SELECT place + 1, pg_try_advisory_lock(locks[place + 1]) FROM asked, wanted "
+                "WHERE taken AND place < cardinality(locks)) "
+                "SELECT count(*) - 1 FROM asked WHERE taken",
+                {&ids, 1},
+                [&](Cells row) { taken = static_cast<std::size_t>(std::get<std::int64_t>(row[0])); });
+        });
+        locks_.insert(locks.begin(), locks.begin() + static_cast<std::ptrdiff_t>(taken));
+        return taken;
+    }
+
     void Unlock(std::int64_t lock) noexcept override {
         unwantedLocks_.insert(locks_.extract(lock));
+        ReleaseUnwantedLocks();
+    }
+
+    // One round trip for the lot, where each lock given back alone takes one of its own.
+    void UnlockEach(std::span<const std::int64_t> locks,
+                    const std::set<std::int64_t>& /*held*/) noexcept override {
+        for (const std::int64_t lock : locks) unwantedLocks_.insert(locks_.extract(lock));
         ReleaseUnwantedLocks();
     }
 
@@ -192,15 +237,19 @@ private:
     }
 
     // An aborted transaction takes no statement, so what is unlocked during one waits for its rollback.
+    // All of them go in one statement, as an array in the text form of the server's.
     void ReleaseUnwantedLocks() noexcept {
+        if (unwantedLocks_.empty() || session_.IsAborted()) return;
         try {
-            while (!unwantedLocks_.empty() && !session_.IsAborted()) {
-                const Cell id = *unwantedLocks_.begin();
-                session_.Run("SELECT pg_advisory_unlock(?)", {&id, 1}, IgnoreRow);
-                unwantedLocks_.erase(unwantedLocks_.begin());
-            }
+            const std::string list = ArrayOf(unwantedLocks_);
+            const Cell ids = std::string_view(list);
+            session_.Run("SELECT pg_advisory_unlock(lock) FROM unnest(CAST(? AS bigint[])) AS lock",
+                         {&ids, 1}, IgnoreRow);
+            unwantedLocks_.clear();
         } catch (const SqlException&) {
             // They are tried again after the next write, if they have not gone with the line.
+        } catch (const std::bad_alloc&) {
+            // So they are when there is memory for their list.
         }
     }
 

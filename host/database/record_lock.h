@@ -40,6 +40,10 @@ public:
 
     // False when somebody else holds the lock of the row with the record's key, as for TryAcquire.
     [[nodiscard]] bool TryAdd(const SqlRecord& record);
+    // The same for rows of the table by their keys, in their order, up to the first refused, in as few
+    // calls as the engine needs: how many were taken.
+    [[nodiscard]] std::size_t TryAddEach(const TableSchema& table,
+                                         const std::vector<std::vector<Cell>>& keys);
 
 private:
     Database& database_;

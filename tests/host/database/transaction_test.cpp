@@ -1,3 +1,5 @@
+#include <set>
+
 #include "host/database/record_lock.h"
 #include "host/values/format.h"
 #include "tests/host/database/depot.h"
@@ -184,6 +186,40 @@ TEST_F(Transactions, LocksGivenBackTogetherLeaveTheSessionsOtherLocksHeld) {
         EXPECT_FALSE(freeForAColleague(1));
     }
     for (int id = 1; id <= Parcels; ++id) EXPECT_EQ(freeForAColleague(id), id % 4 != 0) << id;
+}
+
+// Locks taken together go down their list as they would one after the other: up to the first that a
+// colleague or another form of the session holds, or that comes twice, and none after it is held.
+TEST_F(Transactions, LocksTakenTogetherStopAtTheFirstRefusedAndHoldNoneAfterIt) {
+    Database colleague(OpenConnection(scratch.Location()));
+    const auto colleagues = RecordLock::TryAcquire(WithKey<Parcel>(3));
+    database.MakeCurrent();
+    ASSERT_TRUE(colleagues);
+    const auto otherForm = RecordLock::TryAcquire(WithKey<Parcel>(7));
+    const auto freeForAColleague = [&](int id) {
+        return AsColleague([&] { return RecordLock::TryAcquire(WithKey<Parcel>(id)).has_value(); });
+    };
+    const struct {
+        std::vector<int> asked;
+        std::size_t taken;
+    } cases[] = {
+        {{1, 2, 3, 4}, 2},    // the colleague's third
+        {{5, 6, 7, 8}, 2},    // another form's third
+        {{9, 10, 9, 11}, 2},  // the first again
+        {{12, 13, 14}, 3},   {{3}, 0},
+    };
+    for (const auto& [asked, taken] : cases) {
+        std::vector<std::vector<Cell>> keys;
+        for (const int id : asked) keys.push_back(WithKey<Parcel>(id).KeyCells());
+        {
+            RecordLocks together;
+            EXPECT_EQ(together.TryAddEach(Parcel().Schema(), keys), taken) << asked.front();
+            const std::set<int> held(asked.begin(), asked.begin() + static_cast<std::ptrdiff_t>(taken));
+            for (const int id : asked)
+                EXPECT_EQ(freeForAColleague(id), !held.contains(id) && id != 3 && id != 7) << id;
+        }
+        for (const int id : asked) EXPECT_EQ(freeForAColleague(id), id != 3 && id != 7) << id;
+    }
 }
 
 // Reads that belong together see the company as the first of them found it, on the engine where that
