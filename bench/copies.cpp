@@ -59,6 +59,10 @@ void Copies::Copy(const std::string& from, const std::string& to) {
     }
 }
 
+void Copies::Analyze(const std::string& name) {
+    if (postgres_) OpenConnection(Location(name))->Execute("ANALYZE", {});
+}
+
 void Copies::Remove(const std::string& name) {
     if (postgres_) {
         Administer("DROP DATABASE IF EXISTS \"" + DatabaseName(folder_, name) + "\" WITH (FORCE)");

@@ -23,6 +23,8 @@ public:
     // Nobody may be connected to either.
     void Copy(const std::string& from, const std::string& to);
     void Remove(const std::string& name);
+    // Has the server take the statistics of every table, as a server in use has them.
+    void Analyze(const std::string& name);
 
 private:
     bool postgres_;

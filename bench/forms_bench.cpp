@@ -338,6 +338,11 @@ void Invoicing(benchmark::State& state, bool postgres, int waybills, const std::
         Clerk generator(Options(copies.Create("generated")));
         AddDueWaybills(waybills, 200);
     }
+    // The server's autovacuum takes a table's statistics again once a tenth of it has changed, within a
+    // minute; the generated rows are copied within seconds. Without them the server's planner takes every
+    // waybill's year for a rare value, and reads the charges of all the year's waybills to find those of
+    // one invoice.
+    copies.Analyze("generated");
     Footprint footprint;
     bool recorded = !floor;
     for (auto _ : state) {
