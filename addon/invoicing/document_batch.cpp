@@ -113,6 +113,7 @@ bool DocumentBatch::MakeDocument(const SelectedRows& rows, std::size_t& next) {
         keys.push_back(rows.KeyOf(ahead));
     }
     const std::size_t first = next;
+    documentEnd_ = first + keys.size();
     std::size_t locked = 0;
     RecordLocks locks;
     // A document and the stamps of its rows are stored together or not at all.
@@ -121,7 +122,7 @@ bool DocumentBatch::MakeDocument(const SelectedRows& rows, std::size_t& next) {
     bool goesOn = true;
     try {
         locked = locks.TryAddEach(selected->Schema(), keys);
-        for (; next - first < keys.size(); ++next) {
+        for (; next < documentEnd_; ++next) {
             SqlRecord& row = *selected;
             rows.Fill(next, row);
             if (!MayGoOn()) {

@@ -65,6 +65,8 @@ protected:
     // While the batch runs: its rows, and the index of the one being added or last added.
     const SelectedRows& Rows() const { return *rows_; }
     std::size_t CurrentRow() const { return current_; }
+    // The index after the last row selected for the document being made.
+    std::size_t DocumentEnd() const { return documentEnd_; }
     // The stored cells of the row being added, exactly as they were read again in its transaction.
     Cells RowAsRead() const { return asRead_; }
 
@@ -100,6 +102,7 @@ private:
     CBatchDoc& form_;
     const SelectedRows* rows_ = nullptr;
     std::size_t current_ = 0;
+    std::size_t documentEnd_ = 0;
     // The row's cells, their texts in one buffer that the next row reuses.
     std::vector<Cell> asRead_;
     std::string asReadTexts_;

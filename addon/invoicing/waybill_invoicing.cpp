@@ -107,10 +107,6 @@ private:
     const std::string stamp_ = StampStatement();
     const std::size_t stampColumn_ = StampColumn();
     std::vector<Cell> stampCells_;
-    // For the waybills selected after the current one: one of them as selected, and the document keys.
-    TOrbBollette selected_;
-    std::vector<std::string> invoiceKey_;
-    std::vector<std::string> rowKey_;
     std::optional<OpenInvoice> invoice_;
     int invoicesDone_ = 0;
     int waybillsDone_ = 0;
@@ -217,13 +213,8 @@ const std::vector<TOrbBolletteSpese>& WaybillInvoicing::ChargesOf(const TOrbBoll
 
     const SelectedRows& rows = Rows();
     std::set<WaybillKey> keys{key};
-    DocumentKeyOf(waybill, invoiceKey_);
-    for (std::size_t row = CurrentRow() + 1; row < rows.size() && keys.size() < MostWaybillsRead; ++row) {
-        rows.Fill(row, selected_);
-        DocumentKeyOf(selected_, rowKey_);
-        if (rowKey_ != invoiceKey_) break;
+    for (std::size_t row = CurrentRow() + 1; row < DocumentEnd() && keys.size() < MostWaybillsRead; ++row)
         keys.insert(KeyOf(rows.KeyOf(row)));
-    }
     std::set<std::int64_t> years;
     std::vector<Operand> numbers;
     for (const auto& [year, number, pickup] : keys) {
