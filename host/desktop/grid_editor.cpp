@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <map>
 
 #include "host/desktop/icons.h"
@@ -224,9 +225,13 @@ private:
     GridEditor& grid_;
 };
 
-// Qt keeps a margin on either side of a cell's text.
-int CellMargin(const QTableView& table) {
-    return 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
+// How wide a column must be to show a text of its cells whole: Qt keeps a margin on either side of the text,
+// draws the grid's line inside the column, and elides a text whose exact advance, a fraction of a pixel
+// included, is more than the room left.
+int CellWidth(const QTableView& table, const QString& text) {
+    const int margins = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
+    const int line = table.showGrid() ? 1 : 0;
+    return static_cast<int>(std::ceil(QFontMetricsF(table.font()).horizontalAdvance(text))) + margins + line;
 }
 
 // A heading with the margins on either side, in bold as it is over the column of the current cell.
@@ -441,8 +446,7 @@ GridEditor::GridEditor(CBodyEdit& grid, EditorPage& page, QWidget* parent)
     std::vector<int> roomy;
     for (const auto& column : columns) {
         const bool isAmount = column->Value().GetDataType() == DataType::Money;
-        const int amount =
-            isAmount ? table_->fontMetrics().horizontalAdvance(WidestAmount) + CellMargin(*table_) : 0;
+        const int amount = isAmount ? CellWidth(*table_, WidestAmount) : 0;
         fewest.push_back(std::max(amount, HeadingWidth(*table_, PlainLabel(column->Label()))));
         roomy.push_back(StartingWidth(*table_, *column));
     }
@@ -557,15 +561,13 @@ void GridEditor::Refresh() {
 
 // Each column is as wide as the texts of the first rows that it shows.
 void GridEditor::FitColumns() {
-    const QFontMetrics metrics = table_->fontMetrics();
-    const int margin = CellMargin(*table_);
     std::vector<int> needs(static_cast<std::size_t>(model_->columnCount()), 0);
     for (int column = 0; column < model_->columnCount(); ++column) {
         for (int row = 0; row < std::min(model_->rowCount(), FittedRows); ++row) {
             const QString text = model_->index(row, column).data().toString();
             if (text.isEmpty()) continue;
             int& need = needs[static_cast<std::size_t>(column)];
-            need = std::max(need, metrics.horizontalAdvance(text) + margin);
+            need = std::max(need, CellWidth(*table_, text));
         }
     }
     widths_->Fit(std::move(needs));

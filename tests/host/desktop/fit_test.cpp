@@ -13,11 +13,13 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cmath>
 #include <set>
 
 #include "addon/tables/waybill.h"
 #include "addon/tables/waybill_charge.h"
 #include "host/database/data_file.h"
+#include "host/erp/journal.h"
 #include "host/forms/host_application.h"
 #include "tests/host/desktop/desk.h"
 
@@ -93,7 +95,14 @@ void MeasureGrid(const QTableView& grid, const std::set<int>& amounts, Cuts& cut
     QFont bold = header.font();
     bold.setBold(true);
     const QFontMetrics heavy(bold);
+    // A cell's text is drawn inside the cell's own rectangle, the grid's line left out, a margin on either
+    // side; Qt elides it when its exact advance is more than that.
     const int cellMargin = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    const QFontMetricsF cellFont(grid.font());
+    const auto cellNeeds = [&](const QString& text) {
+        return static_cast<int>(std::ceil(cellFont.horizontalAdvance(text))) + cellMargin;
+    };
+    const int line = grid.showGrid() ? 1 : 0;
     std::map<QString, int> headings;
     int needed = 0;
     std::vector<int> shown;
@@ -106,13 +115,12 @@ void MeasureGrid(const QTableView& grid, const std::set<int>& amounts, Cuts& cut
         const int width = grid.columnWidth(column);
         int needs = heavy.horizontalAdvance(heading) + headerMargin;
         cuts.Check(where + " (heading)", heading, needs, width);
-        if (amounts.contains(column))
-            needs = std::max(needs, grid.fontMetrics().horizontalAdvance("1.234.567,89") + cellMargin);
+        if (amounts.contains(column)) needs = std::max(needs, cellNeeds("1.234.567,89") + line);
         for (int row = 0; row < std::min(model.rowCount(), FirstRows); ++row) {
             const QString text = model.index(row, column).data().toString();
-            const int cell = text.isEmpty() ? 0 : grid.fontMetrics().horizontalAdvance(text) + cellMargin;
-            cuts.Check(where, text, cell, width);
-            needs = std::max(needs, cell);
+            const int cell = text.isEmpty() ? 0 : cellNeeds(text);
+            cuts.Check(where, text, cell, grid.visualRect(model.index(row, column)).width());
+            needs = std::max(needs, cell + line);
         }
         needed += needs;
     }
@@ -219,6 +227,9 @@ void MeasureEveryTab(QWidget& form, Cuts& cuts) {
     }
 }
 
+// What the cash posting of a dispatch list's outcome says on each of its lines.
+constexpr std::string_view CashText = "Contrassegni da B.C.2005/000001 del 15/03/2005, distinta 2005/1";
+
 // The sample company with its recent work, where a delivery with a fuel surcharge has been billed.
 class FormsOnTheScreen : public Desk {
 protected:
@@ -238,6 +249,22 @@ protected:
                                   "Anno | IdBolletta | Ritiro | Riga | CodiceSpesa | Percentuale | Importo\n"
                                   "2005 | 101 | 0 | 1 | CARB | 4 | 0.4\n"),
                      SchemaOf<TOrbBolletteSpese>(), MakeDate(2005, 3, 15));
+        // The cash that a driver brought back, posted with the long text that says where it came from.
+        LoadDataFile(folder.Write("entry",
+                                  "[JournalEntries]\n"
+                                  "Id | PostingDate | DocumentDate | Currency | Party\n"
+                                  "900 | 2005-03-15 | 2005-03-15 | EUR | C001\n"),
+                     SchemaOf<JournalEntryRecord>(), MakeDate(2005, 3, 15));
+        const std::string text(CashText);
+        LoadDataFile(
+            folder.Write("entry lines",
+                         "[JournalLines]\n"
+                         "Id | Line | Date | Account | PartyType | Party | DebitOrCredit | Currency | "
+                         "Amount | CurrencyAmount | Text\n"
+                         "900 | 1 | 2005-03-15 | CASSA | 0 | | 0 | EUR | 120 | 120 | " +
+                             text + "\n900 | 2 | 2005-03-15 | CLIENTI | 0 | C001 | 1 | EUR | 120 | 120 | " +
+                             text + "\n"),
+            SchemaOf<JournalLineRecord>(), MakeDate(2005, 3, 15));
         Open("RunFormFatturazioneBollette");
         Keys(Qt::Key_F5);
         EXPECT_THAT(boxes.Texts(), IsEmpty());
