@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <map>
+#include <numeric>
 
 #include "host/desktop/icons.h"
 #include "host/desktop/search_list.h"
@@ -234,13 +235,28 @@ int CellWidth(const QTableView& table, const QString& text) {
     return static_cast<int>(std::ceil(QFontMetricsF(table.font()).horizontalAdvance(text))) + margins + line;
 }
 
-// A heading with the margins on either side, in bold as it is over the column of the current cell.
+// A heading with the margins on either side, in bold as it is over the column of the current cell; of a
+// heading in two lines, the longer.
 int HeadingWidth(const QTableView& table, const QString& heading) {
     const QHeaderView& header = *table.horizontalHeader();
     QFont bold = header.font();
     bold.setBold(true);
-    return QFontMetrics(bold).horizontalAdvance(heading) +
-           2 * (header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header) + 1);
+    int widest = 0;
+    for (const QString& line : heading.split('\n'))
+        widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(line));
+    return widest + 2 * (header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header) + 1);
+}
+
+// A heading of more than one word in two lines, broken at the space nearest its middle.
+QString InTwoLines(QString heading) {
+    int space = -1;
+    for (int index = 0; index < heading.size(); ++index) {
+        if (heading[index] == ' ' &&
+            (space < 0 || std::abs(index - heading.size() / 2) < std::abs(space - heading.size() / 2)))
+            space = index;
+    }
+    if (space >= 0) heading[space] = '\n';
+    return heading;
 }
 
 // A text and not a code: what a grid's widest column holds.
@@ -270,13 +286,19 @@ int StartingWidth(const QTableView& table, const BodyEditColumn& column) {
 // rows, and an amount as 1.234.567,89. Where the table has room, each starts as wide as what it holds may
 // grow, an amount to millions, a text to a few words; where it has not, each gives up its share of that extra
 // room alike, so that every column stays on the screen. One column, a name or a description, takes whatever
-// room is left; only when the columns' own texts are more than the table holds does it scroll.
+// room is left. When the columns' own texts are more than the table holds, that column gives way first, down
+// to its heading, its texts elided; then the headings go in two lines. So every code, date and amount stays
+// whole and on the screen, and the free text shows what room is left. Where even that is more than the
+// table holds, it scrolls, with every text whole.
 class ColumnWidths : public QObject {
 public:
-    ColumnWidths(QTableView& table, std::vector<int> fewest, std::vector<int> roomy, int filling)
+    // `fewest` and `folded` are what each column's heading takes in one line and in two.
+    ColumnWidths(QTableView& table, std::vector<int> fewest, std::vector<int> folded, std::vector<int> roomy,
+                 int filling)
         : QObject(&table),
           table_(table),
           fewest_(std::move(fewest)),
+          folded_(std::move(folded)),
           roomy_(std::move(roomy)),
           needs_(roomy_.size(), 0),
           filling_(filling) {
@@ -294,29 +316,63 @@ public:
         Lay();
     }
 
+    // Whether the headings are in two lines, as there is no room for them in one.
+    bool AreFolded() const { return isFolded_; }
+
 private:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() == QEvent::Resize) Lay();
         return false;
     }
 
+    // What the columns take at the least, each as wide as its heading and its texts, but the filling column
+    // given no more than its heading, and the headings in one line or in two.
+    std::vector<int> Least(const std::vector<int>& headings) const {
+        std::vector<int> least(roomy_.size(), 0);
+        for (int column = 0; column < std::ssize(roomy_); ++column) {
+            if (table_.isColumnHidden(column)) continue;
+            const auto index = static_cast<std::size_t>(column);
+            const auto hand = byHand_.find(column);
+            least[index] = hand != byHand_.end() ? hand->second : std::max(needs_[index], headings[index]);
+        }
+        return least;
+    }
+
+    // The filling column gives up its texts' room down to its heading, as far as the others need it.
+    void GiveWay(std::vector<int>& least, const std::vector<int>& headings, int room) const {
+        if (filling_ < 0 || table_.isColumnHidden(filling_) || byHand_.contains(filling_)) return;
+        const auto filling = static_cast<std::size_t>(filling_);
+        const int over = std::accumulate(least.begin(), least.end(), 0) - room;
+        if (over > 0) least[filling] = std::max(headings[filling], least[filling] - over);
+    }
+
     void Lay() {
         const int count = static_cast<int>(roomy_.size());
-        std::vector<int> least(roomy_.size());
-        std::vector<int> most(roomy_.size());
+        const int room = table_.viewport()->width();
+        std::vector<int> least = Least(fewest_);
+        GiveWay(least, fewest_, room);
+        const bool fold = std::accumulate(least.begin(), least.end(), 0) > room;
+        if (fold) {
+            least = Least(folded_);
+            GiveWay(least, folded_, room);
+            // Where the table scrolls all the same, the free text keeps its words whole too.
+            if (std::accumulate(least.begin(), least.end(), 0) > room) least = Least(folded_);
+        }
+        if (fold != isFolded_) {
+            isFolded_ = fold;
+            Q_EMIT table_.model()->headerDataChanged(::Qt::Horizontal, 0, count - 1);
+        }
+        std::vector<int> most(roomy_.size(), 0);
         int leastTotal = 0;
         int mostTotal = 0;
         for (int column = 0; column < count; ++column) {
             if (table_.isColumnHidden(column)) continue;
             const auto index = static_cast<std::size_t>(column);
-            const auto hand = byHand_.find(column);
-            least[index] = hand != byHand_.end() ? hand->second : std::max(needs_[index], fewest_[index]);
-            most[index] = hand != byHand_.end() ? hand->second : std::max(least[index], roomy_[index]);
+            most[index] = byHand_.contains(column) ? least[index] : std::max(least[index], roomy_[index]);
             leastTotal += least[index];
             mostTotal += most[index];
         }
         isLaying_ = true;
-        const int room = table_.viewport()->width();
         const int spare = std::clamp(room - leastTotal, 0, mostTotal - leastTotal);
         int total = 0;
         for (int column = 0; column < count; ++column) {
@@ -336,11 +392,13 @@ private:
 
     QTableView& table_;
     std::vector<int> fewest_;
+    std::vector<int> folded_;
     std::vector<int> roomy_;
     std::vector<int> needs_;
     int filling_;
     std::map<int, int> byHand_;
     bool isLaying_ = false;
+    bool isFolded_ = false;
 };
 
 GridModel::GridModel(GridEditor& editor) : QAbstractTableModel(editor.Widget()), editor_(editor) {}
@@ -386,7 +444,9 @@ QVariant GridModel::headerData(int section, ::Qt::Orientation orientation, int r
     if (role != ::Qt::DisplayRole) return {};
     if (orientation == ::Qt::Vertical) return section + 1;
     BodyEditColumn* column = editor_.ColumnAt(section);
-    return column ? PlainLabel(column->Label()) : QVariant();
+    if (!column) return {};
+    return editor_.AreHeadingsFolded() ? InTwoLines(PlainLabel(column->Label()))
+                                       : PlainLabel(column->Label());
 }
 
 ::Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
@@ -443,19 +503,25 @@ GridEditor::GridEditor(CBodyEdit& grid, EditorPage& page, QWidget* parent)
     table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * (VisibleRows + 1) + 4);
     const auto& columns = grid.GetColumns();
     std::vector<int> fewest;
+    std::vector<int> folded;
     std::vector<int> roomy;
     for (const auto& column : columns) {
         const bool isAmount = column->Value().GetDataType() == DataType::Money;
         const int amount = isAmount ? CellWidth(*table_, WidestAmount) : 0;
         fewest.push_back(std::max(amount, HeadingWidth(*table_, PlainLabel(column->Label()))));
+        folded.push_back(std::max(amount, HeadingWidth(*table_, InTwoLines(PlainLabel(column->Label())))));
         roomy.push_back(StartingWidth(*table_, *column));
     }
     // The longest text that is no code takes what width is left, as a name or a description; the codes and
-    // numbers keep to theirs.
+    // numbers keep to theirs. A text that the clerk writes, a line's own description or text, comes before
+    // one that a code brings with it, which its code already says.
+    const auto fillingRank = [](const BodyEditColumn& column) {
+        return std::pair(column.Kind() != ItemKind::Static, CharactersFor(column));
+    };
     auto filling = columns.end();
     for (auto column = columns.begin(); column != columns.end(); ++column) {
         if (IsPlainText(**column) &&
-            (filling == columns.end() || CharactersFor(**column) > CharactersFor(**filling)))
+            (filling == columns.end() || fillingRank(**column) > fillingRank(**filling)))
             filling = column;
     }
     if (filling == columns.end() && !columns.empty()) filling = columns.end() - 1;
@@ -464,7 +530,7 @@ GridEditor::GridEditor(CBodyEdit& grid, EditorPage& page, QWidget* parent)
         roomy[static_cast<std::size_t>(filled)] =
             std::max(roomy[static_cast<std::size_t>(filled)], WidthForCharacters(*table_, FilledCharacters));
     }
-    widths_ = new ColumnWidths(*table_, std::move(fewest), std::move(roomy),
+    widths_ = new ColumnWidths(*table_, std::move(fewest), std::move(folded), std::move(roomy),
                                filling == columns.end() ? -1 : filled);
     model_->Reset();
 
@@ -497,6 +563,8 @@ GridEditor::GridEditor(CBodyEdit& grid, EditorPage& page, QWidget* parent)
             [this] { SelectCurrentRow(); });
     Watch(table_);
 }
+
+bool GridEditor::AreHeadingsFolded() const { return widths_ && widths_->AreFolded(); }
 
 BodyEditColumn* GridEditor::ColumnAt(int column) const {
     if (!Grid() || column < 0 || column >= std::ssize(Grid()->GetColumns())) return nullptr;

@@ -46,6 +46,8 @@ public:
     // Null once the form has gone.
     BodyEditColumn* ColumnAt(int column) const;
     bool IsCellUsable(int row, int column) const;
+    // Whether the grid heads its columns in two lines, having no room for them in one.
+    bool AreHeadingsFolded() const;
 
     void Refresh() override;
     // What is being typed in a cell is handed over first, as a save or a button needs it.

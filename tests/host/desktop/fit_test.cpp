@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "addon/tables/waybill.h"
@@ -49,6 +50,8 @@ public:
         return text;
     }
     bool IsEmpty() const { return found_.empty(); }
+    void Merge(const Cuts& other) { found_.insert(other.found_.begin(), other.found_.end()); }
+    const QString& Form() const { return form_; }
     void SetForm(QString form) { form_ = std::move(form); }
 
 private:
@@ -84,17 +87,26 @@ int TextRoom(const QComboBox& combo) {
 }
 
 // A grid's headings and the texts of its first rows, each in its column; no two columns are headed alike.
-// Where the columns, each as wide as what it shows and an amount as 1.234.567,89, fit in the grid, all of
-// them are on the screen without scrolling.
-void MeasureGrid(const QTableView& grid, const std::set<int>& amounts, Cuts& cuts) {
+// Where the columns fit with their headings in two lines and the free texts that the clerk writes as narrow
+// as their headings, all of them are on the screen without scrolling; there, and only where the columns each
+// as wide as what it shows, an amount as 1.234.567,89, are more than the grid holds, one free text may show
+// its texts cut. Where they do not fit even so, the grid scrolls and every text is whole.
+void MeasureGrid(const QTableView& grid, const std::set<int>& amounts, const std::set<int>& freeTexts,
+                 Cuts& cuts) {
     const QString name = NameOf(grid);
     const QAbstractItemModel& model = *grid.model();
     const QHeaderView& header = *grid.horizontalHeader();
     const int headerMargin = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
-    // The heading over the current cell's column is in bold.
+    // The heading over the current cell's column is in bold; a heading in two lines takes its longer.
     QFont bold = header.font();
     bold.setBold(true);
     const QFontMetrics heavy(bold);
+    const auto headingNeeds = [&](const QString& heading) {
+        int widest = 0;
+        for (const QString& line : heading.split('\n'))
+            widest = std::max(widest, heavy.horizontalAdvance(line));
+        return widest + headerMargin;
+    };
     // A cell's text is drawn inside the cell's own rectangle, the grid's line left out, a margin on either
     // side; Qt elides it when its exact advance is more than that.
     const int cellMargin = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
@@ -102,33 +114,56 @@ void MeasureGrid(const QTableView& grid, const std::set<int>& amounts, Cuts& cut
     const auto cellNeeds = [&](const QString& text) {
         return static_cast<int>(std::ceil(cellFont.horizontalAdvance(text))) + cellMargin;
     };
+    // The least that a heading takes, in two lines where it has more than a word.
+    const auto foldedNeeds = [&](const QString& heading) {
+        int least = headingNeeds(heading);
+        for (int space = heading.indexOf(' '); space >= 0; space = heading.indexOf(' ', space + 1))
+            least = std::min(least, headingNeeds(QString(heading).replace(space, 1, '\n')));
+        return least;
+    };
     const int line = grid.showGrid() ? 1 : 0;
     std::map<QString, int> headings;
     int needed = 0;
+    // What the columns take with their headings in two lines and the free texts cut down to their headings.
+    int neededAtLeast = 0;
     std::vector<int> shown;
+    std::map<int, Cuts> cells;
     for (int column = 0; column < model.columnCount(); ++column) {
         if (grid.isColumnHidden(column)) continue;
         shown.push_back(column);
-        const QString heading = model.headerData(column, Qt::Horizontal).toString();
+        const QString heading = model.headerData(column, Qt::Horizontal).toString().replace('\n', ' ');
         const QString where = name + " " + heading;
         if (++headings[heading] == 2) cuts.Add(name, "two columns headed \"" + heading + "\"");
         const int width = grid.columnWidth(column);
-        int needs = heavy.horizontalAdvance(heading) + headerMargin;
+        int needs = headingNeeds(model.headerData(column, Qt::Horizontal).toString());
         cuts.Check(where + " (heading)", heading, needs, width);
+        int least = foldedNeeds(heading);
         if (amounts.contains(column)) needs = std::max(needs, cellNeeds("1.234.567,89") + line);
+        if (amounts.contains(column)) least = std::max(least, cellNeeds("1.234.567,89") + line);
+        Cuts& cut = cells.try_emplace(column, cuts.Form()).first->second;
         for (int row = 0; row < std::min(model.rowCount(), FirstRows); ++row) {
             const QString text = model.index(row, column).data().toString();
             const int cell = text.isEmpty() ? 0 : cellNeeds(text);
-            cuts.Check(where, text, cell, grid.visualRect(model.index(row, column)).width());
+            cut.Check(where, text, cell, grid.visualRect(model.index(row, column)).width());
             needs = std::max(needs, cell + line);
+            if (!freeTexts.contains(column)) least = std::max(least, cell + line);
         }
         needed += needs;
+        neededAtLeast += least;
     }
-    if (needed > grid.viewport()->width()) return;
+    const auto cutColumns =
+        std::ranges::count_if(cells, [](const auto& cell) { return !cell.second.IsEmpty(); });
+    for (const auto& [column, cut] : cells) {
+        const bool givesWay = needed > grid.viewport()->width() &&
+                              neededAtLeast <= grid.viewport()->width() && cutColumns == 1 &&
+                              freeTexts.contains(column);
+        if (!givesWay) cuts.Merge(cut);
+    }
+    if (neededAtLeast > grid.viewport()->width()) return;
     for (const int column : shown) {
         const int right = grid.columnViewportPosition(column) + grid.columnWidth(column);
         if (grid.columnViewportPosition(column) < 0 || right > grid.viewport()->width()) {
-            cuts.Add(name + " " + model.headerData(column, Qt::Horizontal).toString(),
+            cuts.Add(name + " " + model.headerData(column, Qt::Horizontal).toString().replace('\n', ' '),
                      QString("off the screen, %1 px past the grid").arg(right - grid.viewport()->width()));
         }
     }
@@ -162,19 +197,25 @@ void MeasureTabs(const QTabBar& tabs, Cuts& cuts) {
     }
 }
 
-// The columns of the front form's grid that hold amounts.
-std::set<int> AmountsOf(const QTableView& table) {
-    std::set<int> amounts;
+// The columns of the front form's grid that hold what `holds` looks for.
+std::set<int> ColumnsOf(const QTableView& table, const std::function<bool(const BodyEditColumn&)>& holds) {
+    std::set<int> found;
     for (const Control* control : HostApplication::Current().FrontForm()->GetView().AllControls()) {
         const auto* grid = dynamic_cast<const CBodyEdit*>(control);
         if (!grid || table.objectName() != QString("control-%1").arg(grid->Id())) continue;
         for (int column = 0; column < std::ssize(grid->GetColumns()); ++column) {
-            if (grid->GetColumns()[static_cast<std::size_t>(column)]->Value().GetDataType() ==
-                DataType::Money)
-                amounts.insert(column);
+            if (holds(*grid->GetColumns()[static_cast<std::size_t>(column)])) found.insert(column);
         }
     }
-    return amounts;
+    return found;
+}
+
+bool IsAmount(const BodyEditColumn& column) { return column.Value().GetDataType() == DataType::Money; }
+
+// A text that the clerk writes on the line, and no code nor what a code brings with it.
+bool IsFreeText(const BodyEditColumn& column) {
+    const auto* text = dynamic_cast<const StringValue*>(&column.Value());
+    return text && !text->HasCodeMark() && !column.Link() && column.Kind() != ItemKind::Static;
 }
 
 // Every text that the shown widgets of the form hold against the room they give it, measured with the
@@ -207,7 +248,7 @@ void Measure(const QWidget& form, Cuts& cuts) {
         } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
             MeasureTabs(*tabs, cuts);
         } else if (const auto* grid = qobject_cast<const QTableView*>(widget)) {
-            MeasureGrid(*grid, AmountsOf(*grid), cuts);
+            MeasureGrid(*grid, ColumnsOf(*grid, IsAmount), ColumnsOf(*grid, IsFreeText), cuts);
         }
     }
 }
