@@ -20,6 +20,7 @@
 #include "addon/tables/waybill.h"
 #include "addon/tables/waybill_charge.h"
 #include "host/database/data_file.h"
+#include "host/erp/invoice_records.h"
 #include "host/erp/journal.h"
 #include "host/forms/host_application.h"
 #include "tests/host/desktop/desk.h"
@@ -276,36 +277,45 @@ class FormsOnTheScreen : public Desk {
 protected:
     FormsOnTheScreen() : Desk(Company::SampleWithRecentWork) {
         QStandardPaths::setTestModeEnabled(true);
-        LoadDataFile(
-            folder.Write("waybills",
-                         "[VlnBollette]\n"
-                         "Anno | IdBolletta | Data | Numero | Porto | Bollettario | SegueFattura | Emessa "
-                         "| CodiceCliente | CodiceIVA | Divisa | DestRagSoc | DestCitta | CodiceLinea | "
-                         "Nolo\n"
-                         "2005 | 101 | 2005-03-02 | 1 | FRANCO | B1 | 1 | 1 | C001 | 22 | EUR | "
-                         "Ferramenta Rossi | Monza | L01 | 10\n"),
-            SchemaOf<TOrbBollette>(), MakeDate(2005, 3, 15));
-        LoadDataFile(folder.Write("charges",
-                                  "[VlnBolletteSpese]\n"
-                                  "Anno | IdBolletta | Ritiro | Riga | CodiceSpesa | Percentuale | Importo\n"
-                                  "2005 | 101 | 0 | 1 | CARB | 4 | 0.4\n"),
-                     SchemaOf<TOrbBolletteSpese>(), MakeDate(2005, 3, 15));
-        // The cash that a driver brought back, posted with the long text that says where it came from.
-        LoadDataFile(folder.Write("entry",
-                                  "[JournalEntries]\n"
-                                  "Id | PostingDate | DocumentDate | Currency | Party\n"
-                                  "900 | 2005-03-15 | 2005-03-15 | EUR | C001\n"),
-                     SchemaOf<JournalEntryRecord>(), MakeDate(2005, 3, 15));
+        Load("waybills",
+             "[VlnBollette]\n"
+             "Anno | IdBolletta | Data | Numero | Porto | Bollettario | SegueFattura | Emessa "
+             "| CodiceCliente | CodiceIVA | Divisa | DestRagSoc | DestCitta | CodiceLinea | "
+             "Nolo\n"
+             "2005 | 101 | 2005-03-02 | 1 | FRANCO | B1 | 1 | 1 | C001 | 22 | EUR | "
+             "Ferramenta Rossi | Monza | L01 | 10\n",
+             SchemaOf<TOrbBollette>());
+        Load("charges",
+             "[VlnBolletteSpese]\n"
+             "Anno | IdBolletta | Ritiro | Riga | CodiceSpesa | Percentuale | Importo\n"
+             "2005 | 101 | 0 | 1 | CARB | 4 | 0.4\n",
+             SchemaOf<TOrbBolletteSpese>());
+        // The cash that a driver brought back, posted with a text as long as a line of an entry holds.
+        Load("entry",
+             "[JournalEntries]\n"
+             "Id | PostingDate | DocumentDate | Currency | Party\n"
+             "900 | 2005-03-15 | 2005-03-15 | EUR | C001\n",
+             SchemaOf<JournalEntryRecord>());
         const std::string text(CashText);
-        LoadDataFile(
-            folder.Write("entry lines",
-                         "[JournalLines]\n"
-                         "Id | Line | Date | Account | PartyType | Party | DebitOrCredit | Currency | "
-                         "Amount | CurrencyAmount | Text\n"
-                         "900 | 1 | 2005-03-15 | CASSA | 0 | | 0 | EUR | 120 | 120 | " +
-                             text + "\n900 | 2 | 2005-03-15 | CLIENTI | 0 | C001 | 1 | EUR | 120 | 120 | " +
-                             text + "\n"),
-            SchemaOf<JournalLineRecord>(), MakeDate(2005, 3, 15));
+        Load("entry lines",
+             "[JournalLines]\n"
+             "Id | Line | Date | Account | PartyType | Party | DebitOrCredit | Currency | "
+             "Amount | CurrencyAmount | Text\n"
+             "900 | 1 | 2005-03-15 | CASSA | 0 | | 0 | EUR | 120 | 120 | " +
+                 text + "\n900 | 2 | 2005-03-15 | CLIENTI | 0 | C001 | 1 | EUR | 120 | 120 | " + text + "\n",
+             SchemaOf<JournalLineRecord>());
+        // The drivers' invoice for a dispatch list, as their carrier sends it.
+        Load("drivers' invoice",
+             "[Invoices]\n"
+             "Id | PartyType | Party | Year | Number | Date | SupplierNumber | Currency | Stored\n"
+             "900 | 1 | F001 | 2005 | 000001 | 2005-03-15 | 12/2005 | EUR | 1\n",
+             SchemaOf<InvoiceRecord>());
+        Load("drivers' invoice lines",
+             "[InvoiceLines]\n"
+             "Id | Line | Kind | Description | Quantity | UnitPrice | Amount | VatCode\n"
+             "900 | 1 | 1 | Dist.2005/1 del 15/03/2005 | 0 | 0 | 0 |\n"
+             "900 | 2 | 2 | Consegne della distinta | 1 | 150 | 150 | 22\n",
+             SchemaOf<InvoiceLineRecord>());
         Open("RunFormFatturazioneBollette");
         Keys(Qt::Key_F5);
         EXPECT_THAT(boxes.Texts(), IsEmpty());
@@ -313,6 +323,11 @@ protected:
     }
 
     const CMasterFrame& Front() const { return *window.Application().FrontForm(); }
+
+    // The rows of a table, as the data file writes them.
+    void Load(const std::string& name, const std::string& rows, const TableSchema& table) {
+        LoadDataFile(folder.Write(name, rows), table, MakeDate(2005, 3, 15));
+    }
 
     ScratchFolder folder;
 };
