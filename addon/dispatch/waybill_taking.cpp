@@ -87,6 +87,9 @@ void COrbDistinteDoc::StampWaybills(bool release, Taking taking) {
                    }
                    if (seen.entered && WhyGoneOut(row, waybill))
                        throw Error(HostLoadString(TakenWhileSaving, Caption(row)));
+                   // A row read with the list whose waybill no list holds is taken back only while its
+                   // goods wait to go out: gone out with another list's trip since, it stays a record.
+                   if (!seen.entered && holder.IsNone() && WhyGoneOut(row, waybill)) return;
                    // Taken out of storage onto this list: its goods go out with it, and no delivery loads
                    // them.
                    if (seen.entered && fromElsewhere) waybill.Giacente = false;

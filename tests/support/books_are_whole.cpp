@@ -61,6 +61,29 @@ std::optional<std::string> Filled(const Column& column) {
     }
 }
 
+// By the text that names the waybill, what the lines hold of each waybill's cash.
+std::map<std::string, CashCollections> CashCollectionsOf(const std::vector<JournalLineRecord>& lines) {
+    constexpr std::string_view TakenBack = "Storno ";
+    constexpr std::string_view ListNamed = ", distinta ";
+    std::map<std::string, CashCollections> collections;
+    for (const JournalLineRecord& line : lines) {
+        const std::string text = line.Text.Get();
+        CashCollections* of = nullptr;
+        if (text.starts_with("B.C. Nr.")) {
+            of = &collections[text];
+            of->entries.insert(line.Id.Get());
+        } else if (const std::size_t list = text.find(ListNamed);
+                   text.starts_with(TakenBack) && list != std::string::npos) {
+            of = &collections[text.substr(TakenBack.size(), list - TakenBack.size())];
+            of->reversals.insert(line.Id.Get());
+        }
+        if (of)
+            of->onAccount[line.Account.Get()] +=
+                line.DebitOrCredit == Side::Debit ? line.Amount.Get() : -line.Amount.Get();
+    }
+    return collections;
+}
+
 class Audit {
 public:
     Audit() {
@@ -221,27 +244,13 @@ public:
             if (documents.size() > 1) Wrong(text + " on " + std::to_string(documents.size()) + " documents");
         }
 
-        constexpr std::string_view TakenBack = "Storno ";
-        std::map<std::string, std::pair<std::set<long>, std::set<long>>> entriesOf;
-        for (const JournalLineRecord& line : journalLines_) {
-            const std::string text = line.Text.Get();
-            if (text.starts_with("B.C. Nr.")) entriesOf[text].first.insert(line.Id.Get());
-            if (text.starts_with(TakenBack) && text.find(", distinta ") != std::string::npos) {
-                const std::size_t from = TakenBack.size();
-                entriesOf[text.substr(from, text.find(", distinta ") - from)].second.insert(line.Id.Get());
-            }
-        }
         std::map<std::string, bool> cashed;
-        for (const TOrbBollette& waybill : waybills_) {
-            cashed["B.C. Nr." + waybill.Anno.FormatText() + "/" + waybill.IdBolletta.FormatText() + " del " +
-                   waybill.Data.FormatText()] = waybill.Incassata;
-        }
-        for (const auto& [text, entries] : entriesOf) {
-            const auto held =
-                static_cast<long>(entries.first.size()) - static_cast<long>(entries.second.size());
+        for (const TOrbBollette& waybill : waybills_) cashed[CashText(waybill)] = waybill.Incassata;
+        for (const auto& [text, collections] : CashCollectionsOf(journalLines_)) {
+            const long held = collections.Standing();
             if (held < 0 || held > 1)
-                Wrong("cash " + text + " posted " + std::to_string(entries.first.size()) +
-                      " times and taken back " + std::to_string(entries.second.size()));
+                Wrong("cash " + text + " posted " + std::to_string(collections.entries.size()) +
+                      " times and taken back " + std::to_string(collections.reversals.size()));
             else if (const auto waybill = cashed.find(text);
                      waybill != cashed.end() && waybill->second != (held == 1))
                 Wrong(
@@ -468,6 +477,15 @@ private:
 };
 
 }  // namespace
+
+std::string CashText(const TOrbBollette& waybill) {
+    return "B.C. Nr." + waybill.Anno.FormatText() + "/" + waybill.IdBolletta.FormatText() + " del " +
+           waybill.Data.FormatText();
+}
+
+std::map<std::string, CashCollections> CashCollectionsByWaybill() {
+    return CashCollectionsOf(All<JournalLineRecord>());
+}
 
 std::vector<std::string> BooksAreWhole() {
     Audit audit;

@@ -1,3 +1,4 @@
+#include "addon/dispatch/outcome_form.h"
 #include "tests/addon/dispatch/dispatch_office.h"
 #include "tests/support/books_are_whole.h"
 
@@ -79,6 +80,51 @@ TEST_F(GoingOut, AStoredWaybillThatALaterListTookIsNoLongerOfferedForADelivery) 
     EXPECT_EQ(delivered.ConsEffettiva, MakeDate(2005, 3, 15));
     EXPECT_EQ(ListOf(2005, 2), Key(2005, third));
     EXPECT_THAT(OfferedFromStorage(), IsEmpty());
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
+// Delivery 3 goes out on list 1, list 2 takes it over and then list 3, each time as the clerk agrees,
+// and list 3 gives it up before its trip: no list holds it, and list 2, the last with a row of it,
+// records its trip: delivered, and its 120 collected. List 1, corrected and saved again, does not take it
+// back: its outcome shows the delivery gone on with list 2, and leaves it alone when saved with the
+// recipient away. The goods stay delivered, and the 120 is in the books once.
+TEST_F(GoingOut, ADeliveryThatWentOutWithALaterListStaysOffAnEarlierListSavedAgain) {
+    const int first = NewList({"020053"});
+    std::vector<int> takers;
+    for (const std::string_view van : {"FD456EF", "GG789HJ"}) {
+        clerk.New().Set(TargaAutomezzo, std::string(van)).AddRow(Rows).Set(IdBolletta, 0, 3).Yes();
+        SaveUnprinted();
+        takers.push_back(static_cast<int>(clerk.Number(IdDistinta)));
+    }
+    const auto [second, third] = std::pair(takers[0], takers[1]);
+    clerk.Find({{IdDistinta, third}}).Edit().DeleteRow(Rows, 0);
+    SaveUnprinted();
+    ASSERT_EQ(ListOf(2005, 3), Key(0, 0));
+    EditOutcome(second).Press(outcome_commands::AllDelivered.id).Press(outcome_commands::AllCashed.id);
+    SaveUnprinted();
+    ASSERT_THAT(clerk.Boxes(), IsEmpty());
+    ASSERT_TRUE(Stored(2005, 3).Incassata);
+
+    clerk.Open("RunFormDistinte").Find({{IdDistinta, first}}).Edit().Set(Descrizione, "Corretta");
+    SaveUnprinted();
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_EQ(ListOf(2005, 3), Key(0, 0));
+    EditOutcome(first);
+    EXPECT_EQ(clerk.Text(OraIn, 0), "distinta 2005/" + std::to_string(second));
+    clerk.Set(MotivoGiacenza, 0, "Destinatario assente");
+    SaveUnprinted();
+    EXPECT_THAT(clerk.Boxes(),
+                ElementsAre("La consegna N.2005/3: esito non registrato, la bolletta è passata "
+                            "alla distinta 2005/" +
+                            std::to_string(second) + "."));
+    const TOrbBollette delivered = Stored(2005, 3);
+    EXPECT_FALSE(delivered.Giacente);
+    EXPECT_EQ(delivered.IdGiacenza, 0);
+    EXPECT_EQ(delivered.ConsEffettiva, MakeDate(2005, 3, 15));
+    EXPECT_TRUE(delivered.Incassata);
+    const CashCollections cash = CashCollectionsByWaybill().at(CashText(delivered));
+    EXPECT_EQ(cash.Standing(), 1);
+    EXPECT_EQ(cash.onAccount.at("CASSA"), 120);
     EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
