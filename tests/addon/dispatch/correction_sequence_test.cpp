@@ -1,5 +1,10 @@
+#include <cmath>
+#include <iostream>
 #include <map>
+#include <optional>
 #include <random>
+#include <regex>
+#include <set>
 
 #include "addon/resources/waybill_dialog.h"
 #include "tests/addon/dispatch/dispatch_office.h"
@@ -12,11 +17,19 @@ namespace {
 
 namespace bill = ids::waybill;
 
+// VELONTE_CORRECTION_SEED replays or explores another week, and VELONTE_CORRECTION_TRACE writes every
+// move to the standard error.
 constexpr std::uint32_t Seed = 20050315;
 constexpr int Moves = 300;
+constexpr int MovesOfTwo = 800;
 constexpr int Year = 2005;
 constexpr int BooksEvery = 50;
 constexpr std::size_t MovesShown = 30;
+
+std::uint32_t SeedToRun() {
+    const char* value = std::getenv("VELONTE_CORRECTION_SEED");
+    return value && *value ? static_cast<std::uint32_t>(std::stoul(value)) : Seed;
+}
 
 // A waybill of the year: its number, and whether it is a pickup.
 using Waybill = std::pair<int, bool>;
@@ -37,16 +50,54 @@ std::string Name(const Waybill& waybill) {
 // new ones. After each move, every waybill is on the list that last took it, or on none once that list
 // gave it up; every stored delivery has gone out again on one delivery at most, and kept what it had when
 // it went; no storage number is held by two waybills.
+//
+// Each move is a clerk's work at his desk: he reads a list or its outcome and changes it, and saves it.
+// One clerk saves at once. Two clerks each read one, and each saves when the draw says, while the other
+// may read and save lists of his own meanwhile; an outcome may collect the cash of the deliveries, and
+// take it back. Then the cash account also holds each waybill's cash once for each time the books hold
+// it collected, and once the outcome that took it is saved, that is once while its row says cashed and
+// never while it does not.
 class CorrectionSequence : public DispatchOffice {
 protected:
     CorrectionSequence() {
-        for (int number = 20; number < 28; ++number) Put(Delivery(number, "L01", number % 5 + 1, 1));
+        // Cash on delivery on most of them: 5 euro for each unit of their number, 100 for 20, 105 for 21;
+        // 26 and 27 collect nothing.
+        for (int number = 20; number < 28; ++number) {
+            TOrbBollette waybill = Delivery(number, "L01", number % 5 + 1, 1);
+            if (number < 26) waybill.Contrassegno = 5 * number;
+            Put(waybill);
+        }
         Put(Pickup(30, "L01"));
         Put(Pickup(31, "L02"));
         // The deliveries that the clerk enters are numbered after these.
         auto counter = WithKey<TOrbIdentificatori>(Year, TipoId::SeriesDeliveryWaybill);
         counter.UltimoNumero = 100;
         Insert(counter);
+        desks_.push_back({.clerk = &clerk, .name = "the clerk"});
+    }
+
+    // What a clerk has read at his desk and changed, not saved yet.
+    struct Desk {
+        Clerk* clerk = nullptr;
+        std::string name;
+        bool busy = false;
+        bool outcome = false;
+        // The waybills typed or scanned in, and those whose rows he deleted.
+        std::set<Waybill> entered;
+        std::set<Waybill> removed;
+        std::string work;
+    };
+
+    // A colleague at a desk of his own, and the outcomes collect cash: a dozen more deliveries to collect
+    // on, 200 to 255 euro, keep it coming in all week.
+    void TwoClerksAndTheCash(Clerk& colleague) {
+        for (int number = 40; number < 52; ++number) {
+            TOrbBollette waybill = Delivery(number, "L01", 2, 1);
+            waybill.Contrassegno = 5 * number;
+            Put(waybill);
+        }
+        desks_.push_back({.clerk = &colleague, .name = "the colleague"});
+        collects_ = true;
     }
 
     template <class Items>
@@ -62,9 +113,17 @@ protected:
             if (waybill.Anno == Year) ofTheYear.push_back(waybill);
         return ofTheYear;
     }
-    static std::vector<int> Lists() {
+    // The lists that no other desk holds in edit.
+    std::vector<int> Lists(const Desk& desk) const {
+        std::set<int> held;
+        for (const Desk& other : desks_) {
+            if (&other != &desk && other.busy && other.clerk->FormMode() == Mode::Edit)
+                held.insert(static_cast<int>(other.clerk->Number(IdDistinta)));
+        }
         std::vector<int> numbers;
-        for (const TOrbDistinte& list : All<TOrbDistinte>()) numbers.push_back(list.IdDistinta);
+        for (const TOrbDistinte& list : All<TOrbDistinte>()) {
+            if (!held.contains(list.IdDistinta)) numbers.push_back(list.IdDistinta);
+        }
         return numbers;
     }
     static std::vector<Waybill> RowsOf(int list) {
@@ -73,16 +132,36 @@ protected:
             rows.push_back(KeyOf(row));
         return rows;
     }
+    static Waybill RowOf(Clerk& someone, int row) {
+        return {static_cast<int>(someone.Number(IdBolletta, row)), someone.Flag(Ritiro, row)};
+    }
+    // The waybill that a question is about: "La consegna N.2005/23 è già stata inserita ...".
+    static std::optional<Waybill> AskedAbout(const std::string& question) {
+        static const std::regex named(R"((La consegna|Il ritiro) N\.\d+/(\d+))");
+        std::smatch match;
+        if (!std::regex_search(question, match, named)) return std::nullopt;
+        return Waybill{std::stoi(match[2]), match[1] == "Il ritiro"};
+    }
 
-    Clerk& SaveUnprinted() { return clerk.Save().Set(ids::confirm_operations::Stampa, false).Ok(); }
+    static Clerk& SaveUnprinted(Clerk& someone) {
+        return someone.Save().Set(ids::confirm_operations::Stampa, false).Ok();
+    }
+    static void Scan(Clerk& someone, const Waybill& waybill) {
+        someone
+            .Set(BarCode, (waybill.second ? "1" : "0") + std::to_string(Year) + std::to_string(waybill.first))
+            .Press(ReadBarcode);
+    }
     // Whatever the clerk was told, but that a waybill he scanned is on another list, that one whose goods
-    // have gone out already stays off the list, or that an outcome left alone a row of an earlier trip.
-    void CheckBoxes() {
-        for (const std::string& box : clerk.Boxes()) {
+    // have gone out already stays off the list, that an outcome left alone a row of an earlier trip, that
+    // a row whose cash is in the books stays on its list, or that the line has nothing left to load.
+    void CheckBoxes(Desk& desk) {
+        for (const std::string& box : desk.clerk->Boxes()) {
             if (box.find("in un'altra distinta") == std::string::npos &&
                 box.find(" è già stata ") == std::string::npos &&
-                box.find("esito non registrato") == std::string::npos)
-                wrongs_ += "the clerk is told: " + box + "\n";
+                box.find("esito non registrato") == std::string::npos &&
+                box.find("non può essere tolta dalla distinta") == std::string::npos &&
+                !box.starts_with("Nessuna bolletta da caricare"))
+                wrongs_ += desk.name + " is told: " + box + "\n";
         }
     }
 
@@ -92,117 +171,189 @@ protected:
         return !stored.ConsEffettiva.IsBlank() || stored.Incassata || stored.IdBollCons != 0;
     }
 
-    // A list saved again in its form takes back the waybills among its rows that no list has.
-    void TakeBackFree(int list) {
-        for (const Waybill& row : RowsOf(list)) {
-            if (owner_[row] == 0) owner_[row] = list;
-        }
-    }
-
-    std::string NewList() {
+    // The desk's clerk reads a list into the form, or a new one, and changes it; nothing is saved yet.
+    std::string NewList(Desk& desk) {
+        Clerk& someone = *desk.clerk;
         std::vector<TOrbBollette> all = Waybills();
         std::ranges::shuffle(all, random_);
-        clerk.Open("RunFormDistinte").New().Set(TargaAutomezzo, "FA123BC");
-        std::string move = "new list with";
-        std::vector<Waybill> scanned;
+        if (collects_ && Below(4) > 0)
+            std::erase_if(all, [](const auto& waybill) { return HasGoneOut(KeyOf(waybill)); });
+        someone.Open("RunFormDistinte").New().Set(TargaAutomezzo, "FA123BC");
+        // Where two clerks work, now and then one loads the whole line, as the other may at the same time.
+        if (collects_ && Below(4) == 0) {
+            someone.Set(CodiceLinea, "L01").Press(dispatch_commands::CaricaLinea.id);
+            std::string work = "a new list loading the line:";
+            for (int row = 0; row < someone.RowCount(Rows); ++row) {
+                desk.entered.insert(RowOf(someone, row));
+                work += " " + Name(RowOf(someone, row));
+            }
+            return work;
+        }
+        std::string work = "a new list with";
         for (int count = Below(3) + 1; count > 0 && !all.empty(); --count) {
             const Waybill waybill = KeyOf(all.back());
             all.pop_back();
             const bool goneOut = HasGoneOut(waybill);
-            Scan((waybill.second ? "1" : "0") + std::to_string(Year) + std::to_string(waybill.first));
-            if (!goneOut) scanned.push_back(waybill);
-            move += " " + Name(waybill) + (goneOut ? " (refused)" : "");
+            Scan(someone, waybill);
+            if (!goneOut) desk.entered.insert(waybill);
+            work += " " + Name(waybill) + (goneOut ? " (refused)" : "");
         }
-        SaveUnprinted();
-        const int list = static_cast<int>(clerk.Number(IdDistinta));
-        for (const Waybill& waybill : scanned) owner_[waybill] = list;
-        return move + ": list " + std::to_string(list);
+        return work;
     }
 
-    std::string TakeIntoList() {
-        const std::vector<int> lists = Lists();
-        if (lists.empty()) return NewList();
+    std::string TakeIntoList(Desk& desk) {
+        const std::vector<int> lists = Lists(desk);
+        if (lists.empty()) return NewList(desk);
         const int list = AnyOf(lists);
         const std::vector<Waybill> rows = RowsOf(list);
         std::vector<Waybill> others;
         for (const TOrbBollette& waybill : Waybills()) {
             if (!waybill.Ritiro && !Holds(rows, KeyOf(waybill))) others.push_back(KeyOf(waybill));
         }
-        if (others.empty()) return "nothing to take into list " + std::to_string(list);
+        // Where two clerks work, mostly one that is still to go out, which the other may take meanwhile.
+        if (collects_ && Below(4) > 0) std::erase_if(others, HasGoneOut);
+        if (others.empty()) return NewList(desk);
         const Waybill waybill = AnyOf(others);
-        clerk.Open("RunFormDistinte").Find({{IdDistinta, list}}).Edit();
-        const int row = clerk.RowCount(Rows);
+        Clerk& someone = *desk.clerk;
+        someone.Open("RunFormDistinte").Find({{IdDistinta, list}}).Edit();
+        const int row = someone.RowCount(Rows);
         const bool goneOut = HasGoneOut(waybill);
-        clerk.AddRow(Rows).Set(IdBolletta, row, waybill.first);
-        if (!clerk.Question().empty()) clerk.Yes();
-        if (goneOut) clerk.DeleteRow(Rows, row);
-        SaveUnprinted();
-        if (!goneOut) owner_[waybill] = list;
-        TakeBackFree(list);
-        return "list " + std::to_string(list) + (goneOut ? " refuses " : " takes ") + Name(waybill);
+        someone.AddRow(Rows).Set(IdBolletta, row, waybill.first);
+        if (!someone.Question().empty()) someone.Yes();
+        if (goneOut) someone.DeleteRow(Rows, row);
+        if (!goneOut) desk.entered.insert(waybill);
+        return "list " + std::to_string(list) + (goneOut ? " refusing " : " taking ") + Name(waybill);
     }
 
-    std::string RemoveRow() {
-        const std::vector<int> lists = Lists();
-        if (lists.empty()) return NewList();
+    std::string RemoveRow(Desk& desk) {
+        const std::vector<int> lists = Lists(desk);
+        if (lists.empty()) return NewList(desk);
         const int list = AnyOf(lists);
-        if (RowsOf(list).empty()) return "list " + std::to_string(list) + " is empty";
-        const bool outcome = Toss();
-        clerk.Open(outcome ? "RunFormConsegne" : "RunFormDistinte").Find({{IdDistinta, list}}).Edit();
-        const int row = Below(clerk.RowCount(Rows));
-        const Waybill waybill{static_cast<int>(clerk.Number(IdBolletta, row)), clerk.Flag(Ritiro, row)};
-        clerk.DeleteRow(Rows, row);
-        SaveUnprinted();
-        if (owner_[waybill] == list) owner_[waybill] = 0;
-        if (!outcome) TakeBackFree(list);
-        return (outcome ? "outcome " : "list ") + std::to_string(list) + " gives up " + Name(waybill);
+        if (RowsOf(list).empty()) return SaveListAgain(desk, list);
+        desk.outcome = Toss();
+        Clerk& someone = *desk.clerk;
+        someone.Open(desk.outcome ? "RunFormConsegne" : "RunFormDistinte").Find({{IdDistinta, list}}).Edit();
+        const int rows = someone.RowCount(Rows);
+        const int row = Below(rows);
+        const Waybill waybill = RowOf(someone, row);
+        someone.DeleteRow(Rows, row);
+        // A row whose cash is in the books stays, and the clerk is told so.
+        const bool kept = someone.RowCount(Rows) == rows;
+        if (!kept) desk.removed.insert(waybill);
+        return (desk.outcome ? "outcome " : "list ") + std::to_string(list) +
+               (kept ? " keeping " : " giving up ") + Name(waybill);
     }
 
-    std::string SaveListAgain() {
-        const std::vector<int> lists = Lists();
-        if (lists.empty()) return NewList();
-        const int list = AnyOf(lists);
-        clerk.Open("RunFormDistinte").Find({{IdDistinta, list}}).Edit();
-        clerk.Set(Descrizione, "Corretta " + std::to_string(Below(1000)));
-        SaveUnprinted();
-        TakeBackFree(list);
-        return "list " + std::to_string(list) + " saved again";
+    std::string SaveListAgain(Desk& desk, std::optional<int> chosen = {}) {
+        const std::vector<int> lists = Lists(desk);
+        if (lists.empty()) return NewList(desk);
+        const int list = chosen.value_or(AnyOf(lists));
+        Clerk& someone = *desk.clerk;
+        someone.Open("RunFormDistinte").Find({{IdDistinta, list}}).Edit();
+        someone.Set(Descrizione, "Corretta " + std::to_string(Below(1000)));
+        return "list " + std::to_string(list) + " corrected";
     }
 
-    std::string RecordOutcome() {
-        const std::vector<int> lists = Lists();
-        if (lists.empty()) return NewList();
+    // Each row delivered or stored; where the outcomes collect, a delivered row cashed, twice in three
+    // times, whatever it said before, so that cash collected is taken back and collected again.
+    std::string RecordOutcome(Desk& desk) {
+        std::vector<int> lists = Lists(desk);
+        // Where the outcomes collect, a trip with nothing on it has nothing to correct.
+        if (collects_) std::erase_if(lists, [](int list) { return RowsOf(list).empty(); });
+        if (lists.empty()) return NewList(desk);
         const int list = AnyOf(lists);
-        clerk.Open("RunFormConsegne").Find({{IdDistinta, list}}).Edit();
+        Clerk& someone = *desk.clerk;
+        desk.outcome = true;
+        someone.Open("RunFormConsegne").Find({{IdDistinta, list}}).Edit();
         std::string delivered;
-        for (int row = 0; row < clerk.RowCount(Rows); ++row) {
+        for (int row = 0; row < someone.RowCount(Rows); ++row) {
             const bool done = Toss();
-            clerk.Set(Consegnata, row, done);
-            if (!done) clerk.Set(MotivoGiacenza, row, "Assente");
-            delivered += done ? "+" : "-";
+            someone.Set(Consegnata, row, done);
+            if (!done) someone.Set(MotivoGiacenza, row, "Assente");
+            if (done && collects_) someone.Set(Incassata, row, Below(3) > 0);
+            delivered += !done ? "-" : someone.Flag(Incassata, row) ? "$" : "+";
         }
-        SaveUnprinted();
         return "outcome " + std::to_string(list) + " " + delivered;
     }
 
-    std::string LoadFromStorage() {
-        clerk.Open("RunFormBolletteConsegna").New();
-        AnswerNoToEveryQuestion();
-        clerk.Press(bill::CaricaGiacenza);
-        if (clerk.Number(bill::IdBolletta) == 0) {
-            clerk.Close().Open("RunFormBolletteConsegna").Cancel();
-            return "nothing in storage";
+    // What the desk's clerk read and changed goes into the books, with his answers to what the save asks.
+    std::string Save(Desk& desk) {
+        Clerk& someone = *desk.clerk;
+        std::string move = desk.name + " saves " + desk.work;
+        desk.busy = false;
+        std::set<Waybill> goneOut;
+        for (const TOrbBollette& waybill : Waybills()) {
+            if (HasGoneOut(KeyOf(waybill))) goneOut.insert(KeyOf(waybill));
         }
-        for (int steps = Below(4); steps > 0; --steps) clerk.Next();
-        const Waybill source{static_cast<int>(clerk.Number(bill::IdBolletta)), false};
+        SaveUnprinted(someone);
+        std::set<Waybill> takenOver;
+        while (!someone.Question().empty()) {
+            const auto waybill = AskedAbout(someone.Question());
+            const bool takes = Toss();
+            if (waybill && takes) takenOver.insert(*waybill);
+            move += ", asked about " + (waybill ? Name(*waybill) : someone.Question()) +
+                    (takes ? ": takes it" : ": drops it");
+            takes ? someone.Yes() : someone.No();
+        }
+        const std::set<Waybill> entered = std::exchange(desk.entered, {});
+        const std::set<Waybill> removed = std::exchange(desk.removed, {});
+        const bool outcome = std::exchange(desk.outcome, false);
+        if (someone.FormMode() != Mode::Browse) {
+            wrongs_ += desk.name + "'s save is refused\n";
+            someone.Cancel();
+            return move;
+        }
+        const int list = static_cast<int>(someone.Number(IdDistinta));
+        const std::vector<Waybill> rows = RowsOf(list);
+        for (const Waybill& waybill : removed) {
+            if (!Holds(rows, waybill) && owner_[waybill] == list) owner_[waybill] = 0;
+        }
+        // A list saved in its form takes the waybills entered, those the clerk agreed to take over, and
+        // those among its rows that no list has, and whose goods have not gone out since.
+        if (!outcome) {
+            for (const Waybill& waybill : rows) {
+                if (entered.contains(waybill) || takenOver.contains(waybill) ||
+                    (owner_[waybill] == 0 && !goneOut.contains(waybill)))
+                    owner_[waybill] = list;
+            }
+        } else if (collects_) {
+            CheckCollected(someone, list);
+        }
+        return move + ": list " + std::to_string(list);
+    }
+
+    // The cash of each row of the outcome that is the trip of its waybill stands in the books exactly
+    // while the row says cashed.
+    void CheckCollected(Clerk& someone, int list) {
+        for (int row = 0; row < someone.RowCount(Rows); ++row) {
+            const Waybill waybill = RowOf(someone, row);
+            if (owner_[waybill] != list || loaded_.contains(waybill)) continue;
+            const bool cashed = someone.Flag(Incassata, row);
+            if (Find<TOrbBollette>(Year, waybill.first, waybill.second)->Incassata != cashed)
+                wrongs_ += Name(waybill) + (cashed ? " is not cashed" : " is still cashed") +
+                           " after the outcome of list " + std::to_string(list) + "\n";
+        }
+    }
+
+    std::string LoadFromStorage(Desk& desk) {
+        Clerk& someone = *desk.clerk;
+        someone.Open("RunFormBolletteConsegna").New();
+        while (!someone.Question().empty()) someone.No();
+        someone.Press(bill::CaricaGiacenza);
+        if (someone.Number(bill::IdBolletta) == 0) {
+            someone.Close().Open("RunFormBolletteConsegna").Cancel();
+            return desk.name + " finds nothing in storage";
+        }
+        for (int steps = Below(4); steps > 0; --steps) someone.Next();
+        const Waybill source{static_cast<int>(someone.Number(bill::IdBolletta)), false};
         const int storageNumber = Find<TOrbBollette>(Year, source.first, false)->IdGiacenza;
-        clerk.Pick();
-        AnswerNoToEveryQuestion();
-        StoreOnly(clerk);
-        const int delivery = static_cast<int>(clerk.Number(bill::IdBolletta));
-        std::string move = "delivery " + std::to_string(delivery) + " loads " + Name(source);
-        if (clerk.FormMode() != Mode::Browse) {
-            wrongs_ += "the delivery is not saved\n";
+        someone.Pick();
+        while (!someone.Question().empty()) someone.No();
+        StoreOnly(someone);
+        const int delivery = static_cast<int>(someone.Number(bill::IdBolletta));
+        std::string move = desk.name + "'s delivery " + std::to_string(delivery) + " loads " + Name(source);
+        if (someone.FormMode() != Mode::Browse) {
+            wrongs_ += desk.name + "'s delivery is not saved\n";
             return move;
         }
         if (loaded_.contains(source)) {
@@ -213,18 +364,29 @@ protected:
         return move;
     }
 
-    std::string Move() {
+    // The desk's clerk starts a piece of work, or loads a delivery from storage.
+    std::string Begin(Desk& desk) {
         const int kind = Below(100);
-        if (kind < 15) return NewList();
-        if (kind < 35) return TakeIntoList();
-        if (kind < 55) return RemoveRow();
-        if (kind < 65) return SaveListAgain();
-        if (kind < 85) return RecordOutcome();
-        return LoadFromStorage();
+        if (kind >= 85) return LoadFromStorage(desk);
+        desk.busy = true;
+        desk.work = kind < 15   ? NewList(desk)
+                    : kind < 35 ? TakeIntoList(desk)
+                    : kind < 55 ? RemoveRow(desk)
+                    : kind < 65 ? SaveListAgain(desk)
+                                : RecordOutcome(desk);
+        return desk.name + " reads " + desk.work;
+    }
+
+    // One clerk's work, begun and saved. Of two, one at random: he saves what he has read, or begins.
+    std::string Move() {
+        Desk& desk = AnyOf(desks_);
+        if (desk.busy) return Save(desk);
+        std::string move = Begin(desk);
+        if (desks_.size() == 1 && desk.busy) return Save(desk);
+        return move;
     }
 
     void Check() {
-        const std::vector<int> lists = Lists();
         std::map<TipoId, int> highest;
         for (const TOrbBollette& waybill : Waybills()) {
             const Waybill key = KeyOf(waybill);
@@ -249,6 +411,7 @@ protected:
             if (!counter || counter->UltimoNumero < number)
                 wrongs_ += "storage number " + std::to_string(number) + " is past its counter\n";
         }
+        CheckCashAccount();
         for (const auto& [source, went] : loaded_) {
             const auto [delivery, storageNumber] = went;
             const TOrbBollette stored = *Find<TOrbBollette>(Year, source.first, false);
@@ -261,7 +424,54 @@ protected:
         }
     }
 
-    std::mt19937 random_{Seed};
+    // The cash account holds each waybill's cash, what its driver collects on delivery, once for each
+    // time the books hold it collected.
+    void CheckCashAccount() {
+        const std::map<std::string, CashCollections> collections = CashCollectionsByWaybill();
+        for (const TOrbBollette& waybill : Waybills()) {
+            const auto found = collections.find(CashText(waybill));
+            const CashCollections none;
+            const CashCollections& books = found == collections.end() ? none : found->second;
+            const long standing = books.Standing();
+            const double cash = books.onAccount.contains("CASSA") ? books.onAccount.at("CASSA") : 0;
+            const double collected = waybill.Contrassegno + waybill.ImportoCTerzi;
+            if (std::abs(cash - collected * static_cast<double>(standing)) >= 0.005 || standing < 0 ||
+                standing > 1 || (standing == 1) != waybill.Incassata.Get())
+                wrongs_ += Name(KeyOf(waybill)) + ", cashed " + waybill.Incassata.FormatText() + ", is " +
+                           std::to_string(cash) + " on the cash account, collected " +
+                           std::to_string(standing) + " times for " + std::to_string(collected) + "\n";
+        }
+    }
+
+    void RunTheWeek(int moves) {
+        std::vector<std::string> history;
+        const auto story = [&] {
+            std::string told = "seed " + std::to_string(seed_) + ", the last moves:\n";
+            const std::size_t from = history.size() > MovesShown ? history.size() - MovesShown : 0;
+            for (std::size_t move = from; move < history.size(); ++move) told += history[move] + "\n";
+            return told;
+        };
+        for (int move = 1; move <= moves; ++move) {
+            try {
+                history.push_back(std::to_string(move) + ": " + Move());
+                if (std::getenv("VELONTE_CORRECTION_TRACE")) std::cerr << history.back() << "\n";
+            } catch (const Refused& refused) {
+                history.push_back(std::to_string(move) + ": refused, " + refused.what());
+                FAIL() << story();
+            }
+            for (Desk& desk : desks_) CheckBoxes(desk);
+            Check();
+            ASSERT_EQ(wrongs_, "") << story();
+            if (move % BooksEvery == 0) {
+                ASSERT_THAT(BooksAreWhole(), IsEmpty()) << story();
+            }
+        }
+    }
+
+    const std::uint32_t seed_ = SeedToRun();
+    std::mt19937 random_{seed_};
+    std::vector<Desk> desks_;
+    bool collects_ = false;
     std::map<Waybill, int> owner_;
     // The delivery that loaded each stored waybill, and the storage number it had then.
     std::map<Waybill, std::pair<int, int>> loaded_;
@@ -270,28 +480,24 @@ protected:
 };
 
 TEST_F(CorrectionSequence, AWeekOfCorrectionsLosesNoWaybillAndSendsNoneOutTwice) {
-    std::vector<std::string> history;
-    const auto story = [&] {
-        std::string told = "seed " + std::to_string(Seed) + ", the last moves:\n";
-        const std::size_t from = history.size() > MovesShown ? history.size() - MovesShown : 0;
-        for (std::size_t move = from; move < history.size(); ++move) told += history[move] + "\n";
-        return told;
-    };
-    for (int move = 1; move <= Moves; ++move) {
-        try {
-            history.push_back(std::to_string(move) + ": " + Move());
-        } catch (const Refused& refused) {
-            history.push_back(std::to_string(move) + ": refused, " + refused.what());
-            FAIL() << story();
-        }
-        CheckBoxes();
-        Check();
-        ASSERT_EQ(wrongs_, "") << story();
-        if (move % BooksEvery == 0) {
-            ASSERT_THAT(BooksAreWhole(), IsEmpty()) << story();
-        }
-    }
+    RunTheWeek(Moves);
+    if (HasFatalFailure()) return;
     EXPECT_GE(loaded_.size(), 3u) << "the sequence loads stored deliveries";
+}
+
+// Two clerks at once, each reading a list or an outcome while the other saves his: a waybill that one
+// took from the other's list, or cashed, is there when the other saves over it.
+TEST_F(CorrectionSequence, TwoClerksCorrectingListsAndCashAtOnceLoseNoWaybillAndPostNoCashTwice) {
+    Clerk colleague(options);
+    TwoClerksAndTheCash(colleague);
+    RunTheWeek(MovesOfTwo);
+    if (HasFatalFailure()) return;
+    EXPECT_GE(loaded_.size(), 3u) << "the sequence loads stored deliveries";
+    const auto cash = CashCollectionsByWaybill();
+    EXPECT_GE(cash.size(), 4u) << "the outcomes collect cash";
+    EXPECT_GE(
+        std::ranges::count_if(cash, [](const auto& waybill) { return !waybill.second.reversals.empty(); }), 3)
+        << "the outcomes take cash back";
 }
 
 }  // namespace
