@@ -45,6 +45,24 @@ protected:
         EXPECT_THAT(clerk.Boxes(), IsEmpty());
         return list;
     }
+
+    // The first row of the list's outcome is the delivery, delivered with the later list: the outcome
+    // shows where it went, and saved with the recipient away it leaves it alone, and says so. Returns the
+    // delivery as it stands then.
+    TOrbBollette LeftAloneByTheOutcomeOf(int list, int number, int later) {
+        EditOutcome(list);
+        EXPECT_EQ(clerk.Text(OraIn, 0), "distinta 2005/" + std::to_string(later));
+        clerk.Set(MotivoGiacenza, 0, "Destinatario assente");
+        SaveUnprinted();
+        EXPECT_THAT(clerk.Boxes(), ElementsAre("La consegna N.2005/" + std::to_string(number) +
+                                               ": esito non registrato, la bolletta è passata alla distinta "
+                                               "2005/" +
+                                               std::to_string(later) + "."));
+        const TOrbBollette delivered = Stored(2005, number);
+        EXPECT_FALSE(delivered.Giacente);
+        EXPECT_EQ(delivered.ConsEffettiva, MakeDate(2005, 3, 15));
+        return delivered;
+    }
 };
 
 // Stored by list 1's outcome, waybill 2 is read into list 2 past the warning: its goods leave storage on
@@ -68,16 +86,7 @@ TEST_F(GoingOut, AStoredWaybillThatALaterListTookIsNoLongerOfferedForADelivery) 
     const int third = NewList({"020052"});
     EditOutcome(third).Set(Consegnata, 0, true);
     SaveUnprinted();
-    EditOutcome(first);
-    EXPECT_EQ(clerk.Text(OraIn, 0), "distinta 2005/" + std::to_string(third));
-    SaveUnprinted();
-    EXPECT_THAT(clerk.Boxes(),
-                ElementsAre("La consegna N.2005/2: esito non registrato, la bolletta è passata "
-                            "alla distinta 2005/" +
-                            std::to_string(third) + "."));
-    const TOrbBollette delivered = Stored(2005, 2);
-    EXPECT_FALSE(delivered.Giacente);
-    EXPECT_EQ(delivered.ConsEffettiva, MakeDate(2005, 3, 15));
+    const TOrbBollette delivered = LeftAloneByTheOutcomeOf(first, 2, third);
     EXPECT_EQ(ListOf(2005, 2), Key(2005, third));
     EXPECT_THAT(OfferedFromStorage(), IsEmpty());
     EXPECT_THAT(BooksAreWhole(), IsEmpty());
@@ -109,18 +118,8 @@ TEST_F(GoingOut, ADeliveryThatWentOutWithALaterListStaysOffAnEarlierListSavedAga
     SaveUnprinted();
     EXPECT_THAT(clerk.Boxes(), IsEmpty());
     EXPECT_EQ(ListOf(2005, 3), Key(0, 0));
-    EditOutcome(first);
-    EXPECT_EQ(clerk.Text(OraIn, 0), "distinta 2005/" + std::to_string(second));
-    clerk.Set(MotivoGiacenza, 0, "Destinatario assente");
-    SaveUnprinted();
-    EXPECT_THAT(clerk.Boxes(),
-                ElementsAre("La consegna N.2005/3: esito non registrato, la bolletta è passata "
-                            "alla distinta 2005/" +
-                            std::to_string(second) + "."));
-    const TOrbBollette delivered = Stored(2005, 3);
-    EXPECT_FALSE(delivered.Giacente);
+    const TOrbBollette delivered = LeftAloneByTheOutcomeOf(first, 3, second);
     EXPECT_EQ(delivered.IdGiacenza, 0);
-    EXPECT_EQ(delivered.ConsEffettiva, MakeDate(2005, 3, 15));
     EXPECT_TRUE(delivered.Incassata);
     const CashCollections cash = CashCollectionsByWaybill().at(CashText(delivered));
     EXPECT_EQ(cash.Standing(), 1);
