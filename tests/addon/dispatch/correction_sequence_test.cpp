@@ -153,13 +153,15 @@ protected:
     }
     // Whatever the clerk was told, but that a waybill he scanned is on another list, that one whose goods
     // have gone out already stays off the list, that an outcome left alone a row of an earlier trip, that
-    // a row whose cash is in the books stays on its list, or that the line has nothing left to load.
+    // a row whose cash is in the books stays on its list, or a list whose cash is, or that the line has
+    // nothing left to load.
     void CheckBoxes(Desk& desk) {
         for (const std::string& box : desk.clerk->Boxes()) {
             if (box.find("in un'altra distinta") == std::string::npos &&
                 box.find(" è già stata ") == std::string::npos &&
                 box.find("esito non registrato") == std::string::npos &&
                 box.find("non può essere tolta dalla distinta") == std::string::npos &&
+                box.find("non può essere eliminata: il suo incasso") == std::string::npos &&
                 !box.starts_with("Nessuna bolletta da caricare"))
                 wrongs_ += desk.name + " is told: " + box + "\n";
         }
@@ -180,7 +182,7 @@ protected:
             std::erase_if(all, [](const auto& waybill) { return HasGoneOut(KeyOf(waybill)); });
         someone.Open("RunFormDistinte").New().Set(TargaAutomezzo, "FA123BC");
         // Where two clerks work, now and then one loads the whole line, as the other may at the same time.
-        if (collects_ && Below(4) == 0) {
+        if (collects_ && Below(8) == 0) {
             someone.Set(CodiceLinea, "L01").Press(dispatch_commands::CaricaLinea.id);
             std::string work = "a new list loading the line:";
             for (int row = 0; row < someone.RowCount(Rows); ++row) {
@@ -258,8 +260,15 @@ protected:
     // times, whatever it said before, so that cash collected is taken back and collected again.
     std::string RecordOutcome(Desk& desk) {
         std::vector<int> lists = Lists(desk);
-        // Where the outcomes collect, a trip with nothing on it has nothing to correct.
-        if (collects_) std::erase_if(lists, [](int list) { return RowsOf(list).empty(); });
+        // Where the outcomes collect, a trip with nothing on it has nothing to correct, and mostly one that
+        // some waybill still goes out with.
+        const bool trips = Below(4) > 0;
+        if (collects_) {
+            std::erase_if(lists, [&](int list) {
+                return !std::ranges::any_of(
+                    RowsOf(list), [&](const Waybill& waybill) { return !trips || owner_[waybill] == list; });
+            });
+        }
         if (lists.empty()) return NewList(desk);
         const int list = AnyOf(lists);
         Clerk& someone = *desk.clerk;
@@ -285,7 +294,14 @@ protected:
         for (const TOrbBollette& waybill : Waybills()) {
             if (HasGoneOut(KeyOf(waybill))) goneOut.insert(KeyOf(waybill));
         }
-        SaveUnprinted(someone);
+        // Now and then an outcome is saved without posting its cash, for a later save to post.
+        const bool posts = !desk.outcome || !collects_ || Below(6) > 0;
+        someone.Save().Set(ids::confirm_operations::Stampa, false);
+        if (!posts) {
+            someone.Set(ids::confirm_operations::Contabilizza, false);
+            move += " without posting";
+        }
+        someone.Ok();
         std::set<Waybill> takenOver;
         while (!someone.Question().empty()) {
             const auto waybill = AskedAbout(someone.Question());
@@ -316,7 +332,7 @@ protected:
                     (owner_[waybill] == 0 && !goneOut.contains(waybill)))
                     owner_[waybill] = list;
             }
-        } else if (collects_) {
+        } else if (collects_ && posts) {
             CheckCollected(someone, list);
         }
         return move + ": list " + std::to_string(list);
@@ -364,10 +380,27 @@ protected:
         return move;
     }
 
-    // The desk's clerk starts a piece of work, or loads a delivery from storage.
+    // A list tidied away after its trip, its waybills freed: those whose trip it was are on no list.
+    std::string DeleteList(Desk& desk) {
+        const std::vector<int> lists = Lists(desk);
+        if (lists.empty()) return LoadFromStorage(desk);
+        const int list = AnyOf(lists);
+        Clerk& someone = *desk.clerk;
+        someone.Open("RunFormDistinte").Find({{IdDistinta, list}}).Delete();
+        while (!someone.Question().empty()) someone.Yes();
+        std::string move = desk.name + " deletes list " + std::to_string(list);
+        if (Find<TOrbDistinte>(Year, list)) return move + ", which stays";
+        for (auto& [waybill, owner] : owner_) {
+            if (owner == list) owner = 0;
+        }
+        return move;
+    }
+
+    // The desk's clerk starts a piece of work, loads a delivery from storage, or deletes a list.
     std::string Begin(Desk& desk) {
         const int kind = Below(100);
         if (kind >= 85) return LoadFromStorage(desk);
+        if (collects_ && kind >= 80) return DeleteList(desk);
         desk.busy = true;
         desk.work = kind < 15   ? NewList(desk)
                     : kind < 35 ? TakeIntoList(desk)
