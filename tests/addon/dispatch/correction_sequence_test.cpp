@@ -53,10 +53,11 @@ std::string Name(const Waybill& waybill) {
 //
 // Each move is a clerk's work at his desk: he reads a list or its outcome and changes it, and saves it.
 // One clerk saves at once. Two clerks each read one, and each saves when the draw says, while the other
-// may read and save lists of his own meanwhile; an outcome may collect the cash of the deliveries, and
-// take it back. Then the cash account also holds each waybill's cash once for each time the books hold
-// it collected, and once the outcome that took it is saved, that is once while its row says cashed and
-// never while it does not.
+// may read and save lists of his own meanwhile, load a whole line, or delete a list; an outcome may
+// collect the cash of the deliveries and take it back, and may be saved without posting it. Then the
+// cash account also holds each waybill's cash once for each time the books hold it collected, and once
+// the outcome of its trip is saved and posted, that is once while its row says cashed and never while
+// it does not.
 class CorrectionSequence : public DispatchOffice {
 protected:
     CorrectionSequence() {
