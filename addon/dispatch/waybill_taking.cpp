@@ -56,8 +56,10 @@ void COrbDistinteDoc::SettleTakenWaybills(Taking taking) {
             continue;
         }
         const ListKey holder = HolderOf(*waybill);
-        // A row of an earlier trip stays as it was read.
+        // A row of an earlier trip stays as it was read, and so does one whose waybill has gone out since
+        // with the list that took it.
         if (!IsInOtherList(*waybill) || seen.takenFrom == holder || seen.holder == holder) continue;
+        if (!seen.entered && WhyGoneOut(row, *waybill)) continue;
         if (HostConfirm(OtherListQuestion(row)))
             seen.takenFrom = holder;
         else
@@ -81,15 +83,16 @@ void COrbDistinteDoc::StampWaybills(bool release, Taking taking) {
                [&](TOrbBollette& waybill) {
                    const ListKey holder = HolderOf(waybill);
                    const bool fromElsewhere = holder.IsNone() || IsInOtherList(waybill);
+                   // A row read with the list whose waybill another list, or none, has now is taken back
+                   // only while its goods wait to go out: gone out with another trip since, it stays a
+                   // record.
+                   if (!seen.entered && fromElsewhere && WhyGoneOut(row, waybill)) return;
                    if (!holder.IsNone() && fromElsewhere && seen.takenFrom != holder) {
                        if (seen.holder == holder) return;
                        throw Error(HostLoadString(TakenWhileSaving, Caption(row)));
                    }
                    if (seen.entered && WhyGoneOut(row, waybill))
                        throw Error(HostLoadString(TakenWhileSaving, Caption(row)));
-                   // A row read with the list whose waybill no list holds is taken back only while its
-                   // goods wait to go out: gone out with another list's trip since, it stays a record.
-                   if (!seen.entered && holder.IsNone() && WhyGoneOut(row, waybill)) return;
                    // Taken out of storage onto this list: its goods go out with it, and no delivery loads
                    // them.
                    if (seen.entered && fromElsewhere) waybill.Giacente = false;

@@ -127,6 +127,38 @@ TEST_F(GoingOut, ADeliveryThatWentOutWithALaterListStaysOffAnEarlierListSavedAga
     EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
+// Delivery 3, stored by list 1's outcome, is read into a colleague's list while the clerk corrects list 1,
+// and the colleague's outcome delivers it and collects its 120. The clerk's save does not ask to take it
+// back: its goods have gone out with the colleague's list, which keeps it, and list 1's outcome leaves it
+// alone. The 120 is in the books once.
+TEST_F(GoingOut, AStoredDeliveryThatAColleagueDeliveredMeanwhileStaysWithHisList) {
+    const int first = Store(3);
+    clerk.Open("RunFormDistinte").Find({{IdDistinta, first}}).Edit().Set(Descrizione, "Corretta");
+
+    Clerk colleague(options);
+    colleague.Open("RunFormDistinte").New().Set(TargaAutomezzo, "FD456EF");
+    colleague.Set(BarCode, "020053").Press(ReadBarcode);
+    colleague.Save().Set(ids::confirm_operations::Stampa, false).Ok();
+    const int second = static_cast<int>(colleague.Number(IdDistinta));
+    colleague.Open("RunFormConsegne").Find({{IdDistinta, second}}).Edit();
+    colleague.Press(outcome_commands::AllDelivered.id).Press(outcome_commands::AllCashed.id);
+    colleague.Save().Set(ids::confirm_operations::Stampa, false).Ok();
+    ASSERT_THAT(colleague.Boxes(), ElementsAre(HasSubstr("in un'altra distinta")));
+    ASSERT_TRUE(Stored(2005, 3).Incassata);
+
+    SaveUnprinted();
+    ASSERT_THAT(clerk.Question(), IsEmpty());
+    EXPECT_THAT(clerk.Boxes(), IsEmpty());
+    EXPECT_EQ(clerk.FormMode(), Mode::Browse);
+    EXPECT_EQ(ListOf(2005, 3), Key(2005, second));
+    const TOrbBollette delivered = LeftAloneByTheOutcomeOf(first, 3, second);
+    EXPECT_TRUE(delivered.Incassata);
+    const CashCollections cash = CashCollectionsByWaybill().at(CashText(delivered));
+    EXPECT_EQ(cash.Standing(), 1);
+    EXPECT_EQ(cash.onAccount.at("CASSA"), 120);
+    EXPECT_THAT(BooksAreWhole(), IsEmpty());
+}
+
 // Stored by list 1's outcome, waybill 2 goes out again as delivery 4. A list that reads it, by barcode
 // or by number, is told so and takes delivery 4 instead; list 1's outcome shows where 2 went.
 TEST_F(GoingOut, AStoredWaybillThatADeliveryLoadedIsRefusedByAListThatTakesTheDeliveryInstead) {
