@@ -58,7 +58,7 @@ protected:
                                                ": esito non registrato, la bolletta è passata alla distinta "
                                                "2005/" +
                                                std::to_string(later) + "."));
-        const TOrbBollette delivered = Stored(2005, number);
+        TOrbBollette delivered = Stored(2005, number);
         EXPECT_FALSE(delivered.Giacente);
         EXPECT_EQ(delivered.ConsEffettiva, MakeDate(2005, 3, 15));
         return delivered;

@@ -118,7 +118,7 @@ void MeasureGrid(const QTableView& grid, const std::set<int>& amounts, const std
     // The least that a heading takes, in two lines where it has more than a word.
     const auto foldedNeeds = [&](const QString& heading) {
         int least = headingNeeds(heading);
-        for (int space = heading.indexOf(' '); space >= 0; space = heading.indexOf(' ', space + 1))
+        for (qsizetype space = heading.indexOf(' '); space >= 0; space = heading.indexOf(' ', space + 1))
             least = std::min(least, headingNeeds(QString(heading).replace(space, 1, '\n')));
         return least;
     };
