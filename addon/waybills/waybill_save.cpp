@@ -41,11 +41,19 @@ bool COrbBolletteDoc::PrepareSave() {
 // A delivery that its contract was asked to price and priced at nothing would go out, and be billed,
 // free: most often its zone is missing from the contract, which the clerk was told once while typing and
 // may have missed. Enter keeps the waybill on screen, for the clerk to add the zone or type the freight.
-// Without a customer or a zone no contract was asked, and the clerk sees what is missing.
+// Without a customer or a zone no contract was asked, and the clerk sees what is missing. Once stored free,
+// it is saved again, for a note say, without asking while its customer and zone stay.
 bool COrbBolletteDoc::AcceptsUnpricedFreight() {
     const TOrbBollette& waybill = Waybill();
     if (IsPickup || waybill.ImportiConcordati || !waybill.Nolo.IsBlank()) return true;
     if (waybill.CodiceCliente.IsBlank() || waybill.Zona.IsBlank()) return true;
+    if (FormMode() == Mode::Edit) {
+        TOrbBollette stored;
+        stored.CopyKeyFrom(waybill);
+        if (Read(stored) && !stored.ImportiConcordati && stored.Nolo.IsBlank() &&
+            stored.CodiceCliente.Holds(waybill.CodiceCliente) && stored.Zona.Holds(waybill.Zona))
+            return true;
+    }
     const ContractKey contract = ContractOf(waybill, ReadSettings());
     const std::string type = waybill.TipoContratto.FormatText();
     return HostConfirm(PricesZone(contract, waybill.Zona.Get())

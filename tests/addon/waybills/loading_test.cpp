@@ -442,6 +442,11 @@ TEST_F(Loading, AFreeDeliveryIsStoredWhenTheClerkSaysSo) {
     AnswerStoreOnly(clerk.Yes());
     EXPECT_EQ(clerk.FormMode(), Mode::Browse);
     EXPECT_EQ(Find<TOrbBollette>(Year, 1, false)->Nolo, 0);
+    // Known to go free, it takes a note without the question.
+    clerk.Edit().Set(id::Nota, "Campionatura omaggio");
+    AnswerStoreOnly(clerk.Save());
+    EXPECT_EQ(clerk.FormMode(), Mode::Browse);
+    EXPECT_EQ(Find<TOrbBollette>(Year, 1, false)->Nota, "Campionatura omaggio");
     EXPECT_THAT(BooksAreWhole(), IsEmpty());
 }
 
